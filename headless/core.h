@@ -1,0 +1,41 @@
+// What every part of the headless host shares: options, clock, random source,
+// journal and the logic it drives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "../host/entry.h"
+#include "journal.h"
+#include "random.h"
+
+namespace ck::headless {
+
+struct HeadlessOptions {
+    uint64_t seed = 20261231;
+    double frameTime = 1.0 / 30;
+    std::string channel = "android";
+    double language = 1;          // English
+    std::string savePath;         // "" keeps the record in memory only
+    double version = 1.3;         // the running game version stored with each record
+    double cameraTrackTime = 2;   // seconds a GameraTrackIn track lasts
+};
+
+struct HostCore {
+    explicit HostCore(HeadlessOptions o) : options(std::move(o)), random(options.seed) {}
+
+    HeadlessOptions options;
+    RandomSource random;
+    Journal journal;
+    Entry* logic = nullptr;
+    long frame = 0;
+    double time = 0;      // seconds since boot
+    double elapsed = 0;   // the current frame's time
+
+    Entry* entry() {
+        if (!logic) journal.error("no logic attached");
+        return logic;
+    }
+};
+
+}  // namespace ck::headless

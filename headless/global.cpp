@@ -1,0 +1,101 @@
+#include "global.h"
+
+#include "sim/world.h"
+#include "store.h"
+
+namespace ck::headless {
+
+namespace {
+std::string num(double n) { return FormatNumber(n); }
+}  // namespace
+
+void HGlobal::PlaySound(std::string_view path, double loop) {
+    core_.journal.add("sound", std::string(path) + (loop == -1 ? " loop" : ""));
+    if (loop == -1) ++loops_[std::string(path)];
+}
+
+void HGlobal::Play3DSound(std::string_view path, const Vector3& centre, double radius, double reps) {
+    core_.journal.add("sound3d", std::string(path) + " at " + centre.ToString() + " r " + num(radius) + " x " + num(reps));
+    if (reps == -1) ++loops_[std::string(path)];
+}
+
+void HGlobal::PlayMusic(std::string_view path, double loop) {
+    music_ = std::string(path);
+    core_.journal.add("music", music_ + (loop == -1 ? " loop" : " once") + " fade " + num(fadeTime_));
+}
+
+void HGlobal::StopSound(std::string_view path) {
+    core_.journal.add("stopsound", std::string(path));
+    loops_.erase(std::string(path));
+    if (music_ == path) music_.clear();
+}
+
+void HGlobal::SetFadeTime(double seconds) { fadeTime_ = seconds; }
+
+// Every sound lasts two seconds here; burst lengths are multiples of it.
+double HGlobal::GetSoundLength(std::string_view) { return 2; }
+
+Value HGlobal::SendScriptMsg(std::string_view module, std::string_view method, const Value& a, const Value& b,
+                             const Value& c) {
+    Entry* e = core_.entry();
+    if (!e) return {};
+    core_.journal.add("route", std::string(module) + "." + std::string(method) + "(" + a.toString() + "," +
+                                   b.toString() + "," + c.toString() + ")");
+    Value args[] = {a, b, c};
+    return e->CallTable(module, method, args);
+}
+
+void HGlobal::SendMessage(Entity* entity, std::string_view event) { world_.raise(entity, event, {}); }
+
+void HGlobal::Save() {
+    Entry* e = core_.entry();
+    if (!e) return;
+    store_.write(e->SaveRecord(), core_.options.version);
+    core_.journal.add("save", "record saved");
+}
+
+void HGlobal::Load() {
+    Entry* e = core_.entry();
+    if (!e) return;
+    auto loaded = store_.read();
+    if (!loaded.message.empty()) core_.journal.add("print", loaded.message);
+    if (!loaded.found) return;
+    e->FillRecord(loaded.record);
+    if (loaded.version < core_.options.version) e->OnVersionUpdate(loaded.version, core_.options.version);
+}
+
+EntityManager& HGlobal::GetEntityManager() { return world_; }
+
+void HGlobal::EventNotice(std::string_view kind) { core_.journal.add("analytics", std::string(kind)); }
+void HGlobal::EventNoticeEx(std::string_view kind, const Value& value) {
+    core_.journal.add("analytics", std::string(kind) + " " + value.toString());
+}
+void HGlobal::SubmitAchievement(std::string_view id, double percent) {
+    core_.journal.add("achievement", std::string(id) + " " + num(percent));
+}
+void HGlobal::ReportNewScore(std::string_view board, double score) {
+    core_.journal.add("score", std::string(board) + " " + num(score));
+}
+Value HGlobal::SystemRequest(double code) {
+    core_.journal.add("system", num(code));
+    if (code == 12) return newerVersion;
+    return {};
+}
+void HGlobal::LoadXml(double difficulty, std::string_view path) {
+    core_.journal.add("loadxml", num(difficulty) + " " + std::string(path));
+    world_.setDifficulty(difficulty);
+}
+
+void HGlobal::LookAt(const Vector3& eye, const Vector3& target, bool) {
+    core_.journal.add("camera", "lookat " + eye.ToString() + " " + target.ToString());
+}
+void HGlobal::SetCameraTarget(Entity* entity) {
+    core_.journal.add("camera", "target " + (entity ? num(entity->GetEntityId()) : std::string("none")));
+}
+void HGlobal::SetCameraType(double mode) { core_.journal.add("camera", "type " + num(mode)); }
+void HGlobal::SwitchCamera(std::string_view name, bool) { core_.journal.add("camera", "switch " + std::string(name)); }
+void HGlobal::ShakeCamera(double a, double b, double c) {
+    core_.journal.add("camera", "shake " + num(a) + " " + num(b) + " " + num(c));
+}
+
+}  // namespace ck::headless

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "../host/global.h"
+#include "core.h"
+
+namespace ck::headless {
+
+class Store;
+class World;
+
+class HGlobal : public Global {
+public:
+    HGlobal(HostCore& core, Store& store, World& world) : core_(core), store_(store), world_(world) {}
+
+    double ElapsedTime() override { return core_.elapsed; }
+    double RandUniform() override { return core_.random.uniform(); }
+    double RandFloat(double a, double b) override { return a + core_.random.uniform() * (b - a); }
+    void Print(std::string_view text) override { core_.journal.add("print", std::string(text)); }
+
+    void PlaySound(std::string_view path, double loop) override;
+    void Play3DSound(std::string_view path, const Vector3& centre, double radius, double reps) override;
+    void PlayMusic(std::string_view path, double loop) override;
+    void StopSound(std::string_view path) override;
+    void SetFadeTime(double seconds) override;
+    double GetSoundLength(std::string_view path) override;
+
+    Value SendScriptMsg(std::string_view module, std::string_view method, const Value& a, const Value& b,
+                        const Value& c) override;
+    void SendMessage(Entity* entity, std::string_view event) override;
+
+    void Save() override;
+    void Load() override;
+
+    EntityManager& GetEntityManager() override;
+
+    void EventNotice(std::string_view kind) override;
+    void EventNoticeEx(std::string_view kind, const Value& value) override;
+    void SubmitAchievement(std::string_view id, double percent) override;
+    void ReportNewScore(std::string_view board, double score) override;
+    Value SystemRequest(double code) override;
+    std::string GetAppChannel() override { return core_.options.channel; }
+    void LoadXml(double difficulty, std::string_view path) override;
+
+    void LookAt(const Vector3& eye, const Vector3& target, bool smooth) override;
+    void SetCameraTarget(Entity* entity) override;
+    void SetCameraType(double mode) override;
+    void SwitchCamera(std::string_view name, bool smooth) override;
+    void ShakeCamera(double a, double b, double c) override;
+
+    // What is playing now: looping sounds by path (count of instances), and the music track.
+    const std::map<std::string, int, std::less<>>& loopingSounds() const { return loops_; }
+    const std::string& music() const { return music_; }
+    // Answer to SystemRequest(12): whether a newer version exists.
+    bool newerVersion = false;
+
+private:
+    HostCore& core_;
+    Store& store_;
+    World& world_;
+    std::map<std::string, int, std::less<>> loops_;
+    std::string music_;
+    double fadeTime_ = 0;
+};
+
+}  // namespace ck::headless

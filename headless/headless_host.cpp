@@ -1,0 +1,75 @@
+#include "headless_host.h"
+
+namespace ck::headless {
+
+HeadlessHost::HeadlessHost(HeadlessOptions options)
+    : core_(std::move(options)),
+      store_(core_.options.savePath),
+      windows_(core_),
+      world_(core_),
+      global_(core_, store_, world_),
+      level_(core_),
+      items_(core_),
+      property_(core_),
+      pets_(core_),
+      talents_(core_),
+      battle_(core_),
+      functions_(core_) {
+    host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
+                                   talents_, gameData_, battle_, functions_);
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::stepLoad() {
+    Entry* e = core_.logic;
+    if (!e) return;
+    if (level_.loadStage == 1) {
+        level_.loadStage = 2;
+        e->StartLoad(level_.scene, level_.level);
+        world_.sceneLoaded();
+        e->OnLoad(1);
+    } else if (level_.loadStage == 2) {
+        level_.loadStage = 0;
+        ++level_.loads;
+        std::string name = e->LoadOver(level_.scene, level_.level);
+        core_.journal.add("scene", "loaded " + FormatNumber(level_.scene) + " " + FormatNumber(level_.level) +
+                                       (name.empty() ? "" : " as " + name));
+        world_.initLevelScripts();
+    }
+}
+
+void HeadlessHost::Frame() {
+    ++core_.frame;
+    core_.journal.setFrame(core_.frame);
+    core_.elapsed = core_.options.frameTime;
+    core_.time += core_.elapsed;
+    Entry* e = core_.logic;
+    if (!e) {
+        core_.journal.error("frame without logic");
+        return;
+    }
+    bool loadedThisFrame = level_.loadStage != 0;
+    stepLoad();
+    if (level_.trackLeft >= 0) {
+        level_.trackLeft -= core_.elapsed;
+        if (level_.trackLeft < 0) {
+            level_.trackLeft = -1;
+            e->CameraTrackOver();
+        }
+    }
+    e->Update();
+    if (!level_.IsPause()) {
+        // A level script starts its Update on the frame after its Init.
+        if (!loadedThisFrame) world_.tickLevelScripts();
+        world_.tickActors();
+    }
+    windows_.tick(core_.elapsed);
+}
+
+void HeadlessHost::Seconds(double s) {
+    long n = static_cast<long>(s / core_.options.frameTime + 0.5);
+    Frames(n);
+}
+
+}  // namespace ck::headless

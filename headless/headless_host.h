@@ -1,0 +1,69 @@
+// Our stand-in for the native host: every host interface in memory, deterministic,
+// with a journal of everything a player could see or hear.
+#pragma once
+
+#include <memory>
+
+#include "../host/host.h"
+#include "core.h"
+#include "global.h"
+#include "level.h"
+#include "managers/managers.h"
+#include "managers/property_mgr.h"
+#include "sim/world.h"
+#include "store.h"
+#include "ui/window_system.h"
+
+namespace ck::headless {
+
+class HeadlessHost {
+public:
+    explicit HeadlessHost(HeadlessOptions options = {});
+    ~HeadlessHost();
+
+    Host& host() { return *host_; }
+    void attach(Entry& logic) { core_.logic = &logic; }
+
+    // One frame: the clock, the pending load step, the global Update, the level
+    // script, the actors' frame handlers, then the window timers.
+    void Frame();
+    void Frames(long n) {
+        for (long i = 0; i < n; ++i) Frame();
+    }
+    void Seconds(double s);
+
+    HostCore& core() { return core_; }
+    Journal& journal() { return core_.journal; }
+    RandomSource& random() { return core_.random; }
+    HGlobal& global() { return global_; }
+    HLevel& level() { return level_; }
+    WindowSystem& windows() { return windows_; }
+    World& world() { return world_; }
+    Store& store() { return store_; }
+    HUserItemMgr& items() { return items_; }
+    HPropertyMgr& property() { return property_; }
+    HPetManager& pets() { return pets_; }
+    HTalentTreeMgr& talents() { return talents_; }
+    HBattle& battle() { return battle_; }
+    HHostFunctions& functions() { return functions_; }
+
+private:
+    void stepLoad();
+
+    HostCore core_;
+    Store store_;
+    WindowSystem windows_;
+    World world_;
+    HGlobal global_;
+    HLevel level_;
+    HUserItemMgr items_;
+    HPropertyMgr property_;
+    HPetManager pets_;
+    HTalentTreeMgr talents_;
+    HGameDataMgr gameData_;
+    HBattle battle_;
+    HHostFunctions functions_;
+    std::unique_ptr<Host> host_;
+};
+
+}  // namespace ck::headless

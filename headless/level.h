@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "../host/level.h"
+#include "core.h"
+
+namespace ck::headless {
+
+class HLevel : public Level {
+public:
+    explicit HLevel(HostCore& core) : core_(core) {}
+    void LoadScene(std::string_view file, double scene, double level) override;
+    void Pause() override;
+    void Resume() override;
+    bool IsPause() override { return paused_; }
+    void GameraTrackIn(double track) override;
+
+    // The load in progress: 0 none, 1 requested, 2 started (StartLoad and OnLoad done).
+    int loadStage = 0;
+    std::string file;
+    double scene = 0, level = 0;
+    double trackLeft = -1;  // seconds until CameraTrackOver, -1 when no track runs
+    long loads = 0;
+
+private:
+    HostCore& core_;
+    bool paused_ = false;
+};
+
+}  // namespace ck::headless

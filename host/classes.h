@@ -1,0 +1,27 @@
+// The host classes the logic constructs (its `new` on a host class).
+#pragma once
+
+#include <string_view>
+
+#include "enemy.h"
+#include "interactive_entity.h"
+#include "text_table.h"
+#include "towers.h"
+#include "trap.h"
+
+namespace ck {
+
+class Classes {
+public:
+    virtual ~Classes() = default;
+    virtual Enemy& NewEnemy(EnemyClass kind) = 0;
+    virtual CrystalTower& NewCrystalTower() = 0;
+    virtual DefenseTower& NewDefenseTower() = 0;
+    virtual Trap& NewTrap(const TrapLevelRecord& record) = 0;
+    virtual Ward& NewWard(const WardLevelRecord& record) = 0;
+    virtual InteractiveEntity& NewInteractiveEntity(std::string_view funcName, const Value& owner) = 0;
+    virtual ScriptEntity& NewScriptEntity(std::string_view modulePath, std::string_view name) = 0;
+    virtual TextTable& NewTextTable() = 0;
+};
+
+}  // namespace ck

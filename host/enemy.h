@@ -1,0 +1,48 @@
+#pragma once
+
+#include "entity.h"
+
+namespace ck {
+
+enum class EnemyClass {
+    GoblinWarrior, GoblinArcher, GoblinWitchDoctor, Troll, TrollMine, DarkWizard, Summoner,
+    VoidWalker, SelfMurder, Carrier, Cannon, Clay, ClayRange,
+};
+
+const char* EnemyClassName(EnemyClass c);
+
+// Calls that only some kinds answer are on every enemy; other kinds ignore them.
+class Enemy : public Entity {
+public:
+    virtual EnemyClass Class() = 0;
+    virtual void SetModel(std::string_view path) = 0;
+    virtual void SetAnimSys(std::string_view path) = 0;
+    virtual void SetArrow(std::string_view path) = 0;
+    virtual void SetBuffImmune(double buff, bool immune) = 0;  // 0 burning, 1 cold, 2 frozen, 3 stun
+    virtual void SetElement(double element) = 0;               // 0 fire, 1 ice
+    virtual void SetScale(double s) = 0;
+    virtual void SetAnimSpeed(double s) = 0;
+    virtual void SetTriggerLevel(double stage) = 0;  // routing stage passed
+    virtual void LoadPedestal(std::string_view path) = 0;                       // Cannon
+    virtual void SetWhirlwindParams(double a, double damage, double b) = 0;    // TrollMine
+    virtual void SetWaveParams(double a, double damage) = 0;                   // TrollMine
+    virtual void SetPathLine(std::string_view rail) = 0;                        // Carrier
+    virtual void AddShipment(Entity* passenger, std::string_view seat, bool gun) = 0;  // Carrier
+    virtual void RemoveShipment(Entity* passenger, bool flag) = 0;             // Carrier
+    virtual double GetMaxSpeed() = 0;                                           // Carrier
+    virtual void SetMaxSpeed(double v) = 0;                                     // Carrier
+    virtual void EnableCollision(bool on) = 0;                                  // Carrier
+    virtual void SetAttack(double damage) = 0;                                  // Troll
+    virtual Vector3 GetRefreshPoint() = 0;                                      // DarkWizard, Summoner
+    virtual void SetMirrorElement(double colour) = 0;                           // Summoner: 1 red, 2 blue
+};
+
+inline const char* EnemyClassName(EnemyClass c) {
+    static const char* const names[] = {
+        "GoblinWarrior", "GoblinArcher", "GoblinWitchDoctor", "Troll", "TrollMine", "DarkWizard", "Summoner",
+        "VoidWalker", "SelfMurder", "Carrier", "Cannon", "Clay", "ClayRange",
+    };
+    return names[static_cast<int>(c)];
+}
+
+}  // namespace ck

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "entity.h"
+
+namespace ck {
+
+// Groups under which entities take part in the scene.
+namespace group {
+inline constexpr int kCrystal = 2;
+inline constexpr int kWater = 3;
+inline constexpr int kEnemy = 5;
+inline constexpr int kTrap = 6;  // traps, wards, triggers, portals
+inline constexpr int kLevelScript = 8;
+inline constexpr int kTower = 10;
+inline constexpr int kClickable = 11;
+}  // namespace group
+
+class EntityManager {
+public:
+    virtual ~EntityManager() = default;
+    virtual Player& GetPlayer() = 0;  // the same entity for the whole run
+    virtual void AddEntityRef(Entity* entity, double group) = 0;
+    virtual void RemoveEntityRef(Entity* entity, double group, bool flag) = 0;
+    virtual double GetEnemyCount() = 0;
+    virtual void PlayEffect(std::string_view path, const Vector3& pos, double flag) = 0;
+    virtual void LoadProperty(std::string_view path) = 0;  // the host reads the logic's catalogue
+    virtual void OnItemUse(double code) = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,45 @@
+// The logic as the host drives it: entry points, and calls by name into the
+// logic's functions and tables. An unknown name is logged and answers nil.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "value.h"
+
+namespace ck {
+
+class CallbackTable;
+
+class Entry {
+public:
+    virtual ~Entry() = default;
+
+    virtual void GameInit() = 0;
+    virtual void Update() = 0;  // every frame, before the level table and the actors
+    virtual void CameraTrackOver() = 0;
+    virtual void StartLoad(double scene, double level) = 0;
+    virtual void OnLoad(double step) = 0;
+    virtual std::string LoadOver(double scene, double level) = 0;  // the level entity's name
+    virtual void OnVersionUpdate(double oldVersion, double curVersion) = 0;
+
+    // Named global functions (accessors, touch functions, pet callbacks, ...).
+    virtual Value CallFunction(std::string_view name, Args args) = 0;
+    // Module tables, window modules (named like their window), level tables by module path.
+    virtual Value CallTable(std::string_view table, std::string_view method, Args args) = 0;
+    virtual bool HasTable(std::string_view table) const = 0;
+    virtual bool HasMethod(std::string_view table, std::string_view method) const = 0;
+
+    // Callback tables: an event reaches the handler its Triggers map names, called with
+    // the raising entity first; an unmapped event is not delivered (answers nil).
+    virtual Value RaiseEvent(CallbackTable& table, std::string_view event, Args args) = 0;
+    // The per-frame handler named by the table's Update, if any.
+    virtual void UpdateCallback(CallbackTable& table, Args args) = 0;
+
+    // The saved record as named fields, and its fill from the store (fields absent from
+    // the stored record keep their values).
+    virtual Value SaveRecord() = 0;
+    virtual void FillRecord(const Value& record) = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,52 @@
+// Every host object, handed to the logic once at construction.
+#pragma once
+
+#include "classes.h"
+#include "entity_manager.h"
+#include "global.h"
+#include "layout.h"
+#include "level.h"
+#include "managers.h"
+#include "property.h"
+
+namespace ck {
+
+class Host {
+public:
+    Host(Global& g, Level& l, Layout& lay, UISystem& ui, EntityManager& em, Classes& cls, UserItemMgr& items,
+         PropertyMgr& prop, PetManager& pets, TalentTreeMgr& talents, GameDataMgr& data, Battle& battle,
+         HostFunctions& fns)
+        : global_(g), level_(l), layout_(lay), ui_(ui), entities_(em), classes_(cls), items_(items),
+          property_(prop), pets_(pets), talents_(talents), gameData_(data), battle_(battle), functions_(fns) {}
+
+    Global& global() const { return global_; }
+    Level& level() const { return level_; }
+    Layout& layout() const { return layout_; }
+    UISystem& ui() const { return ui_; }
+    EntityManager& entities() const { return entities_; }
+    Classes& classes() const { return classes_; }
+    UserItemMgr& items() const { return items_; }
+    PropertyMgr& property() const { return property_; }
+    PetManager& pets() const { return pets_; }
+    TalentTreeMgr& talents() const { return talents_; }
+    GameDataMgr& gameData() const { return gameData_; }
+    Battle& battle() const { return battle_; }
+    HostFunctions& functions() const { return functions_; }
+
+private:
+    Global& global_;
+    Level& level_;
+    Layout& layout_;
+    UISystem& ui_;
+    EntityManager& entities_;
+    Classes& classes_;
+    UserItemMgr& items_;
+    PropertyMgr& property_;
+    PetManager& pets_;
+    TalentTreeMgr& talents_;
+    GameDataMgr& gameData_;
+    Battle& battle_;
+    HostFunctions& functions_;
+};
+
+}  // namespace ck

@@ -1,0 +1,68 @@
+// The host's gameplay managers: they own items, pets, eggs, talent points and
+// grades and persist them themselves.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "value.h"
+#include "vector3.h"
+
+namespace ck {
+
+class UserItemMgr {
+public:
+    virtual ~UserItemMgr() = default;
+    virtual void AddItem(std::string_view category, std::string_view key) = 0;  // one piece
+    virtual double GetItemNum(std::string_view category, std::string_view key) = 0;
+    virtual void SetItemNum(std::string_view category, std::string_view key, double n) = 0;
+    // Gold, diamonds and score are the logic's amounts, reached through its accessors.
+    virtual double GetGold() = 0;
+    virtual double GetDiamond() = 0;
+    virtual void SetGold(double n) = 0;
+    virtual void SetDiamond(double n) = 0;
+    virtual double GetScore() = 0;
+    virtual double GetLevleGrade(double difficulty, double scene, double level) = 0;
+    virtual void SetLevleGrade(double difficulty, double scene, double level, double grade) = 0;
+    virtual void InitPlayerGrade(double grade) = 0;
+    virtual void HasStartGame() = 0;
+    virtual bool IsStartGame() = 0;
+    virtual void InserAchieveAward(double id) = 0;
+    virtual void AchieveAward(double id) = 0;
+    virtual bool IsGetAchieveAward(double id) = 0;
+    virtual void SetPlayerOwnStaff(std::string_view key, double slot) = 0;
+};
+
+class PropertyItem;  // host/property.h
+
+class TalentTreeMgr {
+public:
+    virtual ~TalentTreeMgr() = default;
+    virtual void AddCommonPoint(double n) = 0;
+    virtual void AddPlayerPoint(double n) = 0;
+    virtual void SetCommonPoint(double n) = 0;
+    virtual void SetPlayerPoint(double n) = 0;
+    virtual double GetCommonPoint() = 0;
+    virtual double GetPlayerPoint() = 0;
+};
+
+class GameDataMgr {
+public:
+    virtual ~GameDataMgr() = default;
+};
+
+class Battle {
+public:
+    virtual ~Battle() = default;
+    virtual void AddPickGold(double amount, const Vector3& pos) = 0;
+    virtual void AddPickBlood(double amount, const Vector3& pos) = 0;
+};
+
+// Functions the host offers by name.
+class HostFunctions {
+public:
+    virtual ~HostFunctions() = default;
+    virtual void SetTowerNumber(double n) = 0;
+};
+
+}  // namespace ck

@@ -1,0 +1,80 @@
+// The item catalogue as the host serves it, and the pet manager.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "value.h"
+
+namespace ck {
+
+// An item object over one catalogue record.
+class PropertyItem : public HostObject {
+public:
+    virtual std::string GetName() = 0;  // key
+    virtual double GetGrade() = 0;
+    virtual void SetGrade(double g) = 0;
+    virtual void SetShow(bool show) = 0;
+    virtual bool IsShow() = 0;
+    virtual std::string GetIcon() = 0;
+    virtual std::string GetInfo() = 0;
+    virtual std::string GetEffectFile() = 0;
+    virtual std::string GetDisplayName() = 0;
+    virtual Value GetField(std::string_view field) = 0;  // any record field by name
+    // trap items
+    virtual double GetTagCount() = 0;
+    virtual std::string GetTagName(double j) = 0;
+    virtual double GetTagData(std::string_view name, double level) = 0;
+    virtual bool IsPercentage(std::string_view name) = 0;
+    virtual double GetMaxLevel() = 0;
+    virtual double GetCost(double level) = 0;
+    virtual double GetLevel() = 0;
+};
+
+class PropertyMgr {
+public:
+    virtual ~PropertyMgr() = default;
+    virtual PropertyItem* GetPropertyTable(std::string_view category, std::string_view key) = 0;  // null if none
+    virtual std::string GetName(std::string_view category, double i) = 0;  // i-th key (0-based)
+    virtual double GetCount(std::string_view category) = 0;
+    virtual void SortByItemGrade(std::string_view category) = 0;
+};
+
+// A pet the player owns.
+class Pet : public HostObject {
+public:
+    virtual void Feed(double n) = 0;
+    virtual void SetPetMaterial(double slot, std::string_view path) = 0;
+    virtual double GetCurLP() = 0;
+    virtual double GetMaxLP() = 0;
+    virtual double GetCurGrade() = 0;
+    virtual double GetMaxGrade() = 0;
+    virtual void SetCurGrade(double g) = 0;
+    virtual void SetMaxGrade(double g) = 0;
+    virtual void SetBaseAbility(double id, double min, double max) = 0;
+    virtual void ClearAbilityDataBase() = 0;
+    virtual void AddRanAbilityToDataBase(double id, double min, double max, double kind) = 0;
+    virtual void RandomPetAbility(double n) = 0;
+    virtual void AppendRanHideAbility() = 0;
+};
+
+class PetManager {
+public:
+    virtual ~PetManager() = default;
+    virtual void AddEgg(double level, double count) = 0;
+    virtual double GetEggNum(double level) = 0;
+    virtual double GetPetLp(std::string_view key) = 0;
+    virtual void SetPetLp(std::string_view key, double v) = 0;
+    virtual double GetPetGrade(std::string_view key) = 0;
+    virtual void SetPetGrade(std::string_view key, double v) = 0;
+    virtual Pet* GetPetTable(std::string_view key) = 0;  // null when the player has no such pet
+    virtual double GetEggCategoryNum() = 0;
+    virtual double GetEggGoldPrice(double level) = 0;
+    virtual double GetEggDiaPrice(double level) = 0;
+    virtual double GetEggGoldRanRate(double level) = 0;
+    virtual double GetEggDiaRanRate(double level) = 0;
+    virtual double GetPetDataBaseNum(double level) = 0;
+    virtual std::string GetDataBasePet(double level, double i) = 0;
+};
+
+}  // namespace ck

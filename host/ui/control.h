@@ -1,0 +1,46 @@
+// Window system controls. SetDisable is inverted on every control:
+// SetDisable(true) makes a control usable, SetDisable(false) greys it out.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "../value.h"
+
+namespace ck {
+
+enum class UiKind {
+    Window, Button, CheckButton, Static, Number, GradeStars, RatioBar, MiniMap, Table, TableItem,
+    List, ListItem, ProgressBar, TextTableBox, ScrollText, TabControl, LoadingBar, CooldownMask,
+    MaskBar, ItemStars, ChestStrip, BundlePanel, HelpList, Slider, View3d,
+};
+
+const char* UiKindName(UiKind kind);
+
+class UiControl : public HostObject {
+public:
+    virtual UiKind Kind() const = 0;
+    virtual std::string GetName() = 0;
+
+    virtual void SetDisable(bool usable) = 0;  // inverted: true = usable
+    virtual void Show(bool show) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual bool IsVisible() = 0;
+    virtual void SetTimingMsg(double seconds) = 0;  // the window module's OnTimingMsg(this) once, later
+    virtual void PlayAnimation(double times) = 0;   // -1 repeats
+    virtual void StopAnimation() = 0;
+    virtual void PlaySymbol(std::string_view image) = 0;
+    virtual void SetColor(double r, double g, double b) = 0;
+};
+
+inline const char* UiKindName(UiKind kind) {
+    static const char* const names[] = {
+        "UiWindow", "UiButton", "UiCheckButton", "UiStatic", "UiNumber", "UiGradeStars", "UiRatioBar",
+        "UiMiniMap", "UiTable", "UiTableItem", "UiList", "UiListItem", "UiProgressBar", "UiTextTableBox",
+        "UiScrollText", "UiTabControl", "UiLoadingBar", "UiCooldownMask", "UiMaskBar", "UiItemStars",
+        "UiChestStrip", "UiBundlePanel", "UiHelpList", "UiSlider", "Ui3dView",
+    };
+    return names[static_cast<int>(kind)];
+}
+
+}  // namespace ck

@@ -1,0 +1,202 @@
+// Dynamic value used only where the game's data is dynamic: calls by name,
+// the mailbox, spawn-list entries, the level message field, numbered save fields.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace ck {
+
+// Every object the host owns (entities, windows, controls, items) derives from this,
+// so a Value can refer to any of them without owning it.
+class HostObject {
+public:
+    virtual ~HostObject() = default;
+};
+
+class ScriptTable;  // a logic table reachable by name (logic/core/script_table.h)
+class Table;
+using TablePtr = std::shared_ptr<Table>;
+
+// The game's one number style: whole numbers without a fraction, at most 14 significant digits.
+inline std::string FormatNumber(double n) {
+    if (std::isnan(n)) return "nan";
+    if (std::isinf(n)) return n > 0 ? "inf" : "-inf";
+    if (n == 0) return "0";  // also folds -0
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14g", n);
+    return buf;
+}
+
+class Value {
+public:
+    using Storage = std::variant<std::monostate, bool, double, std::string, TablePtr, HostObject*, ScriptTable*>;
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool b) : v_(b) {}
+    Value(double d) : v_(d) {}
+    Value(int i) : v_(static_cast<double>(i)) {}
+    Value(long i) : v_(static_cast<double>(i)) {}
+    Value(long long i) : v_(static_cast<double>(i)) {}
+    Value(unsigned i) : v_(static_cast<double>(i)) {}
+    Value(unsigned long i) : v_(static_cast<double>(i)) {}
+    Value(const char* s) : v_(std::string(s ? s : "")) {}
+    Value(std::string s) : v_(std::move(s)) {}
+    Value(std::string_view s) : v_(std::string(s)) {}
+    Value(TablePtr t) { if (t) v_ = std::move(t); }
+    Value(HostObject* h) { if (h) v_ = h; }
+    Value(ScriptTable* t) { if (t) v_ = t; }
+    template <class T>
+        requires(std::is_base_of_v<HostObject, T> && !std::is_same_v<T, HostObject>)
+    Value(T* h) : Value(static_cast<HostObject*>(h)) {}
+    template <class T>
+        requires(std::is_base_of_v<ScriptTable, T> && !std::is_same_v<T, ScriptTable>)
+    Value(T* t) : Value(static_cast<ScriptTable*>(t)) {}
+
+    static Value List(std::initializer_list<Value> items);
+
+    bool isNil() const { return v_.index() == 0; }
+    bool isBool() const { return v_.index() == 1; }
+    bool isNumber() const { return v_.index() == 2; }
+    bool isString() const { return v_.index() == 3; }
+    bool isTable() const { return v_.index() == 4; }
+    bool isHost() const { return v_.index() == 5; }
+    bool isScriptTable() const { return v_.index() == 6; }
+
+    // nil and false are false; everything else (0 included) is true.
+    bool truthy() const { return !(isNil() || (isBool() && !std::get<bool>(v_))); }
+    bool asBool() const { return truthy(); }
+    double asNumber(double fallback = 0) const {
+        if (isNumber()) return std::get<double>(v_);
+        if (isBool()) return std::get<bool>(v_) ? 1 : 0;
+        return fallback;
+    }
+    const std::string& asString() const {
+        static const std::string empty;
+        return isString() ? std::get<std::string>(v_) : empty;
+    }
+    const TablePtr& asTable() const {
+        static const TablePtr none;
+        return isTable() ? std::get<TablePtr>(v_) : none;
+    }
+    HostObject* asHost() const { return isHost() ? std::get<HostObject*>(v_) : nullptr; }
+    ScriptTable* asScriptTable() const { return isScriptTable() ? std::get<ScriptTable*>(v_) : nullptr; }
+    template <class T>
+    T* as() const {
+        if constexpr (std::is_base_of_v<HostObject, T>) return dynamic_cast<T*>(asHost());
+        else return dynamic_cast<T*>(asScriptTable());
+    }
+
+    // Text as the game joins it into strings; tables and objects have no text.
+    std::string toString() const {
+        switch (v_.index()) {
+            case 1: return std::get<bool>(v_) ? "true" : "false";
+            case 2: return FormatNumber(std::get<double>(v_));
+            case 3: return std::get<std::string>(v_);
+            case 0: return "nil";
+            default: return "";
+        }
+    }
+    bool startsWith(std::string_view prefix) const { return isString() && asString().starts_with(prefix); }
+
+    // Deep copy: nested tables copied at every depth, object references shared.
+    Value copy() const;
+
+    // Value equality for scalars, identity for tables and objects.
+    friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
+
+    const Storage& storage() const { return v_; }
+
+private:
+    Storage v_;
+};
+
+using Args = std::span<const Value>;
+
+// A record with an array part 1..n (its length is the first gap) and keyed fields;
+// integer keys outside the array part (0, negatives, beyond a gap) live apart.
+class Table {
+public:
+    Table() = default;
+    Table(std::initializer_list<Value> items) : array_(items) { trimNils(); }
+
+    Value get(long long i) const {
+        if (i >= 1 && i <= static_cast<long long>(array_.size())) return array_[i - 1];
+        auto it = ints_.find(i);
+        return it == ints_.end() ? Value() : it->second;
+    }
+    Value get(std::string_view key) const {
+        auto it = fields_.find(key);
+        return it == fields_.end() ? Value() : it->second;
+    }
+    void set(long long i, Value v) {
+        auto n = static_cast<long long>(array_.size());
+        if (i >= 1 && i <= n) {
+            if (v.isNil()) {
+                for (long long j = i + 1; j <= n; ++j) ints_[j] = std::move(array_[j - 1]);
+                array_.resize(i - 1);
+            } else {
+                array_[i - 1] = std::move(v);
+            }
+            return;
+        }
+        if (v.isNil()) { ints_.erase(i); return; }
+        if (i == n + 1) {
+            array_.push_back(std::move(v));
+            for (auto it = ints_.find(i + 1); it != ints_.end(); it = ints_.find(++i + 1)) {
+                array_.push_back(std::move(it->second));
+                ints_.erase(it);
+            }
+            return;
+        }
+        ints_[i] = std::move(v);
+    }
+    void set(std::string key, Value v) {
+        if (v.isNil()) fields_.erase(key);
+        else fields_[std::move(key)] = std::move(v);
+    }
+    void push(Value v) { set(length() + 1, std::move(v)); }
+    long long length() const { return static_cast<long long>(array_.size()); }
+
+    const std::vector<Value>& list() const { return array_; }
+    const std::map<std::string, Value, std::less<>>& fields() const { return fields_; }
+    const std::map<long long, Value>& intKeys() const { return ints_; }
+
+    TablePtr copy() const {
+        auto t = std::make_shared<Table>();
+        t->array_.reserve(array_.size());
+        for (const auto& v : array_) t->array_.push_back(v.copy());
+        for (const auto& [k, v] : fields_) t->fields_.emplace(k, v.copy());
+        for (const auto& [k, v] : ints_) t->ints_.emplace(k, v.copy());
+        return t;
+    }
+
+private:
+    void trimNils() {
+        for (size_t i = 0; i < array_.size(); ++i)
+            if (array_[i].isNil()) {
+                for (size_t j = i + 1; j < array_.size(); ++j)
+                    if (!array_[j].isNil()) ints_[static_cast<long long>(j + 1)] = array_[j];
+                array_.resize(i);
+                break;
+            }
+    }
+    std::vector<Value> array_;
+    std::map<std::string, Value, std::less<>> fields_;
+    std::map<long long, Value> ints_;
+};
+
+inline Value Value::List(std::initializer_list<Value> items) { return Value(std::make_shared<Table>(items)); }
+inline Value Value::copy() const { return isTable() ? Value(asTable()->copy()) : *this; }
+
+}  // namespace ck

@@ -1,0 +1,125 @@
+#include "game.h"
+
+#include "../scripts/base.h"
+
+namespace ck {
+
+Host& Module::host() const { return game_.host(); }
+void Module::Print(std::string_view text) const { game_.Print(text); }
+
+Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
+    // Module bodies run once, in load order.
+    base_ = std::make_unique<scripts::base>(*this);
+}
+
+Game::~Game() = default;
+
+void Game::registerTable(std::string name, ScriptTable& table) { tables_[std::move(name)] = &table; }
+
+void Game::unregisterTable(std::string_view name, const ScriptTable* table) {
+    auto it = tables_.find(name);
+    if (it != tables_.end() && (!table || it->second == table)) tables_.erase(it);
+}
+
+ScriptTable* Game::table(std::string_view name) const {
+    auto it = tables_.find(name);
+    return it == tables_.end() ? nullptr : it->second;
+}
+
+bool Game::registerCallbackTable(std::string name, CallbackTable& table) {
+    std::string missing = table.missingHandler();
+    if (!missing.empty()) {
+        Print("callback table " + name + " names missing handler " + missing);
+        return false;
+    }
+    registerTable(std::move(name), table);
+    return true;
+}
+
+void Game::registerFunction(std::string name, ScriptTable& table, std::string method) {
+    if (!table.hasMethod(method)) {
+        Print("function " + name + " names missing method " + method);
+        return;
+    }
+    ScriptTable* t = &table;
+    functions_[std::move(name)] = [t, method](Args args) { return *t->call(method, args); };
+}
+
+void Game::registerFunction(std::string name, std::function<Value(Args)> fn) {
+    functions_[std::move(name)] = std::move(fn);
+}
+
+Value Game::callTable(std::string_view name, std::string_view method, Args args) {
+    ScriptTable* t = table(name);
+    if (!t) {
+        Print("unknown table " + std::string(name) + " (calling " + std::string(method) + ")");
+        return {};
+    }
+    auto r = t->call(method, args);
+    if (!r) {
+        Print("unknown method " + std::string(name) + "." + std::string(method));
+        return {};
+    }
+    return *r;
+}
+
+Value Game::callFunction(std::string_view name, Args args) {
+    auto it = functions_.find(name);
+    if (it == functions_.end()) {
+        Print("unknown function " + std::string(name));
+        return {};
+    }
+    return it->second(args);
+}
+
+bool Game::HasMethod(std::string_view name, std::string_view method) const {
+    ScriptTable* t = table(name);
+    return t && t->hasMethod(method);
+}
+
+Value Game::RaiseEvent(CallbackTable& table, std::string_view event, Args args) {
+    const std::string* handler = table.handlerFor(event);
+    if (!handler) return {};
+    auto r = table.call(*handler, args);
+    if (!r) {
+        Print("callback handler missing: " + *handler);
+        return {};
+    }
+    return *r;
+}
+
+void Game::UpdateCallback(CallbackTable& table, Args args) {
+    if (table.Update.empty()) return;
+    if (!table.call(table.Update, args)) Print("callback frame handler missing: " + table.Update);
+}
+
+Value Game::SaveRecord() { return saveSource_ ? saveSource_->toRecord() : Value(std::make_shared<Table>()); }
+
+void Game::FillRecord(const Value& record) {
+    if (saveSource_) saveSource_->fillFrom(record);
+}
+
+// The entry points are served by the entry module once it has registered them.
+void Game::GameInit() { callFunction("GameInit"); }
+void Game::Update() {
+    if (hasFunction("Update")) callFunction("Update");
+}
+void Game::CameraTrackOver() { callFunction("CameraTrackOver"); }
+void Game::StartLoad(double scene, double level) {
+    Value a[] = {scene, level};
+    callFunction("StartLoad", a);
+}
+void Game::OnLoad(double step) {
+    Value a[] = {step};
+    callFunction("OnLoad", a);
+}
+std::string Game::LoadOver(double scene, double level) {
+    Value a[] = {scene, level};
+    return callFunction("LoadOver", a).asString();
+}
+void Game::OnVersionUpdate(double oldVersion, double curVersion) {
+    Value a[] = {oldVersion, curVersion};
+    callFunction("OnVersionUpdate", a);
+}
+
+}  // namespace ck

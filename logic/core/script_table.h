@@ -1,0 +1,153 @@
+// Tables reachable by name. A table lists its callable methods once; a small
+// adapter converts the call's values to the method's typed parameters.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "../../host/value.h"
+#include "../../host/vector3.h"
+
+namespace ck {
+
+namespace detail {
+
+template <class T>
+struct FromValue;
+
+template <>
+struct FromValue<Value> {
+    static Value get(const Value& v) { return v; }
+};
+template <>
+struct FromValue<double> {
+    static double get(const Value& v) { return v.asNumber(); }
+};
+template <>
+struct FromValue<int> {
+    static int get(const Value& v) { return static_cast<int>(v.asNumber()); }
+};
+template <>
+struct FromValue<bool> {
+    static bool get(const Value& v) { return v.truthy(); }
+};
+template <>
+struct FromValue<std::string> {
+    static std::string get(const Value& v) { return v.isNumber() ? v.toString() : v.asString(); }
+};
+template <>
+struct FromValue<std::string_view> {
+    static std::string_view get(const Value& v) { return v.asString(); }
+};
+template <>
+struct FromValue<Vector3> {
+    static Vector3 get(const Value& v) { return Vector3::FromValue(v); }
+};
+template <class T>
+struct FromValue<T*> {
+    static T* get(const Value& v) { return v.template as<T>(); }
+};
+
+template <class T>
+Value ToValue(T&& r) {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_same_v<D, Vector3>) return r.ToValue();
+    else return Value(std::forward<T>(r));
+}
+
+inline const Value& ArgAt(Args args, size_t i) {
+    static const Value nil;
+    return i < args.size() ? args[i] : nil;
+}
+
+}  // namespace detail
+
+class ScriptTable;
+using MethodFn = std::function<Value(ScriptTable&, Args)>;
+
+struct MethodEntry {
+    std::string name;
+    MethodFn fn;
+
+    template <class T, class R, class... A>
+    MethodEntry(std::string n, R (T::*m)(A...)) : name(std::move(n)), fn(Bind<T, R, A...>(m)) {}
+    template <class T, class R, class... A>
+    MethodEntry(std::string n, R (T::*m)(A...) const) : name(std::move(n)), fn(Bind<T, R, A...>(m)) {}
+    MethodEntry(std::string n, MethodFn f) : name(std::move(n)), fn(std::move(f)) {}
+
+private:
+    template <class T, class R, class... A, class M>
+    static MethodFn Bind(M m) {
+        return [m](ScriptTable& self, Args args) -> Value {
+            auto& obj = static_cast<T&>(self);
+            return Invoke<R, A...>(obj, m, args, std::index_sequence_for<A...>{});
+        };
+    }
+    template <class R, class... A, class O, class M, size_t... I>
+    static Value Invoke(O& obj, M m, Args args, std::index_sequence<I...>) {
+        if constexpr (std::is_void_v<R>) {
+            (obj.*m)(detail::FromValue<std::remove_cvref_t<A>>::get(detail::ArgAt(args, I))...);
+            return Value();
+        } else {
+            return detail::ToValue((obj.*m)(detail::FromValue<std::remove_cvref_t<A>>::get(detail::ArgAt(args, I))...));
+        }
+    }
+};
+
+class MethodTable {
+public:
+    MethodTable(std::initializer_list<MethodEntry> entries) {
+        for (const auto& e : entries) add(e);
+    }
+    // Derived tables extend their base's list.
+    MethodTable(const MethodTable& base, std::initializer_list<MethodEntry> entries) : MethodTable(base) {
+        for (const auto& e : entries) add(e);
+    }
+    const MethodEntry* find(std::string_view name) const {
+        auto it = index_.find(std::string(name));
+        return it == index_.end() ? nullptr : &entries_[it->second];
+    }
+    const std::vector<MethodEntry>& entries() const { return entries_; }
+
+private:
+    void add(const MethodEntry& e) {
+        auto it = index_.find(e.name);
+        if (it != index_.end()) entries_[it->second] = e;
+        else {
+            index_.emplace(e.name, entries_.size());
+            entries_.push_back(e);
+        }
+    }
+    std::vector<MethodEntry> entries_;
+    std::unordered_map<std::string, size_t> index_;
+};
+
+class ScriptTable {
+public:
+    virtual ~ScriptTable() = default;
+    virtual const MethodTable& methods() const = 0;
+
+    bool hasMethod(std::string_view name) const { return methods().find(name) != nullptr; }
+    // nullopt when the table has no such method.
+    std::optional<Value> call(std::string_view method, Args args) {
+        const MethodEntry* e = methods().find(method);
+        if (!e) return std::nullopt;
+        return e->fn(*this, args);
+    }
+};
+
+// A table with no callable methods.
+inline const MethodTable& NoMethods() {
+    static const MethodTable t{};
+    return t;
+}
+
+}  // namespace ck

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "logic/core/game.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+class Counter : public CallbackTable {
+public:
+    int hits = 0;
+    double last = 0;
+    double OnHit(Entity*, double amount) {
+        ++hits;
+        last = amount;
+        return 1;
+    }
+    static const MethodTable& Methods() {
+        static const MethodTable t{{"OnHit", &Counter::OnHit}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+    std::shared_ptr<CallbackTable> clone() const override { return std::make_shared<Counter>(*this); }
+};
+
+TEST(Registry, UnknownNamesAreLoggedNotFatal) {
+    testing::HeadlessGame g;
+    Counter c;
+    g.logic().registerTable("counter", c);
+    EXPECT_TRUE(g.logic().CallTable("nosuch", "OnHit", {}).isNil());
+    EXPECT_TRUE(g.logic().CallTable("counter", "NoSuch", {}).isNil());
+    EXPECT_TRUE(g.logic().CallFunction("NoSuchFunction", {}).isNil());
+    EXPECT_TRUE(g.journal().contains("print", "unknown table nosuch (calling OnHit)"));
+    EXPECT_TRUE(g.journal().contains("print", "unknown method counter.NoSuch"));
+    EXPECT_TRUE(g.journal().contains("print", "unknown function NoSuchFunction"));
+}
+
+TEST(Registry, TypedAdapterConvertsArguments) {
+    testing::HeadlessGame g;
+    Counter c;
+    g.logic().registerTable("counter", c);
+    Value args[] = {Value(), Value(7.5)};
+    EXPECT_EQ(g.logic().CallTable("counter", "OnHit", args), Value(1));
+    EXPECT_EQ(c.last, 7.5);
+    // Missing arguments arrive as nil converted to the parameter type.
+    g.logic().CallTable("counter", "OnHit", {});
+    EXPECT_EQ(c.last, 0);
+}
+
+TEST(Registry, TriggersNamingMissingHandlerAreRefused) {
+    testing::HeadlessGame g;
+    Counter ok, bad;
+    ok.Triggers = {{"FlyHit", "OnHit"}};
+    bad.Triggers = {{"FlyHit", "OnHitt"}};
+    EXPECT_TRUE(g.logic().registerCallbackTable("ok", ok));
+    EXPECT_FALSE(g.logic().registerCallbackTable("bad", bad));
+    EXPECT_EQ(g.logic().table("bad"), nullptr);
+}
+
+TEST(Callback, EventsReachMappedHandlersOnlyAndByReference) {
+    testing::HeadlessGame g;
+    auto& em = g.host().world();
+    Enemy& e = em.NewEnemy(EnemyClass::GoblinWarrior);
+    em.AddEntityRef(&e, 5);
+    auto table = std::make_shared<Counter>();
+    e.SetScriptCallback(table);
+    g.host().world().raise(&e, "FlyHit", {3});
+    EXPECT_EQ(table->hits, 0);  // not mapped yet
+    table->Triggers["FlyHit"] = "OnHit";  // written after attaching: counts at once
+    g.host().world().raise(&e, "FlyHit", {3});
+    EXPECT_EQ(table->hits, 1);
+    EXPECT_EQ(table->last, 3);
+    em.RemoveEntityRef(&e, 5, false);
+    g.host().world().raise(&e, "FlyHit", {3});
+    EXPECT_EQ(table->hits, 1);
+    e.SetCurHP(5);  // a call on a removed entity is safe, recorded as misuse
+    g.expectHostErrors(1);
+}
+
+TEST(NumberFormat, GameStyle) {
+    struct Case {
+        double n;
+        const char* text;
+    } cases[] = {{2, "2"}, {0.5, "0.5"}, {-3, "-3"}, {1.0 / 3, "0.33333333333333"}, {58700, "58700"}, {-0.0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatNumber(c.n), c.text);
+    }
+}
+
+}  // namespace
+}  // namespace ck

@@ -1,0 +1,43 @@
+// A fresh headless host and Game per test, driven as a player would drive it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "headless/headless_host.h"
+#include "logic/core/game.h"
+
+namespace ck::testing {
+
+class HeadlessGame {
+public:
+    explicit HeadlessGame(headless::HeadlessOptions options = {}, GameOptions gameOptions = {})
+        : hostImpl(std::make_unique<headless::HeadlessHost>(std::move(options))),
+          game(std::make_unique<Game>(hostImpl->host(), gameOptions)) {
+        hostImpl->attach(*game);
+    }
+    // A test fails when its run misused the host.
+    ~HeadlessGame() {
+        for (const auto& e : hostImpl->journal().errors()) ADD_FAILURE() << "host error: " << e;
+    }
+
+    void Boot() { game->GameInit(); }
+    void Frames(long n) { hostImpl->Frames(n); }
+    void Seconds(double s) { hostImpl->Seconds(s); }
+
+    headless::HeadlessHost& host() { return *hostImpl; }
+    headless::Journal& journal() { return hostImpl->journal(); }
+    Game& logic() { return *game; }
+    // Misuse that a test provokes on purpose is taken out of the failure list.
+    void expectHostErrors(size_t n) {
+        EXPECT_EQ(hostImpl->journal().errors().size(), n);
+        hostImpl->journal().clearErrors();
+    }
+
+    std::unique_ptr<headless::HeadlessHost> hostImpl;
+    std::unique_ptr<Game> game;
+};
+
+}  // namespace ck::testing
