@@ -28,6 +28,10 @@ public:
         if (!Update.empty() && !hasMethod(Update)) return Update;
         return "";
     }
+    // The events whose handler's result steers the host's actor; every other result is ignored.
+    static bool IsDecisionEvent(std::string_view event) {
+        return event == "msg_decide" || event == "msg_getskill" || event == "msg_getattackid";
+    }
     // Copies made with `new` keep the class: the clone is of the same C++ type.
     virtual std::shared_ptr<CallbackTable> clone() const = 0;
 };
@@ -36,6 +40,7 @@ public:
 template <class Derived, class Base = CallbackTable>
 class CallbackTableOf : public Base {
 public:
+    using Base::Base;
     std::shared_ptr<CallbackTable> clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
     }

@@ -1,6 +1,14 @@
 #include "game.h"
 
+#include "../GameEntry.h"
+#include "../scripts/actor_callback.h"
 #include "../scripts/base.h"
+#include "../scripts/global.h"
+#include "../scripts/library.h"
+#include "../ui/fight.h"
+#include "../ui/playerteach_ui.h"
+#include "../ui/revive.h"
+#include "../ui/uiglobal.h"
 
 namespace ck {
 
@@ -10,6 +18,16 @@ void Module::Print(std::string_view text) const { game_.Print(text); }
 Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
     // Module bodies run once, in load order.
     base_ = std::make_unique<scripts::base>(*this);
+    global_ = std::make_unique<scripts::global>(*this);
+    // scripts/library loads base, actor_callback, global, ..., uiglobal before its own body.
+    actorCallback_ = std::make_unique<scripts::actor_callback>(*this);
+    uiglobal_ = std::make_unique<ui::uiglobal>(*this);
+    library_ = std::make_unique<scripts::library>(*this);
+    gameEntry_ = std::make_unique<GameEntry>(*this);
+    playerteach_ui_ = std::make_unique<ui::playerteach_ui>(*this);
+    // Window modules, loaded with the layout.
+    fight_ = std::make_unique<ui::fight>(*this);
+    revive_ = std::make_unique<ui::revive>(*this);
 }
 
 Game::~Game() = default;
@@ -85,7 +103,8 @@ Value Game::RaiseEvent(CallbackTable& table, std::string_view event, Args args) 
         Print("callback handler missing: " + *handler);
         return {};
     }
-    return *r;
+    // Only a decision event's result steers the host's actor.
+    return CallbackTable::IsDecisionEvent(event) ? *r : Value();
 }
 
 void Game::UpdateCallback(CallbackTable& table, Args args) {

@@ -14,9 +14,19 @@
 
 namespace ck {
 
+class GameEntry;
 namespace scripts {
+class actor_callback;
 class base;
-}
+class global;
+class library;
+}  // namespace scripts
+namespace ui {
+class fight;
+class playerteach_ui;
+class revive;
+class uiglobal;
+}  // namespace ui
 
 // What the saved-record module offers the host's store.
 class SaveRecordSource {
@@ -43,6 +53,11 @@ public:
 
     // Modules
     scripts::base& base() const { return *base_; }
+    scripts::global& global() const { return *global_; }
+    scripts::actor_callback& actorCallback() const { return *actorCallback_; }
+    scripts::library& library() const { return *library_; }
+    ui::uiglobal& uiglobal() const { return *uiglobal_; }
+    GameEntry& gameEntry() const { return *gameEntry_; }
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -87,6 +102,14 @@ private:
     SaveRecordSource* saveSource_ = nullptr;
 
     std::unique_ptr<scripts::base> base_;
+    std::unique_ptr<scripts::global> global_;
+    std::unique_ptr<scripts::actor_callback> actorCallback_;
+    std::unique_ptr<ui::uiglobal> uiglobal_;
+    std::unique_ptr<scripts::library> library_;
+    std::unique_ptr<GameEntry> gameEntry_;
+    std::unique_ptr<ui::playerteach_ui> playerteach_ui_;
+    std::unique_ptr<ui::fight> fight_;
+    std::unique_ptr<ui::revive> revive_;
 };
 
 }  // namespace ck
