@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "logic/scripts/actor_callback.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/library.h"
+#include "logic/scripts/wavemanager.h"
+#include "logic/ui/revive.h"
+#include "logic/ui/uiglobal.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+using scripts::PlayerCallback;
+
+headless::HeadlessOptions WithFrameTime(double t) {
+    headless::HeadlessOptions o;
+    o.frameTime = t;
+    return o;
+}
+
+// A level with the player placed and its shared table attached, as a level load leaves it.
+struct PlayerLevel {
+    explicit PlayerLevel(headless::HeadlessOptions o = {}) : g(std::move(o)) {
+        player().SetScriptCallback(pcPtr());
+        g.logic().library().setPlayer({0, 0, 0});
+    }
+    Player& player() { return g.host().world().GetPlayer(); }
+    PlayerCallback& pc() { return *g.logic().actorCallback().PlayerCallback(); }
+    std::shared_ptr<PlayerCallback> pcPtr() { return g.logic().actorCallback().PlayerCallback(); }
+    scripts::global& global() { return g.logic().global(); }
+    void raise(std::string_view event, std::vector<Value> extra = {}) {
+        g.host().world().raise(&player(), event, std::move(extra));
+    }
+    void die() {
+        raise("msg_die");
+        raise("msg_revive");
+    }
+    std::string timeCount() {
+        auto& st = g.host().windows().window("revive").GetChild("TimeCount", UiKind::Static);
+        return static_cast<headless::HStatic&>(st).st.text;
+    }
+    UiButton& drugBt() { return g.host().windows().window("revive").Child<UiButton>("DrugBt"); }
+    bool visible(std::string_view w) { return g.host().windows().isVisible(w); }
+    Value mailbox() { return global().GetGlobalMsg(); }
+
+    testing::HeadlessGame g;
+};
+
+TEST(PlayerRevive, OfferCountsThirtyAndTimesOutAtThirtyFirstCount) {
+    struct Case {
+        double frameTime;
+        long framesPerCount;
+    } cases[] = {{0.25, 5}, {0.3, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frameTime);
+        PlayerLevel l(WithFrameTime(c.frameTime));
+        l.g.host().windows().ShowWindow("fight", true);
+        l.die();
+        EXPECT_EQ(l.global().GetDeathCount(), 1);
+        l.g.Frames(1);
+        EXPECT_TRUE(l.visible("revive"));
+        EXPECT_FALSE(l.visible("fight"));
+        const long timeout = 31 * c.framesPerCount;
+        for (long n = 1; n < timeout; ++n) {
+            if (n > 1) l.g.Frames(1);
+            long count = n / c.framesPerCount;
+            ASSERT_EQ(l.timeCount(), std::to_string(std::max(30 - count, 1L))) << "frame " << n;
+            ASSERT_NE(l.mailbox(), Value("msg_dielose")) << "frame " << n;
+            ASSERT_EQ(l.player().GetCurHP(), 1);
+        }
+        l.g.Frames(1);
+        EXPECT_EQ(l.mailbox(), Value("msg_dielose"));
+        EXPECT_FALSE(l.visible("revive"));
+        EXPECT_TRUE(l.pc().m_bDead);
+        EXPECT_FALSE(l.pc().m_bWaitPayRevive);
+        EXPECT_FALSE(l.g.logic().uiglobal().g_bShowRevive);
+    }
+}
+
+TEST(PlayerRevive, PaidPressRevivesAndSecondDeathStartsAgain) {
+    PlayerLevel l;
+    l.global().g_diamond = 10;
+    l.g.host().windows().ShowWindow("fight", true);
+    for (int death = 1; death <= 2; ++death) {
+        SCOPED_TRACE(death);
+        l.die();
+        l.g.Frames(40);
+        EXPECT_EQ(l.timeCount(), "29");
+        l.g.logic().CallTable("revive", "OnDrugBt", {});
+        EXPECT_EQ(l.drugBt().GetButtonState(), 1);
+        l.g.Frames(1);
+        EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
+        EXPECT_FALSE(l.pc().m_bDead);
+        EXPECT_TRUE(l.visible("fight"));
+        EXPECT_FALSE(l.visible("revive"));
+        EXPECT_EQ(l.drugBt().GetButtonState(), 0);
+        EXPECT_TRUE(l.g.journal().contains("analytics", "revive " + std::to_string(death)));
+        EXPECT_TRUE(l.g.journal().contains("effect", "scene/effects/characters/resurrection.fxp at (0,0,0)"));
+    }
+    EXPECT_EQ(l.global().g_diamond, 10 - 1 - 2);  // the price rises with the death count
+}
+
+TEST(PlayerRevive, PressWithoutDiamondsIsNeverARevive) {
+    PlayerLevel l;
+    l.die();
+    l.g.Frames(2);
+    l.g.logic().CallTable("revive", "OnDrugBt", {});
+    EXPECT_EQ(l.drugBt().GetButtonState(), 0);
+    EXPECT_TRUE(l.visible("nomoneytip"));
+    EXPECT_TRUE(l.g.host().level().IsPause());
+    l.g.host().level().Resume();
+    l.g.Frames(1);
+    EXPECT_TRUE(l.pc().m_bDead);
+    EXPECT_EQ(l.player().GetCurHP(), 1);
+}
+
+TEST(PlayerRevive, GiveUpAndLoss) {
+    {
+        PlayerLevel l;
+        l.die();
+        l.g.Frames(3);
+        l.g.logic().CallTable("revive", "OnGiveUp", {});
+        l.g.Frames(1);
+        EXPECT_TRUE(l.g.journal().contains("print", "player:msg_giveup_revive"));
+        EXPECT_EQ(l.mailbox(), Value("msg_dielose"));
+        EXPECT_FALSE(l.visible("revive"));
+        EXPECT_TRUE(l.pc().m_bDead);
+        EXPECT_FALSE(l.pc().m_bWaitPayRevive);
+    }
+    {
+        PlayerLevel l;
+        l.global().g_diamond = 10;
+        l.die();
+        l.g.Frames(3);
+        l.global().SendGlobalMsg("msg_lose");
+        l.g.Frames(1);
+        EXPECT_FALSE(l.visible("revive"));
+        EXPECT_TRUE(l.pc().m_bLose);
+        std::string shown = l.timeCount();
+        l.drugBt().SetButtonState(1);  // a press after the loss is not honoured
+        l.g.Frames(20);
+        EXPECT_TRUE(l.pc().m_bDead);
+        EXPECT_EQ(l.timeCount(), shown);  // the offer stopped where it was
+        EXPECT_NE(l.mailbox(), Value("msg_dielose"));
+    }
+}
+
+TEST(PlayerRevive, SelfRecoveryWhenDeathDoesNotLose) {
+    PlayerLevel l;
+    l.global().BOOL_PLAYER_DEATH_LOSE = false;
+    l.player().SetCurHP(0);
+    l.die();
+    EXPECT_EQ(l.timeCount(), "8");
+    l.g.Frames(1);
+    EXPECT_TRUE(l.visible("revive"));
+    l.g.Seconds(4);
+    EXPECT_GT(l.player().GetCurHP(), 0);
+    EXPECT_LT(l.player().GetCurHP(), l.player().GetMaxHP());
+    l.g.Seconds(4.2);
+    EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
+    EXPECT_FALSE(l.pc().m_bDead);
+    EXPECT_FALSE(l.visible("revive"));
+}
+
+TEST(PlayerHeal, WaveBreakHeal) {
+    {  // at full HP it ends in its first frame
+        PlayerLevel l;
+        l.g.host().global().SendMessage(&l.player(), "msg_recover");
+        EXPECT_TRUE(l.pc().m_bRecover);
+        l.g.Frames(1);
+        EXPECT_FALSE(l.pc().m_bRecover);
+        EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
+    }
+    {  // from 1 HP it is full just under 3 s after
+        PlayerLevel l;
+        l.player().SetCurHP(1);
+        l.g.host().global().SendMessage(&l.player(), "msg_recover");
+        l.g.Frames(89);
+        EXPECT_TRUE(l.pc().m_bRecover);
+        EXPECT_LT(l.player().GetCurHP(), l.player().GetMaxHP());
+        l.g.Frames(1);
+        EXPECT_FALSE(l.pc().m_bRecover);
+        EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
+    }
+    {  // during the revive offer it changes nothing
+        PlayerLevel l;
+        l.die();
+        l.g.Frames(2);
+        l.g.host().global().SendMessage(&l.player(), "msg_recover");
+        EXPECT_FALSE(l.pc().m_bRecover);
+        l.g.Frames(10);
+        EXPECT_EQ(l.player().GetCurHP(), 1);
+    }
+}
+
+TEST(PlayerLesson, CurePotionLessonTrigger) {
+    struct Case {
+        double step, unlock, state, hpShare;
+        bool starts;
+    } cases[] = {
+        {4, 6, BT_BURNING, 0.39, true}, {4, 6, BT_FROZEN, 0.2, true}, {4, 1, BT_POISON, 0.39, true},
+        {4, 6, BT_BURNING, 0.4, false}, {4, 6, BT_COLD, 0.1, false},  {4, 6, BT_STUN, 0.1, false},
+        {5, 6, BT_BURNING, 0.1, false}, {4, 7, BT_BURNING, 0.1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.step << " " << c.unlock << " " << c.state << " " << c.hpShare);
+        PlayerLevel l;
+        l.global().SetDrugTeachNum(c.step);
+        l.global().g_unlockNum = c.unlock;
+        l.player().SetCurHP(l.player().GetMaxHP() * c.hpShare);
+        l.raise("AddBuff", {c.state});
+        EXPECT_EQ(l.g.host().level().IsPause(), c.starts);
+        EXPECT_EQ(l.g.journal().contains("route", "playerteach_ui.DrugTeach(wp,lp,9)"), c.starts);
+        EXPECT_EQ(l.global().GetDrugTeachNum(), c.starts ? 5 : c.step);
+    }
+}
+
+TEST(PlayerSounds, DrawsPickTheSounds) {
+    struct Case {
+        const char* event;
+        double draw;
+        const char* attacker;  // the attacker's id for MeleeHurt
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {"msg_step1", 0.35, nullptr, {"audio/foot_stone_kessra3.ogg"}},
+        {"msg_step2", 0.95, nullptr, {"audio/foot_stone_kessra6.ogg"}},
+        {"msg_step1", 0.0, nullptr, {"audio/foot_stone_kessra1.ogg"}},
+        {"MeleeHurt", 0.12, "trl", {"audio/kessra_hurt3.ogg", "audio/hit_heavy.ogg"}},
+        {"MeleeHurt", 0.5, "gbl", {"audio/hit_stick.ogg"}},
+        {"FlyHit", 0.07, nullptr, {"audio/kessra_hurt2.ogg"}},
+        {"msg_atk", 0.035, nullptr, {"audio/kessra_attack2.ogg"}},
+        {"msg_atk", 0.05, nullptr, {}},
+        {"msg_die", 0.6, nullptr, {"audio/kessra_die.ogg"}},
+        {"msg_die", 0.5, nullptr, {"audio/kessra_die2.ogg"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.event << " " << c.draw);
+        PlayerLevel l;
+        std::vector<Value> extra;
+        if (c.attacker) {
+            Enemy& e = l.g.host().world().NewEnemy(EnemyClass::GoblinWarrior);
+            e.LoadAttribute(c.attacker);
+            extra.push_back(Value(static_cast<HostObject*>(&e)));
+        }
+        l.g.host().random().script({c.draw});
+        size_t before = l.g.journal().of("sound").size();
+        l.raise(c.event, extra);
+        auto sounds = l.g.journal().of("sound");
+        std::vector<std::string> played(sounds.begin() + before, sounds.end());
+        std::vector<std::string> expected;
+        for (const auto& s : c.sounds) expected.push_back(s + " at Player#1");
+        EXPECT_EQ(played, expected);
+    }
+}
+
+TEST(PlayerLevelUp, RewardsAndHudCall) {
+    PlayerLevel l;
+    l.raise("msg_levelup");
+    auto& j = l.g.journal();
+    EXPECT_TRUE(j.contains("print", "player level up!!!"));
+    EXPECT_TRUE(j.contains("sound", "audio/event_player_levelup.ogg at Player#1"));
+    EXPECT_EQ(l.g.host().talents().GetCommonPoint(), 2);
+    EXPECT_TRUE(j.contains("effect", "scene/effects/characters/dec_player_lvup.fxp on Player#1:Bip01 Spine1"));
+    EXPECT_TRUE(j.contains("route", "fight.OnLevelUp(lp,wp,0)"));
+}
+
+TEST(PlayerState, ResetKeepsTheFreeDiamondBar) {
+    PlayerLevel l(WithFrameTime(0.5));
+    scripts::WaveMgr wave(l.g.logic());
+    wave.SetCrystalAdding(true);
+    for (int i = 0; i < 6; ++i) {
+        l.g.Frames(1);
+        wave.update();
+    }
+    EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 3.0 / 600);
+    l.die();
+    l.g.Frames(1);
+    // The next level places the player again.
+    l.g.logic().library().setPlayer({5, 0, 5});
+    EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 3.0 / 600);
+    EXPECT_EQ(l.pc().m_crystalTimer, 0);
+    EXPECT_FALSE(l.pc().m_bDead);
+    EXPECT_FALSE(l.pc().m_bWaitPayRevive);
+    EXPECT_EQ(l.global().GetDeathCount(), 0);
+    EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
+    EXPECT_EQ(l.player().GetPos(), Vector3(5, 0, 5));
+}
+
+// A table whose handlers answer, to see which answers reach the host.
+class Answering : public CallbackTableOf<Answering> {
+public:
+    double Answer(Entity*) { return 7; }
+    static const MethodTable& Methods() {
+        static const MethodTable t{{"Answer", &Answering::Answer}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+};
+
+TEST(CallbackProtocol, DecisionResultsAndScriptMessages) {
+    testing::HeadlessGame g;
+    auto& world = g.host().world();
+    Enemy& e = world.NewEnemy(EnemyClass::GoblinWarrior);
+    world.AddEntityRef(&e, group::kEnemy);
+    auto table = std::make_shared<Answering>();
+    table->Triggers = {{"msg_decide", "Answer"}, {"msg_getskill", "Answer"}, {"msg_getattackid", "Answer"},
+                       {"msg_atk", "Answer"}};
+    e.SetScriptCallback(table);
+    for (const char* ev : {"msg_decide", "msg_getskill", "msg_getattackid"}) EXPECT_EQ(world.raise(&e, ev, {}), Value(7));
+    EXPECT_TRUE(world.raise(&e, "msg_atk", {}).isNil());
+    // Every table of this module names only handlers it has.
+    EXPECT_NE(g.logic().table("PlayerCallback"), nullptr);
+    EXPECT_NE(g.logic().table("cb_crystal"), nullptr);
+}
+
+}  // namespace
+}  // namespace ck
