@@ -129,6 +129,15 @@ void PlayerCallback::EndOffer() {
     m_bInRecoverState = false;
 }
 
+// A whole second is counted once the gathered time exceeds it; the excess is dropped.
+void PlayerCallback::CountSeconds(double dt) {
+    m_revTimeCount += dt;
+    if (m_revTimeCount > 1) {
+        m_iCount += 1;
+        m_revTimeCount = 0;
+    }
+}
+
 void PlayerCallback::ShowTimeCount() {
     if (m_iCount < m_recoverDur)
         host().layout().GetFrame("revive").Child<UiStatic>("TimeCount").SetString(m_recoverDur - m_iCount);
@@ -159,7 +168,6 @@ void PlayerCallback::OnUpdate(Entity* actor) {
     }
 
     if (m_bWaitPayRevive && !m_bLose) {
-        m_revTimeCount += dt;
         m_curHP = actor->GetCurHP();
         m_maxHP = actor->GetMaxHP();
         UiButton& drugBt = layout.GetFrame("revive").Child<UiButton>("DrugBt");
@@ -171,10 +179,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
             EndOffer();
             return;  // the offer is over; nothing below applies to it
         }
-        if (m_revTimeCount > 1) {
-            m_iCount += 1;
-            m_revTimeCount = 0;  // the excess is dropped
-        }
+        CountSeconds(dt);
         if (m_iCount > m_recoverDur) {
             layout.ShowWindow("revive", false);
             g.SendGlobalMsg("msg_dielose");
@@ -203,11 +208,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
 
     if (m_bRecover || m_bInRecoverState) {
         m_maxHP = actor->GetMaxHP();
-        m_revTimeCount += dt;
-        if (m_revTimeCount > 1) {
-            m_iCount += 1;
-            m_revTimeCount = 0;
-        }
+        CountSeconds(dt);
         if (m_bShowRevive) {
             layout.ShowWindow("revive", true);
             m_bShowRevive = false;

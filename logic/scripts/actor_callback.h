@@ -91,6 +91,7 @@ private:
     void EndOffer();
     void PlayResurrection(Entity* actor);
     void ShowTimeCount();
+    void CountSeconds(double dt);
 };
 
 class actor_callback : public Module {

@@ -11,6 +11,12 @@
 
 namespace ck::testing {
 
+inline headless::HeadlessOptions WithFrameTime(double seconds) {
+    headless::HeadlessOptions o;
+    o.frameTime = seconds;
+    return o;
+}
+
 class HeadlessGame {
 public:
     explicit HeadlessGame(headless::HeadlessOptions options = {}, GameOptions gameOptions = {})

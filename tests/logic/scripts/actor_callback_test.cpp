@@ -16,11 +16,7 @@ namespace {
 
 using scripts::PlayerCallback;
 
-headless::HeadlessOptions WithFrameTime(double t) {
-    headless::HeadlessOptions o;
-    o.frameTime = t;
-    return o;
-}
+using testing::WithFrameTime;
 
 // A level with the player placed and its shared table attached, as a level load leaves it.
 struct PlayerLevel {

@@ -9,11 +9,7 @@ namespace {
 
 using scripts::cb_crystal;
 
-headless::HeadlessOptions WithFrameTime(double t) {
-    headless::HeadlessOptions o;
-    o.frameTime = t;
-    return o;
-}
+using testing::WithFrameTime;
 
 struct CrystalLevel {
     explicit CrystalLevel(headless::HeadlessOptions o = {}) : g(std::move(o)) {}
