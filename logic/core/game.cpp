@@ -1,6 +1,10 @@
 #include "game.h"
 
+#include "../GameEntry.h"
 #include "../scripts/base.h"
+#include "../scripts/global.h"
+#include "../scripts/library.h"
+#include "../scripts/moneycontrol.h"
 
 namespace ck {
 
@@ -10,6 +14,10 @@ void Module::Print(std::string_view text) const { game_.Print(text); }
 Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
     // Module bodies run once, in load order.
     base_ = std::make_unique<scripts::base>(*this);
+    global_ = std::make_unique<scripts::global>(*this);
+    gameEntry_ = std::make_unique<GameEntry>(*this);
+    library_ = std::make_unique<scripts::library>(*this);
+    moneyControl_ = std::make_unique<scripts::MoneyControl>(*this);
 }
 
 Game::~Game() = default;

@@ -11,12 +11,17 @@
 #include "../../host/entry.h"
 #include "../../host/host.h"
 #include "callback_table.h"
+#include "own_random.h"
 
 namespace ck {
 
+class GameEntry;
 namespace scripts {
 class base;
-}
+class global;
+class library;
+class MoneyControl;
+}  // namespace scripts
 
 // What the saved-record module offers the host's store.
 class SaveRecordSource {
@@ -43,6 +48,12 @@ public:
 
     // Modules
     scripts::base& base() const { return *base_; }
+    scripts::global& global() const { return *global_; }
+    GameEntry& gameEntry() const { return *gameEntry_; }
+    scripts::library& library() const { return *library_; }
+    scripts::MoneyControl& moneyControl() const { return *moneyControl_; }
+    // The logic's own clock-seeded generator (not the host's random source).
+    OwnRandom& ownRandom() { return ownRandom_; }
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -86,7 +97,12 @@ private:
     std::map<std::string, std::function<Value(Args)>, std::less<>> functions_;
     SaveRecordSource* saveSource_ = nullptr;
 
+    OwnRandom ownRandom_;
     std::unique_ptr<scripts::base> base_;
+    std::unique_ptr<scripts::global> global_;
+    std::unique_ptr<GameEntry> gameEntry_;
+    std::unique_ptr<scripts::library> library_;
+    std::unique_ptr<scripts::MoneyControl> moneyControl_;
 };
 
 }  // namespace ck
