@@ -158,8 +158,6 @@ void Scenario::update() {
 
 namespace scripts {
 
-library::library(Game& game) : Module(game) {}
-
 void library::RemoveAITrigger(Enemy* enemy) const {
     if (!enemy) return;
     for (int i = 1; i <= 20; ++i) enemy->SetTriggerLevel(i);
