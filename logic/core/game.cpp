@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include <chrono>
+
 #include "../GameEntry.h"
 #include "../scripts/base.h"
 #include "../scripts/global.h"
@@ -11,7 +13,11 @@ namespace ck {
 Host& Module::host() const { return game_.host(); }
 void Module::Print(std::string_view text) const { game_.Print(text); }
 
-Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
+Game::Game(Host& host, GameOptions options)
+    : host_(host),
+      options_(options),
+      ownRandom_(static_cast<std::mt19937::result_type>(
+          std::chrono::system_clock::now().time_since_epoch().count())) {
     // Module bodies run once, in load order.
     base_ = std::make_unique<scripts::base>(*this);
     global_ = std::make_unique<scripts::global>(*this);

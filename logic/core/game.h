@@ -5,13 +5,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 
 #include "../../host/entry.h"
 #include "../../host/host.h"
 #include "callback_table.h"
-#include "own_random.h"
 
 namespace ck {
 
@@ -52,8 +52,9 @@ public:
     GameEntry& gameEntry() const { return *gameEntry_; }
     scripts::library& library() const { return *library_; }
     scripts::MoneyControl& moneyControl() const { return *moneyControl_; }
-    // The logic's own clock-seeded generator (not the host's random source).
-    OwnRandom& ownRandom() { return ownRandom_; }
+    // The logic's own generator, seeded from the clock, for the few choices that
+    // do not draw from the host's random source.
+    std::mt19937& ownRandom() { return ownRandom_; }
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -97,7 +98,7 @@ private:
     std::map<std::string, std::function<Value(Args)>, std::less<>> functions_;
     SaveRecordSource* saveSource_ = nullptr;
 
-    OwnRandom ownRandom_;
+    std::mt19937 ownRandom_;
     std::unique_ptr<scripts::base> base_;
     std::unique_ptr<scripts::global> global_;
     std::unique_ptr<GameEntry> gameEntry_;

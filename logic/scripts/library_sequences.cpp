@@ -1,6 +1,8 @@
 // The small machines levels, the wave manager and the ambience modules run
 // frame by frame: sound objects, music, the count-down, the step machine.
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "../../host/ui/static.h"
 #include "../core/game.h"
@@ -38,7 +40,9 @@ void SoundTriggerBugs::update(Game& game) {
         if (m_timer > 1 && !m_bPlaying) {
             m_timer = 0;
             if (g.RandUniform() < m_chance) {
-                double n = game.ownRandom().Int(std::floor(m_times / 2), m_times);
+                int lo = static_cast<int>(std::floor(m_times / 2));
+                std::uniform_int_distribution<int> pick(lo, std::max(lo, static_cast<int>(m_times)));
+                double n = pick(game.ownRandom());
                 m_length = g.GetSoundLength(m_strSound) * n;
                 g.Play3DSound(m_strSound, m_vCenter, m_fRadius, n);
                 m_bPlaying = true;
