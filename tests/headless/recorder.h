@@ -13,7 +13,6 @@ using Log = std::vector<std::string>;
 
 class Recorder : public CallbackTableOf<Recorder> {
 public:
-    Recorder() = default;
     explicit Recorder(Log& log) : log_(&log) {
         Triggers = {{"msg_die", "OnDie"},         {"msg_revive", "OnRevive"}, {"msg_levelup", "OnLevelUp"},
                     {"MeleeHurt", "OnMeleeHurt"}, {"FlyHit", "OnFlyHit"},     {"msg_drop", "OnDrop"},
