@@ -308,6 +308,7 @@ bool WindowSystem::refuse(std::string_view what, std::string_view why) {
 HNode* WindowSystem::reachable(std::string_view window, std::string_view control, std::string_view action) {
     std::string what = std::string(action) + " " + std::string(window) + (control.empty() ? "" : "." + std::string(control));
     HNode* w = findFrame(window);
+    if (const WindowSpec* spec = FindWindowSpec(window); !w && spec && !spec->rowTemplate) w = &this->window(window);
     if (!w) return refuse(what, "no such window"), nullptr;
     HNode* c = control.empty() ? w : w->find(control);
     if (!c) return refuse(what, "no such control"), nullptr;
