@@ -7,6 +7,10 @@ namespace {
 using K = UiKind;
 
 std::vector<WindowSpec> MakeLayout() {
+    // The victory and defeat screens share their result rollers.
+    const std::vector<ControlSpec> resultControls = {
+        {"Item1figure", K::Number}, {"Item2figure", K::Number}, {"Item4figure", K::Number},
+        {"Item5figure", K::Number}, {"Item6figure", K::Number}, {"Achieve", K::GradeStars}};
     return {
         // Front end and loading.
         {"tolviclogo", {}},
@@ -84,20 +88,8 @@ std::vector<WindowSpec> MakeLayout() {
           {"ReviveFont", K::Static},
           {"QuitFont", K::Static}}},
         {"timecount", {{"Time", K::Number}, {"SkipFont", K::Static}}},
-        {"winmenu",
-         {{"Item1figure", K::Number},
-          {"Item2figure", K::Number},
-          {"Item4figure", K::Number},
-          {"Item5figure", K::Number},
-          {"Item6figure", K::Number},
-          {"Achieve", K::GradeStars}}},
-        {"losemenu",
-         {{"Item1figure", K::Number},
-          {"Item2figure", K::Number},
-          {"Item4figure", K::Number},
-          {"Item5figure", K::Number},
-          {"Item6figure", K::Number},
-          {"Achieve", K::GradeStars}}},
+        {"winmenu", resultControls},
+        {"losemenu", resultControls},
         {"waveovertip", {{"Cur", K::Number}, {"Total", K::Number}}},
         {"nextwavetip", {{"Cur", K::Number}, {"Total", K::Number}}},
         {"fightsyn", {{"Sub", K::Number}, {"Base", K::Number}}},
