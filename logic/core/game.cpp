@@ -1,6 +1,13 @@
 #include "game.h"
 
+#include "../GameEntry.h"
 #include "../scripts/base.h"
+#include "../scripts/dataglobal.h"
+#include "../scripts/global.h"
+#include "../scripts/playerexp.h"
+#include "../scripts/portal_arena.h"
+#include "../ui/channel.h"
+#include "../ui/uientry.h"
 
 namespace ck {
 
@@ -9,7 +16,14 @@ void Module::Print(std::string_view text) const { game_.Print(text); }
 
 Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
     // Module bodies run once, in load order.
+    playerexp_ = std::make_unique<scripts::playerexp>(*this);
+    global_ = std::make_unique<scripts::global>(*this);
     base_ = std::make_unique<scripts::base>(*this);
+    dataglobal_ = std::make_unique<scripts::dataglobal>(*this);
+    portalArena_ = std::make_unique<scripts::portal_arena>(*this);
+    uientry_ = std::make_unique<ui::uientry>(*this);
+    channel_ = std::make_unique<ui::channel>(*this);
+    gameEntry_ = std::make_unique<GameEntry>(*this);
 }
 
 Game::~Game() = default;
