@@ -1,4 +1,5 @@
-// The entry module: the difficulty of the game being played.
+// The entry module: start-up, the timed scene load, the level script entity,
+// the difficulty and the per-frame money check.
 #pragma once
 
 #include "core/module.h"
@@ -7,11 +8,15 @@ namespace ck {
 
 class GameEntry : public Module {
 public:
-    using Module::Module;
-    // 0 normal, 1 nightmare, 2 hell
+    explicit GameEntry(Game& game);
+
+    void SetGameDifficulty(double difficulty) { m_GameDifficulty = difficulty; }
     double GetGameDifficulty() const { return m_GameDifficulty; }
 
-    double m_GameDifficulty = 0;
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
+
+    double m_GameDifficulty = 0;  // 0 normal, 1 nightmare, 2 hell
 };
 
 }  // namespace ck

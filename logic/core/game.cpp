@@ -4,9 +4,14 @@
 
 #include "../GameEntry.h"
 #include "../scripts/base.h"
+#include "../scripts/dataglobal.h"
 #include "../scripts/global.h"
 #include "../scripts/library.h"
 #include "../scripts/moneycontrol.h"
+#include "../scripts/playerexp.h"
+#include "../scripts/portal_arena.h"
+#include "../ui/channel.h"
+#include "../ui/uientry.h"
 
 namespace ck {
 
@@ -19,8 +24,13 @@ Game::Game(Host& host, GameOptions options)
       ownRandom_(static_cast<std::mt19937::result_type>(
           std::chrono::system_clock::now().time_since_epoch().count())) {
     // Module bodies run once, in load order.
-    base_ = std::make_unique<scripts::base>(*this);
+    playerexp_ = std::make_unique<scripts::playerexp>(*this);
     global_ = std::make_unique<scripts::global>(*this);
+    base_ = std::make_unique<scripts::base>(*this);
+    dataglobal_ = std::make_unique<scripts::dataglobal>(*this);
+    portalArena_ = std::make_unique<scripts::portal_arena>(*this);
+    uientry_ = std::make_unique<ui::uientry>(*this);
+    channel_ = std::make_unique<ui::channel>(*this);
     gameEntry_ = std::make_unique<GameEntry>(*this);
     library_ = std::make_unique<scripts::library>(*this);
     moneyControl_ = std::make_unique<scripts::MoneyControl>(*this);

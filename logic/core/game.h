@@ -18,10 +18,17 @@ namespace ck {
 class GameEntry;
 namespace scripts {
 class base;
+class dataglobal;
 class global;
 class library;
 class MoneyControl;
+class playerexp;
+class portal_arena;
 }  // namespace scripts
+namespace ui {
+class channel;
+class uientry;
+}  // namespace ui
 
 // What the saved-record module offers the host's store.
 class SaveRecordSource {
@@ -47,8 +54,13 @@ public:
     void Print(std::string_view text) const { host_.global().Print(text); }
 
     // Modules
-    scripts::base& base() const { return *base_; }
+    scripts::playerexp& playerexp() const { return *playerexp_; }
     scripts::global& global() const { return *global_; }
+    scripts::base& base() const { return *base_; }
+    scripts::dataglobal& dataglobal() const { return *dataglobal_; }
+    scripts::portal_arena& portalArena() const { return *portalArena_; }
+    ui::uientry& uientry() const { return *uientry_; }
+    ui::channel& channel() const { return *channel_; }
     GameEntry& gameEntry() const { return *gameEntry_; }
     scripts::library& library() const { return *library_; }
     scripts::MoneyControl& moneyControl() const { return *moneyControl_; }
@@ -99,8 +111,13 @@ private:
     SaveRecordSource* saveSource_ = nullptr;
 
     std::mt19937 ownRandom_;
-    std::unique_ptr<scripts::base> base_;
+    std::unique_ptr<scripts::playerexp> playerexp_;
     std::unique_ptr<scripts::global> global_;
+    std::unique_ptr<scripts::base> base_;
+    std::unique_ptr<scripts::dataglobal> dataglobal_;
+    std::unique_ptr<scripts::portal_arena> portalArena_;
+    std::unique_ptr<ui::uientry> uientry_;
+    std::unique_ptr<ui::channel> channel_;
     std::unique_ptr<GameEntry> gameEntry_;
     std::unique_ptr<scripts::library> library_;
     std::unique_ptr<scripts::MoneyControl> moneyControl_;
