@@ -1,15 +1,25 @@
 #include "game.h"
 
+#include <chrono>
+
 #include "../scripts/base.h"
+#include "../ui/uiglobal.h"
+#include "../ui/windows.h"
 
 namespace ck {
 
 Host& Module::host() const { return game_.host(); }
 void Module::Print(std::string_view text) const { game_.Print(text); }
 
-Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
+Game::Game(Host& host, GameOptions options)
+    : host_(host),
+      options_(options),
+      ownRandom_(static_cast<std::mt19937::result_type>(
+          std::chrono::system_clock::now().time_since_epoch().count())) {
     // Module bodies run once, in load order.
     base_ = std::make_unique<scripts::base>(*this);
+    uiglobal_ = std::make_unique<ui::uiglobal>(*this);
+    ui::CreateWindowModules(*this);
 }
 
 Game::~Game() = default;
