@@ -2,7 +2,14 @@
 
 #include <chrono>
 
+#include "../GameEntry.h"
 #include "../scripts/base.h"
+#include "../scripts/dataglobal.h"
+#include "../scripts/global.h"
+#include "../scripts/playerexp.h"
+#include "../scripts/portal_arena.h"
+#include "../ui/channel.h"
+#include "../ui/uientry.h"
 #include "../ui/uiglobal.h"
 #include "../ui/windows.h"
 
@@ -17,7 +24,14 @@ Game::Game(Host& host, GameOptions options)
       ownRandom_(static_cast<std::mt19937::result_type>(
           std::chrono::system_clock::now().time_since_epoch().count())) {
     // Module bodies run once, in load order.
+    playerexp_ = std::make_unique<scripts::playerexp>(*this);
+    global_ = std::make_unique<scripts::global>(*this);
     base_ = std::make_unique<scripts::base>(*this);
+    dataglobal_ = std::make_unique<scripts::dataglobal>(*this);
+    portalArena_ = std::make_unique<scripts::portal_arena>(*this);
+    uientry_ = std::make_unique<ui::uientry>(*this);
+    channel_ = std::make_unique<ui::channel>(*this);
+    gameEntry_ = std::make_unique<GameEntry>(*this);
     uiglobal_ = std::make_unique<ui::uiglobal>(*this);
     ui::CreateWindowModules(*this);
 }

@@ -15,12 +15,19 @@
 
 namespace ck {
 
+class GameEntry;
 namespace scripts {
 class base;
-}
+class dataglobal;
+class global;
+class playerexp;
+class portal_arena;
+}  // namespace scripts
 namespace ui {
+class channel;
+class uientry;
 class uiglobal;
-}
+}  // namespace ui
 
 // What the saved-record module offers the host's store.
 class SaveRecordSource {
@@ -46,7 +53,14 @@ public:
     void Print(std::string_view text) const { host_.global().Print(text); }
 
     // Modules
+    scripts::playerexp& playerexp() const { return *playerexp_; }
+    scripts::global& global() const { return *global_; }
     scripts::base& base() const { return *base_; }
+    scripts::dataglobal& dataglobal() const { return *dataglobal_; }
+    scripts::portal_arena& portalArena() const { return *portalArena_; }
+    ui::uientry& uientry() const { return *uientry_; }
+    ui::channel& channel() const { return *channel_; }
+    GameEntry& gameEntry() const { return *gameEntry_; }
     ui::uiglobal& uiglobal() const { return *uiglobal_; }
 
     // Window modules, created with the layout and found by their window's name.
@@ -105,7 +119,14 @@ private:
     SaveRecordSource* saveSource_ = nullptr;
 
     std::mt19937 ownRandom_;
+    std::unique_ptr<scripts::playerexp> playerexp_;
+    std::unique_ptr<scripts::global> global_;
     std::unique_ptr<scripts::base> base_;
+    std::unique_ptr<scripts::dataglobal> dataglobal_;
+    std::unique_ptr<scripts::portal_arena> portalArena_;
+    std::unique_ptr<ui::uientry> uientry_;
+    std::unique_ptr<ui::channel> channel_;
+    std::unique_ptr<GameEntry> gameEntry_;
     std::unique_ptr<ui::uiglobal> uiglobal_;
     std::map<std::string, std::unique_ptr<ScriptTable>, std::less<>> windows_;
 };
