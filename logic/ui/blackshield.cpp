@@ -5,7 +5,7 @@
 namespace ck::ui {
 
 void blackshield::OnInit() {
-    st = Child<UiWindow>("st");
+    st = Child<UiStatic>("st");
     m_window->SetPriority(0);
 }
 

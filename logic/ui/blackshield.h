@@ -1,6 +1,7 @@
 // The black fade overlay of scene loads and scripted fades.
 #pragma once
 
+#include "../../host/ui/static.h"
 #include "window_module.h"
 
 namespace ck::ui {
@@ -13,7 +14,7 @@ public:
     void EffectOn(const Value& window);
     void EffectOff(const Value& window);
 
-    UiWindow* st = nullptr;  // the black image
+    UiStatic* st = nullptr;  // the black image
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

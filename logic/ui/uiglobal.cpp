@@ -67,8 +67,8 @@ void uiglobal::UpDataMoney(double addgold, double adddiamond) {
     if (addgold >= 0) gl.g_goldTotal += addgold;
     if (adddiamond >= 0) gl.g_diamondTotal += adddiamond;
     if (!gl.IfOneTimeFree()) {
-        gl.setGold(gl.g_gold + addgold);
-        gl.setDiamond(gl.g_diamond + adddiamond);
+        gl.setGold(gl.GetGold() + addgold);
+        gl.setDiamond(gl.GetDiamond() + adddiamond);
     } else {
         gl.SetOneTimeFree(false);
         Print("One time free!");
@@ -212,9 +212,7 @@ void uiglobal::BlackShieldFadeIn(double intime) {
     layout.AddActive("blackshield");
     w.SetVisible(true);
     w.SetState(1);
-    UiWindow& st = w.Child<UiWindow>("st");
-    st.SetVisible(true);
-    st.SetState(1);
+    w.Child<UiStatic>("st").SetVisible(true);
     layout.ShowWindow("blackshield", false);
 }
 

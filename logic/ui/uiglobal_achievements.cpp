@@ -86,9 +86,9 @@ void uiglobal::ShowPopWnd(double ID) {
 void uiglobal::RefreshColletStaff() {
     auto& gl = game().global();
     const std::pair<double, int> tiers[] = {
-        {gl.STAFF_LV1, scripts::ACHV_STAFF_LV1},
-        {gl.STAFF_LV2, scripts::ACHV_STAFF_LV2},
-        {gl.STAFF_LV3, scripts::ACHV_STAFF_LV3},
+        {gl.STAFF_LV1, ACHV_STAFF_LV1},
+        {gl.STAFF_LV2, ACHV_STAFF_LV2},
+        {gl.STAFF_LV3, ACHV_STAFF_LV3},
     };
     for (const auto& [count, id] : tiers) {
         if (count < 3) continue;
@@ -100,10 +100,12 @@ void uiglobal::RefreshColletStaff() {
 void uiglobal::ShowOpenEggAni(double index, std::string_view name) {
     Layout& layout = host().layout();
     layout.ShowWindow("openeggani", false);
-    auto& symbol = layout.GetFrame("openeggani").Child<UiStatic>("PetSymbol");
+    UiWindow& reveal = layout.GetFrame("openeggani");
+    auto& symbol = reveal.Child<UiStatic>("PetSymbol");
     auto& item = layout.GetFrame("tabpetframe").Child<UiTable>("pettable").GetItem(index);
     // The pet's image shrinks from above its size onto its row of the table.
-    double symbolWidth = symbol.GetScreenWidth();
+    // The symbol fills its reveal window, so the window's width is the symbol's.
+    double symbolWidth = reveal.GetScreenWidth();
     double endScale = (symbolWidth > 0 ? item.GetScreenWidth() / symbolWidth : 1) + 0.015;
     symbol.SetAniEndScale(endScale);
     symbol.SetAniScale(1.33, 1.33);

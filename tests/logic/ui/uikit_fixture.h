@@ -1,4 +1,5 @@
-// A booted-free game whose kit windows have been initialised, as the layout does.
+// A game whose layout has been loaded (every window module initialised), with the
+// money panel cached as at a scene load.
 #pragma once
 
 #include "headless/ui/window_system.h"
@@ -11,22 +12,21 @@ namespace ck::testing {
 
 struct UiKit : HeadlessGame {
     UiKit() {
-        for (const char* name : {"blackshield", "prompt", "talkdialog", "warming", "warmingary", "popwnd",
-                                 "market", "openeggani", "tabpetframe"}) {
-            Value a[] = {Value(static_cast<UiWindow*>(&ws().window(name)))};
-            ws().raise(name, "Init", a);
-        }
+        ws().LoadFile(headless::kLayoutFile);
         kit().ResetUI();
     }
     headless::WindowSystem& ws() { return host().windows(); }
     ui::uiglobal& kit() { return logic().uiglobal(); }
     scripts::global& gl() { return logic().global(); }
     bool shown(const char* window) { return ws().isVisible(window); }
-    template <class C = headless::HStatic>
-    C& control(const char* window, const char* name) {
-        return static_cast<C&>(ws().window(window).GetChild(name, C::kKind));
+    headless::ControlState& control(const char* window, const char* name) {
+        headless::HNode* n = ws().findControl(window, name);
+        EXPECT_NE(n, nullptr) << window << "." << name;
+        static headless::ControlState none;
+        return n ? n->st : none;
     }
-    std::string text(const char* window, const char* name) { return control(window, name).st.text; }
+    std::string text(const char* window, const char* name) { return control(window, name).text; }
+    Value frame(const char* window) { return Value(&ws().window(window).ui()); }
     size_t sounds(std::string_view path) { return journal().count("sound", path); }
     Value call(const char* table, const char* method, std::initializer_list<Value> args) {
         std::vector<Value> v(args);

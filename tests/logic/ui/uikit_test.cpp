@@ -43,16 +43,16 @@ TEST(ShowWarmingWnd, ChoosesWindowColourAndSoundAndHidesOnTime) {
         g.kit().ShowWarmingWnd(c.type, "wn_nomoney", c.key2, c.queue);
         EXPECT_TRUE(g.shown(c.window));
         auto& font = g.control(c.window, "Font");
-        EXPECT_EQ(font.st.text, c.text);
-        EXPECT_EQ(font.st.r, c.r);
-        EXPECT_EQ(font.st.g, c.g);
+        EXPECT_EQ(font.text, c.text);
+        EXPECT_EQ(font.r, c.r);
+        EXPECT_EQ(font.g, c.g);
         EXPECT_EQ(g.sounds(uisound.event_error), c.errorSound ? 1u : 0u);
         g.Seconds(c.hideAfter - 0.2);
         EXPECT_TRUE(g.shown(c.window));
         g.Seconds(0.4);
         EXPECT_FALSE(g.shown(c.window));
         // The stacked window starts empty next time; the single one keeps its text.
-        EXPECT_EQ(font.st.text.empty(), std::string(c.window) == "warmingary");
+        EXPECT_EQ(font.text.empty(), std::string(c.window) == "warmingary");
     }
 }
 
@@ -74,16 +74,16 @@ TEST(UpDataMoney, ChangesAmountsTotalsShadowsAndTheFourTexts) {
         g.gl().setDiamond(50);
         g.gl().SetOneTimeFree(c.freeFlag);
         g.kit().UpDataMoney(c.gold, c.dia);
-        EXPECT_EQ(g.gl().g_gold, c.wantGold);
-        EXPECT_EQ(g.gl().g_diamond, c.wantDia);
+        EXPECT_EQ(g.gl().GetGold(), c.wantGold);
+        EXPECT_EQ(g.gl().GetDiamond(), c.wantDia);
         EXPECT_EQ(g.gl().g_goldTotal, c.wantGoldTotal);
         EXPECT_EQ(g.gl().g_diamondTotal, c.wantDiaTotal);
         EXPECT_FALSE(g.gl().IfOneTimeFree());
         EXPECT_EQ(g.journal().contains("print", "One time free!"), c.freeFlag);
         // The shadows follow: the per-frame check keeps the amounts.
         g.gl().CheckMoney();
-        EXPECT_EQ(g.gl().g_gold, c.wantGold);
-        EXPECT_EQ(g.gl().g_diamond, c.wantDia);
+        EXPECT_EQ(g.gl().GetGold(), c.wantGold);
+        EXPECT_EQ(g.gl().GetDiamond(), c.wantDia);
         EXPECT_EQ(g.text("figure", "GoldSt"), FormatNumber(c.wantGold));
         EXPECT_EQ(g.text("figure", "DiaSt"), FormatNumber(c.wantDia));
         EXPECT_EQ(g.text("market", "GoldValue"), FormatNumber(c.wantGold));
@@ -93,19 +93,19 @@ TEST(UpDataMoney, ChangesAmountsTotalsShadowsAndTheFourTexts) {
 
 TEST(FreeDiamondBar, FullBarSoundsOncePerBarAndTakingAddsOneDiamond) {
     UiKit g;
-    auto& take = g.control<headless::HButton>("figure", "GetDiaBt");
+    auto& take = g.control("figure", "GetDiaBt");
     for (int bar = 1; bar <= 2; ++bar) {
         SCOPED_TRACE(bar);
         g.kit().SetAddCrystalBarRatio(1);
         g.kit().EnableShowGetDiamondBt(true);
         g.kit().EnableShowGetDiamondBt(true);  // the panel shown again while the bar waits
-        EXPECT_TRUE(take.st.visible);
-        EXPECT_TRUE(g.control("figure", "GetCryValue").st.visible);
+        EXPECT_TRUE(take.visible);
+        EXPECT_TRUE(g.control("figure", "GetCryValue").visible);
         EXPECT_EQ(g.sounds(uisound.bt_DiaFull), static_cast<size_t>(bar));
         g.kit().EnableShowGetDiamondBt(false);
-        EXPECT_FALSE(take.st.visible);
+        EXPECT_FALSE(take.visible);
         g.logic().CallFunction("AddCrystalEnd", {});
-        EXPECT_EQ(g.gl().g_diamond, bar);
+        EXPECT_EQ(g.gl().GetDiamond(), bar);
         EXPECT_EQ(g.gl().g_diamondTotal, bar);
         EXPECT_EQ(g.sounds(uisound.event_addDiamond), static_cast<size_t>(bar));
     }
@@ -126,7 +126,7 @@ TEST(ShowFighMenu, CrystalHealDrawerOnlyInBattleLevelsPastTheFirstTutorial) {
         for (auto w : {"map", "fight", "figure", "pause"}) EXPECT_TRUE(g.shown(w)) << w;
         EXPECT_FALSE(g.shown("revive"));
         EXPECT_EQ(g.shown("crystaladd"), c.crystaladd);
-        g.host().layout().ShowWindow("revive", true);
+        g.ws().ShowWindow("revive", true);
         g.kit().ShowFighMenu(0);
         for (auto w : {"map", "fight", "figure", "pause", "revive"}) EXPECT_FALSE(g.shown(w)) << w;
         EXPECT_EQ(g.shown("crystaladd"), c.crystaladd);  // never hidden here
@@ -135,14 +135,14 @@ TEST(ShowFighMenu, CrystalHealDrawerOnlyInBattleLevelsPastTheFirstTutorial) {
 
 TEST(Prompt, TapSendsSkipOnlyWhileClickToSkipIsOn) {
     UiKit g;
-    g.host().layout().ShowWindow("prompt", true);
-    g.call("prompt", "OnClickSkip", {Value(static_cast<UiWindow*>(&g.ws().window("prompt")))});
+    g.ws().ShowWindow("prompt", true);
+    g.call("prompt", "OnClickSkip", {g.frame("prompt")});
     EXPECT_TRUE(g.shown("prompt"));
     EXPECT_TRUE(g.gl().GetGlobalMsg().first.isNil());
 
     g.call("prompt", "SetClickToSkip", {true});
-    EXPECT_TRUE(g.control<headless::HButton>("prompt", "btn_ClickToSkip").st.visible);
-    g.call("prompt", "OnClickSkip", {Value(static_cast<UiWindow*>(&g.ws().window("prompt")))});
+    EXPECT_TRUE(g.control("prompt", "btn_ClickToSkip").visible);
+    g.call("prompt", "OnClickSkip", {g.frame("prompt")});
     EXPECT_FALSE(g.shown("prompt"));
     EXPECT_EQ(g.gl().GetGlobalMsg().first, Value("skip_prompt"));
     EXPECT_TRUE(g.journal().contains("print", "prompt On Click Skip"));
@@ -157,40 +157,40 @@ size_t Routed(UiKit& g, double event) {
 
 TEST(TalkBubble, DirectEventRoutesAfterItsTimerWithoutOk) {
     UiKit g;
-    auto& ok = g.control<headless::HButton>("talkdialog", "OK");
-    g.host().layout().ShowWindow("talkdialog", true);
+    auto& ok = g.control("talkdialog", "OK");
+    g.ws().ShowWindow("talkdialog", true);
     g.call("talkdialog", "SetDirectEventType", {37});
     g.call("talkdialog", "SetTimingMsg", {6});
     g.Seconds(5.9);
     EXPECT_EQ(Routed(g, 37), 0u);
     g.Seconds(0.2);
     EXPECT_EQ(Routed(g, 37), 1u);
-    EXPECT_FALSE(ok.st.visible);
+    EXPECT_FALSE(ok.visible);
     EXPECT_FALSE(g.shown("talkdialog"));  // the hungry-pet handler hid it
     // The next timer shows OK again.
     g.call("talkdialog", "SetTimingMsg", {2});
     g.Seconds(2.1);
-    EXPECT_TRUE(ok.st.visible);
+    EXPECT_TRUE(ok.visible);
     EXPECT_EQ(Routed(g, 37), 1u);
 }
 
 TEST(TalkBubble, TimedOkIsUsableAndItsTapIsDelivered) {
     UiKit g;
-    auto& ok = g.control<headless::HButton>("talkdialog", "OK");
-    EXPECT_FALSE(ok.st.usable);
+    auto& ok = g.control("talkdialog", "OK");
+    EXPECT_FALSE(ok.usable);
     g.call("talkdialog", "SetText", {"teach_drug_cure"});
     g.call("talkdialog", "SetEventType", {12});
     g.call("talkdialog", "SetTimingMsg", {2});
-    g.host().layout().ShowWindow("talkdialog", true);
+    g.ws().ShowWindow("talkdialog", true);
     g.Seconds(2.1);
-    EXPECT_TRUE(ok.st.visible);
-    EXPECT_TRUE(ok.st.usable);
-    EXPECT_EQ(ok.st.animation, -1);
-    g.call("talkdialog", "OnOk", {Value(static_cast<UiWindow*>(&g.ws().window("talkdialog")))});
+    EXPECT_TRUE(ok.visible);
+    EXPECT_TRUE(ok.usable);
+    EXPECT_EQ(ok.animation, -1);
+    EXPECT_TRUE(g.ws().click("talkdialog", "OK"));
     EXPECT_EQ(Routed(g, 12), 1u);
     EXPECT_FALSE(g.shown("talkdialog"));
-    EXPECT_FALSE(ok.st.visible);
-    EXPECT_FALSE(ok.st.usable);
+    EXPECT_FALSE(ok.visible);
+    EXPECT_FALSE(ok.usable);
     // Spent: a second OK sends "none", which the driver ignores.
     g.call("talkdialog", "OnOk", {});
     EXPECT_EQ(Routed(g, 10000), 1u);
@@ -199,8 +199,7 @@ TEST(TalkBubble, TimedOkIsUsableAndItsTapIsDelivered) {
 TEST(ShowPopWnd, PopsOnceReportsAndRecordsTheAward) {
     UiKit g;
     g.gl().STAFF_LV1 = 3;
-    g.kit().ShowPopWnd(13);
-    g.kit().RefreshColletStaff();  // sets the flag after its own (suppressed) popup
+    g.kit().RefreshColletStaff();  // pops 13, then sets its flag
     g.kit().ShowPopWnd(13);
     EXPECT_EQ(g.sounds(uisound.st_achieve), 1u);
     EXPECT_EQ(g.journal().count("analytics", "achv staff1"), 1u);
@@ -255,9 +254,9 @@ TEST(KitLists, TipsHelpsAndItemGrants) {
 TEST(WindowModule, EscapeIsConsumedAndOtherWindowsEventsAreIgnored) {
     UiKit g;
     for (const char* w : {"warming", "popwnd", "talkdialog"})
-        EXPECT_EQ(g.call(w, "OnKeyUp", {Value(static_cast<UiWindow*>(&g.ws().window(w))), 27}), Value(true)) << w;
-    g.host().layout().ShowWindow("warmingary", true);
-    g.call("warmingary", "OnTimingMsg", {Value(static_cast<UiWindow*>(&g.ws().window("warming")))});
+        EXPECT_EQ(g.call(w, "OnKeyUp", {g.frame(w), 27}), Value(true)) << w;
+    g.ws().ShowWindow("warmingary", true);
+    g.call("warmingary", "OnTimingMsg", {g.frame("warming")});
     EXPECT_TRUE(g.shown("warmingary"));
 }
 
