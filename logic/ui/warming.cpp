@@ -2,11 +2,15 @@
 
 namespace ck::ui {
 
-void warming::OnInit() {
+void NoticeWindow::OnInit() {
     m_font = Child<UiStatic>("Font");
     m_font->SetAlign(0, 0);
-    m_font->SetFontSize(24);
+    m_font->SetFontSize(fontSize_);
     m_window->SetPriority(2);
+}
+
+void NoticeWindow::OnTimingMsg(const Value& object) {
+    if (IsOwn(object)) layout().ShowWindow(windowName(), false);
 }
 
 void warming::WarmingOn(const Value&) {
@@ -14,10 +18,6 @@ void warming::WarmingOn(const Value&) {
 }
 
 void warming::WarmingOff(const Value&) {}
-
-void warming::OnTimingMsg(const Value& object) {
-    if (IsOwn(object)) layout().ShowWindow(kWindow, false);
-}
 
 const MethodTable& warming::Methods() {
     static const MethodTable t{WindowModule::Methods(),

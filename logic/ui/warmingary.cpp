@@ -2,19 +2,8 @@
 
 namespace ck::ui {
 
-void warmingary::OnInit() {
-    m_font = Child<UiStatic>("Font");
-    m_font->SetAlign(0, 0);
-    m_font->SetFontSize(22);
-    m_window->SetPriority(2);
-}
-
 void warmingary::OnShow(const Value& window) {
     if (IsOwn(window)) m_window->SetTimingMsg(4);
-}
-
-void warmingary::OnTimingMsg(const Value& object) {
-    if (IsOwn(object)) layout().ShowWindow(kWindow, false);
 }
 
 void warmingary::OffShowOver(const Value& window) {

@@ -1,27 +1,20 @@
 // The stacked notice: hidden 4 s after it shows, its text cleared once hidden.
 #pragma once
 
-#include "../../host/ui/static.h"
-#include "window_module.h"
+#include "warming.h"
 
 namespace ck::ui {
 
-class warmingary : public WindowModule {
+class warmingary : public NoticeWindow {
 public:
     static constexpr const char* kWindow = "warmingary";
-    explicit warmingary(Game& game) : WindowModule(game, kWindow) {}
+    explicit warmingary(Game& game) : NoticeWindow(game, kWindow, 22) {}
 
     void OnShow(const Value& window);
-    void OnTimingMsg(const Value& object);
     void OffShowOver(const Value& window);
-
-    UiStatic* m_font = nullptr;  // "Font"
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
-
-protected:
-    void OnInit() override;
 };
 
 }  // namespace ck::ui
