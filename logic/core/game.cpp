@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include <chrono>
+
 #include "../GameEntry.h"
 #include "../scripts/base.h"
 #include "../scripts/dataglobal.h"
@@ -8,13 +10,19 @@
 #include "../scripts/portal_arena.h"
 #include "../ui/channel.h"
 #include "../ui/uientry.h"
+#include "../ui/uiglobal.h"
+#include "../ui/windows.h"
 
 namespace ck {
 
 Host& Module::host() const { return game_.host(); }
 void Module::Print(std::string_view text) const { game_.Print(text); }
 
-Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
+Game::Game(Host& host, GameOptions options)
+    : host_(host),
+      options_(options),
+      ownRandom_(static_cast<std::mt19937::result_type>(
+          std::chrono::system_clock::now().time_since_epoch().count())) {
     // Module bodies run once, in load order.
     playerexp_ = std::make_unique<scripts::playerexp>(*this);
     global_ = std::make_unique<scripts::global>(*this);
@@ -24,6 +32,8 @@ Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
     uientry_ = std::make_unique<ui::uientry>(*this);
     channel_ = std::make_unique<ui::channel>(*this);
     gameEntry_ = std::make_unique<GameEntry>(*this);
+    uiglobal_ = std::make_unique<ui::uiglobal>(*this);
+    ui::CreateWindowModules(*this);
 }
 
 Game::~Game() = default;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class portal_arena;
 namespace ui {
 class channel;
 class uientry;
+class uiglobal;
 }  // namespace ui
 
 // What the saved-record module offers the host's store.
@@ -59,6 +61,20 @@ public:
     ui::uientry& uientry() const { return *uientry_; }
     ui::channel& channel() const { return *channel_; }
     GameEntry& gameEntry() const { return *gameEntry_; }
+    ui::uiglobal& uiglobal() const { return *uiglobal_; }
+
+    // Window modules, created with the layout and found by their window's name.
+    template <class T>
+    T& window() const { return static_cast<T&>(*windows_.at(T::kWindow)); }
+    template <class T>
+    T& adoptWindow(std::unique_ptr<T> module) {
+        T& ref = *module;
+        windows_[T::kWindow] = std::move(module);
+        return ref;
+    }
+    // The logic's own generator, seeded from the clock, for the few choices that
+    // do not draw from the host's random source.
+    std::mt19937& ownRandom() { return ownRandom_; }
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -102,6 +118,7 @@ private:
     std::map<std::string, std::function<Value(Args)>, std::less<>> functions_;
     SaveRecordSource* saveSource_ = nullptr;
 
+    std::mt19937 ownRandom_;
     std::unique_ptr<scripts::playerexp> playerexp_;
     std::unique_ptr<scripts::global> global_;
     std::unique_ptr<scripts::base> base_;
@@ -110,6 +127,8 @@ private:
     std::unique_ptr<ui::uientry> uientry_;
     std::unique_ptr<ui::channel> channel_;
     std::unique_ptr<GameEntry> gameEntry_;
+    std::unique_ptr<ui::uiglobal> uiglobal_;
+    std::map<std::string, std::unique_ptr<ScriptTable>, std::less<>> windows_;
 };
 
 }  // namespace ck
