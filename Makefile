@@ -11,7 +11,7 @@ deps:
 
 build: deps
 	@cmake --preset $(PRESET) >/dev/null
-	@cmake --build --preset $(PRESET) -j $(JOBS)
+	@env -u MAKEFLAGS -u MAKELEVEL cmake --build --preset $(PRESET) -j $(JOBS)
 
 play: build
 	./build/$(PRESET)/crystalkeep boot
