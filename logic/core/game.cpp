@@ -12,6 +12,8 @@
 #include "../scripts/portal_arena.h"
 #include "../ui/channel.h"
 #include "../ui/uientry.h"
+#include "../ui/uiglobal.h"
+#include "../ui/windows.h"
 
 namespace ck {
 
@@ -34,6 +36,8 @@ Game::Game(Host& host, GameOptions options)
     gameEntry_ = std::make_unique<GameEntry>(*this);
     library_ = std::make_unique<scripts::library>(*this);
     moneyControl_ = std::make_unique<scripts::MoneyControl>(*this);
+    uiglobal_ = std::make_unique<ui::uiglobal>(*this);
+    ui::CreateWindowModules(*this);
 }
 
 Game::~Game() = default;

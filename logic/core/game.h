@@ -28,6 +28,7 @@ class portal_arena;
 namespace ui {
 class channel;
 class uientry;
+class uiglobal;
 }  // namespace ui
 
 // What the saved-record module offers the host's store.
@@ -64,6 +65,17 @@ public:
     GameEntry& gameEntry() const { return *gameEntry_; }
     scripts::library& library() const { return *library_; }
     scripts::MoneyControl& moneyControl() const { return *moneyControl_; }
+    ui::uiglobal& uiglobal() const { return *uiglobal_; }
+
+    // Window modules, created with the layout and found by their window's name.
+    template <class T>
+    T& window() const { return static_cast<T&>(*windows_.at(T::kWindow)); }
+    template <class T>
+    T& adoptWindow(std::unique_ptr<T> module) {
+        T& ref = *module;
+        windows_[T::kWindow] = std::move(module);
+        return ref;
+    }
     // The logic's own generator, seeded from the clock, for the few choices that
     // do not draw from the host's random source.
     std::mt19937& ownRandom() { return ownRandom_; }
@@ -121,6 +133,8 @@ private:
     std::unique_ptr<GameEntry> gameEntry_;
     std::unique_ptr<scripts::library> library_;
     std::unique_ptr<scripts::MoneyControl> moneyControl_;
+    std::unique_ptr<ui::uiglobal> uiglobal_;
+    std::map<std::string, std::unique_ptr<ScriptTable>, std::less<>> windows_;
 };
 
 }  // namespace ck
