@@ -84,6 +84,28 @@ void GameMusic::playMsc(Game& game, std::string_view str) {
     }
 }
 
+void TimerWindow::update(Game& game) {
+    if (!m_bSwitchOn) return;
+    m_bFistFrame = false;
+    m_tick += game.host().global().ElapsedTime();
+    auto& lib = game.library();
+    if (m_tick >= 1) {
+        // The part of the frame beyond the whole second is dropped, so each number
+        // shows for at least one second.
+        m_timer = std::floor(m_timer + m_tick);
+        m_tick = 0;
+        if (m_count - m_timer < 0) {
+            m_bSwitchOn = false;
+            game.host().layout().ShowWindow("timecount", false);
+        }
+        lib.SetWaveCountTime(m_count - m_timer, m_key);
+    } else if (game.global().msg_SkipCount) {
+        m_bSwitchOn = false;
+        game.host().layout().ShowWindow("timecount", false);
+        game.global().msg_SkipCount = false;
+    }
+}
+
 // --- Scenario -------------------------------------------------------------
 
 Scenario::Scenario(Game& game) : game_(&game) {
@@ -182,6 +204,47 @@ void library::SetTeachInfo(std::string_view key, const Value&, bool bClickSkip) 
 }
 
 void library::ClosePrompt() const { host().layout().ShowWindow("prompt", false); }
+
+void library::SetWaveCountTime(double num, const std::optional<std::string>& key) const {
+    UiWindow& frame = host().layout().GetFrame("timecount");
+    frame.Child<UiNumber>("Time").SetNumber(num);
+    frame.Child<UiStatic>("SkipFont").SetText(key ? *key : "SkipCount");
+}
+
+void library::showTimerWindow(TimerWindow& tw, double t, const std::optional<std::string>& key) const {
+    tw.m_bSwitchOn = true;
+    tw.m_count = t;
+    tw.m_tick = 0;
+    tw.m_timer = 0;
+    tw.m_bFistFrame = true;
+    tw.m_key = key;
+    host().layout().ShowWindow("timecount", true);
+    SetWaveCountTime(t, key);
+}
+
+void library::SetResultData(std::string_view frameName, double grade, double timer, double gold,
+                            double score) const {
+    double hours = std::floor(timer / 3600);
+    double minutes = std::floor((timer - 3600 * hours) / 60);
+    double seconds = timer - 3600 * hours - 60 * minutes;
+    UiWindow& frame = host().layout().GetFrame(frameName);
+    frame.Child<UiNumber>("Item1figure").SetNumber(hours);
+    frame.Child<UiNumber>("Item4figure").SetNumber(minutes);
+    frame.Child<UiNumber>("Item5figure").SetNumber(seconds);
+    frame.Child<UiNumber>("Item2figure").SetNumber(gold);
+    frame.Child<UiNumber>("Item6figure").SetNumber(score);
+    frame.Child<UiGradeStars>("Achieve").SetGrade(grade);
+    game().global().g_curLevelScore = 0;
+}
+
+void library::SetGameWinData(double grade, double timer, double gold, double score) const {
+    SetResultData("winmenu", grade, timer, gold, score);
+}
+
+// Every caller passes 1; the defeat screen shows grade 1 whatever it is given.
+void library::SetGameLoseData(double, double timer, double gold, double score) const {
+    SetResultData("losemenu", 1, timer, gold, score);
+}
 
 }  // namespace scripts
 }  // namespace ck

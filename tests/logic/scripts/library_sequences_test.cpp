@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
 #include "tests/support/headless_game.h"
 
@@ -207,6 +208,99 @@ TEST(EnvSound, PlaysEveryNameUpToTheFirstGapLooping) {
     e.m_soundList = {"wind.ogg", "birds.ogg", "", "never.ogg"};
     e.play(g.logic());
     EXPECT_EQ(g.journal().of("sound"), (std::vector<std::string>{"audio\\wind.ogg loop", "audio\\birds.ogg loop"}));
+}
+
+}  // namespace
+}  // namespace ck
+
+namespace ck {
+namespace {
+
+template <class T>
+T& Control(testing::HeadlessGame& g, std::string_view window, std::string_view control) {
+    auto* node = dynamic_cast<T*>(g.host().windows().findControl(window, control));
+    if (!node) throw std::runtime_error("no control " + std::string(control));
+    return *node;
+}
+
+TEST(TimerWindow, CountsDownWholeSecondsAndHidesOneSecondAfterZero) {
+    testing::HeadlessGame g;
+    TimerWindow tw;
+    g.logic().library().showTimerWindow(tw, 3);
+    EXPECT_TRUE(g.Visible("timecount"));
+    EXPECT_EQ(Control<headless::HStatic>(g, "timecount", "SkipFont").st.text, "SkipCount");
+    std::vector<double> shown{Control<headless::HNumber>(g, "timecount", "Time").number};
+    g.host().core().elapsed = 0.3;  // the excess over each second is dropped
+    int hiddenAt = 0;
+    for (int i = 1; i <= 20 && !hiddenAt; ++i) {
+        tw.update(g.logic());
+        double n = Control<headless::HNumber>(g, "timecount", "Time").number;
+        if (n != shown.back()) shown.push_back(n);
+        if (!g.Visible("timecount")) hiddenAt = i;
+    }
+    EXPECT_EQ(shown, (std::vector<double>{3, 2, 1, 0, -1}));
+    EXPECT_EQ(hiddenAt, 16);  // four updates of 0.3 s to each whole second
+    EXPECT_FALSE(tw.m_bSwitchOn);
+}
+
+TEST(TimerWindow, SkipEndsItWithoutAWholeSecondAndClearsTheFlag) {
+    testing::HeadlessGame g;
+    TimerWindow tw;
+    g.logic().library().showTimerWindow(tw, 5, std::string("SkipWin"));
+    EXPECT_EQ(Control<headless::HStatic>(g, "timecount", "SkipFont").st.text, "SkipWin");
+    g.host().core().elapsed = 0.1;
+    tw.update(g.logic());
+    g.logic().global().msg_SkipCount = true;
+    tw.update(g.logic());
+    EXPECT_FALSE(tw.m_bSwitchOn);
+    EXPECT_FALSE(g.Visible("timecount"));
+    EXPECT_FALSE(g.logic().global().msg_SkipCount);
+    EXPECT_EQ(Control<headless::HNumber>(g, "timecount", "Time").number, 5);
+}
+
+TEST(Library, ResultFiguresSplitTheTimerAndClearTheLevelScore) {
+    struct Case {
+        bool win;
+        double grade, timer, hours, minutes, seconds, shownGrade;
+    } cases[] = {
+        {true, 3, 3725.5, 1, 2, 5.5, 3},
+        {true, 6, 59.25, 0, 0, 59.25, 6},
+        {false, 4, 7200, 2, 0, 0, 1},  // the defeat screen always shows grade 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timer);
+        testing::HeadlessGame g;
+        g.logic().global().g_curLevelScore = 77;
+        auto& lib = g.logic().library();
+        if (c.win) lib.SetGameWinData(c.grade, c.timer, 120, 900);
+        else lib.SetGameLoseData(c.grade, c.timer, 120, 900);
+        const char* w = c.win ? "winmenu" : "losemenu";
+        auto num = [&](const char* control) { return Control<headless::HNumber>(g, w, control).number; };
+        EXPECT_EQ(num("Item1figure"), c.hours);
+        EXPECT_EQ(num("Item4figure"), c.minutes);
+        EXPECT_DOUBLE_EQ(num("Item5figure"), c.seconds);
+        EXPECT_EQ(num("Item2figure"), 120);
+        EXPECT_EQ(num("Item6figure"), 900);
+        EXPECT_EQ(Control<headless::HGradeStars>(g, w, "Achieve").grade, c.shownGrade);
+        EXPECT_EQ(g.logic().global().g_curLevelScore, 0);
+    }
+}
+
+TEST(Library, TeachInfoShowsThePromptWithOrWithoutItsSkipHint) {
+    for (bool skip : {true, false}) {
+        SCOPED_TRACE(skip);
+        testing::HeadlessGame g;
+        g.logic().library().SetTeachInfo("teach_move", {}, skip);
+        EXPECT_TRUE(g.Visible("prompt"));
+        EXPECT_TRUE(g.logic().global().g_bShowPrompt);
+        EXPECT_EQ(Control<headless::HStatic>(g, "prompt", "BackGround").st.text, "teach_move");
+        auto& ani = Control<headless::HStatic>(g, "prompt", "SkipAni");
+        EXPECT_EQ(ani.st.visible, skip);
+        EXPECT_EQ(ani.st.animation, skip ? -1 : 0);
+        g.logic().library().ClosePrompt();
+        EXPECT_FALSE(g.Visible("prompt"));
+        EXPECT_TRUE(g.logic().global().g_bShowPrompt);
+    }
 }
 
 }  // namespace
