@@ -78,7 +78,7 @@ std::vector<WindowSpec> MakeLayout() {
           {"GetDiaBt", K::Button, "OnGetDia"},
           {"GetCryValue", K::Static}}},
         {"crystaladd", {{"Count", K::Static}}},
-        {"pause", {}},
+        {"pause", {{"CurWave", K::Static}, {"TotalWave", K::Static}}},
         {"revive",
          {{"DrugBt", K::Button, "OnDrug"},
           {"TimeCount", K::Static},
@@ -109,6 +109,18 @@ std::vector<WindowSpec> MakeLayout() {
           {"DiaValue", K::Static},
           {"DiaSb", K::Static}}},
         {"trapupgrade", {{"Infos", K::TextTableBox}}},
+        {"tabtrapframe", {}},
+
+        // The older shop tabs and their item detail panel.
+        {"trap", {{"TrapTable", K::List}}},
+        {"frame3d",
+         {{"DiaBt", K::Button},      {"DiaValue", K::Static},   {"Dia", K::Static},
+          {"GoldBt", K::Button},     {"GoldValue", K::Static},  {"Gol", K::Static},
+          {"WandLevel", K::Static},  {"AtkValueBg", K::Static}, {"AtkValue", K::Static},
+          {"WandMark", K::Static},   {"Hart", K::Static},       {"PetFriendly", K::ProgressBar},
+          {"Star", K::Static},       {"PetGradeBar", K::ProgressBar},
+          {"FeedPet1", K::Button},   {"FeedPet2", K::Button},   {"FeedSb1", K::Static},
+          {"FeedSb2", K::Static},    {"FeedValue1", K::Static}, {"FeedValue2", K::Static}}},
 
         // Row templates.
         {"trapitemfrm",

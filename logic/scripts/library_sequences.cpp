@@ -6,6 +6,7 @@
 
 #include "../../host/ui/static.h"
 #include "../core/game.h"
+#include "../ui/prompt.h"
 #include "global.h"
 #include "levels/level_table.h"
 #include "library.h"
@@ -194,8 +195,7 @@ void library::SetTeachInfo(std::string_view key, const Value&, bool bClickSkip) 
     frame.Child<UiStatic>("BackGround").SetText(key);
     host().layout().ShowWindow("prompt", true);
     game().global().g_bShowPrompt = true;
-    Value a[] = {bClickSkip};
-    game().callTable("prompt", "SetClickToSkip", a);
+    game().window<ui::prompt>().SetClickToSkip(bClickSkip);
     UiStatic& skipAni = frame.Child<UiStatic>("SkipAni");
     skipAni.SetVisible(bClickSkip);
     skipAni.Show(bClickSkip);

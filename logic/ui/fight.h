@@ -14,11 +14,27 @@ public:
 
     // Routed calls.
     double PetHungryDialogOff(const Value& lp, const Value& wp, const Value& id);
+    // wp is the hungry pet's key: the pet button becomes usable.
+    double OnPetHungry(const Value& lp, const Value& wp, const Value& id);
+
+    // The pet button's summoned or unsummoned look.
+    void UpdatePetStateBt(const Value& bDismiss);
+    // false silences the next drawer toggle; every toggle sets it back to true.
+    void EnablePlayItemOpenSoud(bool b) { m_bPlayItemOpenSound = b; }
+    // The three bottom drawers: potions, pets, traps. At most one is open.
+    void OnItemShow(const Value& window);
+    void OnPetListShow(const Value& window);
+    void OnTrapListShow(const Value& window);
 
     std::string m_hungryPet;  // key of the pet that asked to be fed, "" when none
+    bool m_bPlayItemOpenSound = true;
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
+
+private:
+    enum Drawer { kItems, kPets, kTraps };
+    void ToggleDrawer(Drawer drawer);
 };
 
 }  // namespace ck::ui

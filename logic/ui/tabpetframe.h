@@ -17,8 +17,11 @@ public:
     // Refreshes the friendliness of every owned pet's row; the rows are filled by
     // the page itself.
     void UpdateLpBar() {}
+    // Routed call when the pet went away by itself: no row is summoned any more; returns 1.
+    double OnPetDismissBySelf(const Value& lp, const Value& wp, const Value& id);
 
     UiTable* m_petTable = nullptr;  // "pettable"
+    double m_summonIndex = -1;      // the summoned pet's row, -1 when none
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

@@ -44,6 +44,7 @@ uiglobal::uiglobal(Game& game) : Module(game) {
     game.registerFunction("AddCrystalEnd", *this, "AddCrystalEnd");
     game.registerFunction("DiamondUpdate", *this, "DiamondUpdate");
     game.registerFunction("GetCrystalPointRate", *this, "GetCrystalPointRate");
+    registerCallbacks();
 }
 
 void uiglobal::ShowFighMenu(double enable) {
@@ -217,7 +218,7 @@ void uiglobal::BlackShieldFadeIn(double intime) {
 }
 
 const MethodTable& uiglobal::Methods() {
-    static const MethodTable t{
+    static const MethodTable t{CallbackMethods(), {
         {"ShowFighMenu", &uiglobal::ShowFighMenu},
         {"EnableButton", &uiglobal::EnableButton},
         {"UpDataMoney", &uiglobal::UpDataMoney},
@@ -243,7 +244,7 @@ const MethodTable& uiglobal::Methods() {
         {"ShowPopWnd", &uiglobal::ShowPopWnd},
         {"RefreshColletStaff", &uiglobal::RefreshColletStaff},
         {"ShowOpenEggAni", &uiglobal::ShowOpenEggAni},
-    };
+    }};
     return t;
 }
 

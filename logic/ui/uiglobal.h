@@ -125,13 +125,63 @@ public:
     void RefreshColletStaff();
     void ShowOpenEggAni(double index, std::string_view name);
 
-    // ---- Panel and HUD functions, host callbacks (uiglobal_panel.cpp, uiglobal_callbacks.cpp)
+    // ---- Panel and HUD functions (uiglobal_panel.cpp) ------------------------------
+    // Switches given anything but true or false change nothing where a function says so.
+    void SetCurWaveProgress(double curwave, double total);
+    void SetNextWaveProgress(double curwave, double total);
+    void SetEscapeProgress(const Value& bShow);
+    void SetWaveCount(double cur, double total);
+    void SetLevelProgress();
+    void PopBottomList();
+    void SetTrapOneTimeFree(const Value& bFree);
+    // Despite the parameter's name, true makes the three controls usable.
+    void EnableUpgradeGoldBt(const Value& bDisable);
+    void EnableUpgradeDiaBt(const Value& bDisable);
+    void UpdateTrap();
+    void UpdateTrapLevel();
+    void UpdateTrapListLevle();
+    void UpdateTrapTableLevel();
+    void UpdatePetListState(std::string_view petname);
+    void Frame3dShowDiaBt(const Value& bShow);
+    void Frame3dShowGoldBt(const Value& bShow);
+    void Frame3dShoWandLevle(const Value& bShow);
+    void Frame3dShowAtkValue(const Value&) {}
+    void ShowPetBar(const Value& bShow);
+    void ShowPetGradeBar(const Value& bShow);
+    void UpdatePetFoodNum();
+    void ShowFeedPetBt(const Value& bShow);
+    void UpdatePetFriendlyBar(std::string_view name);
+    void UpdatePetGradeBar(std::string_view name);
+    void SetCurPetGrade(std::string_view name, double cur);
+    void SetMaxPetGrade(std::string_view name, double max);
+
+    // ---- Host callbacks (uiglobal_callbacks.cpp) ----------------------------------
+    // PetOnSummon, PetOnDismiss, PetOnHungry and MergeDrug are also global functions by name.
+    void PetOnSummon(std::string_view name);
+    void PetOnDismiss(std::string_view name);
+    void PetOnHungry(std::string_view name);
+    void OnVersionUpdate(double version);
+    double GetOldVersion() const { return m_oldVersion; }
+    double OnSharePhotoSuc(const Value& lp, const Value& wp, const Value& id);
+    // The lose latch: set when a level is lost, cleared by the wave manager's reset.
+    void GameLose() { g_bGameLose = true; }
+    bool IsGameLose() const { return g_bGameLose; }
+    double OnPushNotification(const Value& wp, const Value& lp, const Value& id);
+    void MergeDrug();
+
+    // The game version that wrote the record before its migration in this run;
+    // greater than every version when there was none.
+    double m_oldVersion = 10000;
+    static constexpr std::array<std::string_view, 3> NotificationWard = {"bullet1", "petfood2", "crystal1"};
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 
 private:
     double m_crystalRate = 0;  // last fill given to the free-diamond bar
+    void ShowFrame3dTrio(std::initializer_list<std::string_view> names, bool show);
+    static const MethodTable& CallbackMethods();
+    void registerCallbacks();
 };
 
 }  // namespace ck::ui

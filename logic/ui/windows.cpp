@@ -9,16 +9,20 @@
 #include "illustration.h"
 #include "itemlist.h"
 #include "itemtips.h"
+#include "leveltip.h"
 #include "losemenu.h"
 #include "market.h"
 #include "nogoldtip.h"
 #include "nomoneytip.h"
 #include "openeggani.h"
+#include "pause.h"
 #include "playerteach_ui.h"
 #include "popwnd.h"
 #include "prompt.h"
 #include "tabpetframe.h"
+#include "tabtrapframe.h"
 #include "talkdialog.h"
+#include "traplist.h"
 #include "warming.h"
 #include "warmingary.h"
 #include "whiteshield.h"
@@ -37,6 +41,7 @@ void CreateWindowModules(Game& game) {
     Make<blackshield, whiteshield, prompt, talkdialog, warming, warmingary, itemtips, illustration, popwnd>(game);
     // HUD, game flow and shop windows the kit reaches.
     Make<playerteach_ui, fight, itemlist, losemenu, market, chest, nomoneytip, nogoldtip, tabpetframe, openeggani>(game);
+    Make<pause, leveltip, traplist, tabtrapframe>(game);
 }
 
 }  // namespace ck::ui
