@@ -61,7 +61,7 @@ public:
     double priority = 1;
     long raised = 0;
     unsigned epoch = 0;
-    const WindowSpec* spec = nullptr;  // windows: their layout data
+    const WindowSpec* desc = nullptr;  // windows: their layout data
     const ControlSpec* controlSpec = nullptr;  // controls: theirs
 };
 
