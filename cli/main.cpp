@@ -24,12 +24,16 @@ int main(int argc, char** argv) {
     ck::headless::HeadlessHost host(opts);
     ck::Game game(host.host(), {.developer = dev});
     host.attach(game);
-    game.GameInit();
+    host.Boot();
     host.Frames(frames);
     if (trace) {
         for (const auto& l : host.journal().lines()) std::cout << ck::headless::Journal::format(l) << "\n";
     } else {
-        for (const auto& s : host.journal().of("scene")) std::cout << "scene: " << s << "\n";
+        // What a player sees of start-up: loads, windows, saves, and what went wrong.
+        for (const auto& l : host.journal().lines())
+            if (l.kind == "scene" || l.kind == "window" || l.kind == "save" || l.kind == "error" ||
+                (l.kind == "print" && l.text.rfind("saved record", 0) == 0))
+                std::cout << ck::headless::Journal::format(l) << "\n";
         for (const auto& w : host.windows().visibleWindows()) std::cout << "window: " << w << "\n";
         std::cout << "music: " << (host.global().music().empty() ? "none" : host.global().music()) << "\n";
     }

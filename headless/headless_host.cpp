@@ -39,6 +39,14 @@ void HeadlessHost::stepLoad() {
     }
 }
 
+void HeadlessHost::Boot() {
+    Entry* e = core_.entry();
+    if (!e) return;
+    e->GameInit();
+    Value lang[] = {core_.options.language};
+    e->CallTable("uientry", "SetConfig", lang);
+}
+
 void HeadlessHost::Frame() {
     ++core_.frame;
     core_.journal.setFrame(core_.frame);

@@ -17,6 +17,7 @@ UiControl& HWindow::GetChild(std::string_view name, UiKind kind) {
     switch (kind) {
         case UiKind::Button: made = std::make_unique<HButton>(ws_, nm, st.name); break;
         case UiKind::CheckButton: made = std::make_unique<HCheckButton>(ws_, nm, st.name); break;
+        case UiKind::MiniMap: made = std::make_unique<HMiniMap>(ws_, nm, st.name); break;
         case UiKind::Window: made = std::make_unique<HWindow>(ws_, nm); break;
         default: made = std::make_unique<HStatic>(ws_, nm, st.name); break;
     }
@@ -25,6 +26,22 @@ UiControl& HWindow::GetChild(std::string_view name, UiKind kind) {
     if (exists) strays.push_back(std::move(made));
     else children.emplace_back(nm, std::move(made));
     return ref;
+}
+
+void HMiniMap::PlayAnimation(std::string_view name, double times, const Vector3& pos) {
+    std::string line = std::string(name) + " " + FormatNumber(times) + " at " + pos.ToString();
+    playing.push_back(line);
+    ws_.core().journal.add("minimap", line);
+}
+
+void HMiniMap::ResetMap() {
+    playing.clear();
+    ws_.core().journal.add("minimap", "reset");
+}
+
+void HMiniMap::SetSenceBox(std::string_view name) {
+    senceBox = std::string(name);
+    ws_.core().journal.add("minimap", "scene box " + senceBox);
 }
 
 HWindow& WindowSystem::window(std::string_view name) {

@@ -9,6 +9,7 @@
 
 #include "../../host/layout.h"
 #include "../../host/ui/button.h"
+#include "../../host/ui/minimap.h"
 #include "../../host/ui/static.h"
 #include "../../host/ui/window.h"
 #include "../core.h"
@@ -97,6 +98,20 @@ public:
     void LoadAnimation(std::string_view path) override { animationPath = std::string(path); }
     double fontSize = 0, alignH = 0, alignV = 0, colorModel = 0, aniScaleX = 1, aniScaleY = 1, aniEndScale = 1;
     std::string animationPath;
+};
+
+class HMiniMap : public HControl<UiMiniMap> {
+public:
+    using HControl::HControl;
+    using HControl::PlayAnimation;
+    void PlayAnimation(std::string_view name, double times, const Vector3& pos) override;
+    void RegisterAnimation(std::string_view name, std::string_view image) override { images[std::string(name)] = image; }
+    void Reset() override { playing.clear(); }
+    void ResetMap() override;
+    void SetSenceBox(std::string_view name) override;
+    std::map<std::string, std::string> images;
+    std::vector<std::string> playing;  // "name times at pos", in order
+    std::string senceBox;
 };
 
 class HWindow : public HControl<UiWindow> {

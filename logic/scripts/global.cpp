@@ -32,7 +32,6 @@ Value LevelGradeGrid() {
 }  // namespace
 
 global::global(Game& game) : Module(game) {
-    for (int id = 1; id <= 40; ++id) g_achvInfo[id] = false;
     g_lockInfo = g_lockInfo2 = g_lockInfo3 = FreshLocks();
     LockTable test{};
     for (auto& row : test) row.fill(true);
@@ -63,10 +62,7 @@ void global::ResetGameMode() {
     else if (g_curLevel == 0) g_gameMode = GM_CHALLENGE;
 }
 
-bool global::achieved(int id) const {
-    auto it = g_achvInfo.find(id);
-    return it != g_achvInfo.end() && it->second;
-}
+bool global::achieved(int id) const { return id >= 0 && id <= ACHV_PASSLEVEL && g_achvInfo[id]; }
 
 Value global::GetAchievProgress(const std::string& id) const {
     static const std::map<std::string, double global::*, std::less<>> stored = {

@@ -169,7 +169,7 @@ public:
     double PROG_PERFECT = 0, PROG_PERFECT_DIF2 = 0, PROG_PERFECT_DIF3 = 0;
     double PROG_CHALLENGE = 0;
     double PET_GRADE_TAL = 0;
-    std::map<int, bool> g_achvInfo;  // ids 1..40 false at start; 50 absent
+    bool g_achvInfo[ACHV_PASSLEVEL + 1] = {};  // by achievement id; all false at start
 
     // Game flow
     double g_gameMode = GM_MENU;
