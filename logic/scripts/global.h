@@ -284,6 +284,8 @@ public:
 private:
     double currentDifficulty() const;
     static bool asAmount(const Value& v, double& out);
+    void changeAmount(const Value& value, const char* name, double current, double& total,
+                      void (global::*set)(double));
 
     double g_gold = 0, g_diamond = 0;
     // Shadows hold the negated amount: exact for every double, so the check never
