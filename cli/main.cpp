@@ -28,6 +28,11 @@ void printSummary(ck::headless::HeadlessHost& host, long frames, double frameTim
     std::cout << "windows visible: " << joined(host.windows().visibleWindows()) << "\n";
     const std::string& music = host.global().music();
     std::cout << "music: " << (music.empty() ? "none" : music) << "\n";
+    std::cout << "saves: " << host.journal().of("save").size() << "\n";
+    // What went wrong is worth a line each: a record set aside, misuse of the host.
+    for (const auto& l : host.journal().lines())
+        if (l.kind == "error" || (l.kind == "print" && l.text.starts_with("saved record")))
+            std::cout << ck::headless::Journal::format(l) << "\n";
 }
 
 // CLI11's own number checks print the whole range of a double; these say it plainly.
@@ -73,7 +78,7 @@ int main(int argc, char** argv) {
         ck::headless::HeadlessHost host(opts);
         ck::Game game(host.host(), {.developer = dev});
         host.attach(game);
-        game.GameInit();
+        host.Boot();
         host.Frames(frames);
         if (trace) {
             for (const auto& l : host.journal().lines()) std::cout << ck::headless::Journal::format(l) << "\n";

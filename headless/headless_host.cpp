@@ -46,6 +46,14 @@ void HeadlessHost::stepLoad() {
     }
 }
 
+void HeadlessHost::Boot() {
+    Entry* e = core_.entry();
+    if (!e) return;
+    e->GameInit();
+    Value lang[] = {core_.options.language};
+    e->CallTable("uientry", "SetConfig", lang);
+}
+
 // One frame: the clock, the pending load step, the camera track, the global
 // Update, then (unless paused) the level scripts and the actors' frame
 // handlers, then the window timers, which a pause does not stop.

@@ -23,6 +23,8 @@ public:
 
     Host& host() { return *host_; }
     void attach(Entry& logic) { core_.logic = &logic; }
+    // Start-up as the host runs it: GameInit, then the language to the loader.
+    void Boot();
 
     // One frame: the clock, the pending load step, the global Update, the level
     // script, the actors' frame handlers, then the window timers.

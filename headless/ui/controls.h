@@ -61,7 +61,7 @@ public:
     double priority = 1;
     long raised = 0;
     unsigned epoch = 0;
-    const WindowSpec* spec = nullptr;  // windows: their layout data
+    const WindowSpec* desc = nullptr;  // windows: their layout data
     const ControlSpec* controlSpec = nullptr;  // controls: theirs
 };
 
@@ -357,11 +357,13 @@ public:
     void SelectItem() override;
     void SetEquip(bool e) override { equipped = e; }
     void SetSaleOut(std::string_view image) override { saleOut = std::string(image); }
+    void SetFont(const Value& text) override { caption = text.toString(); }
+    void SetCostValue(double c) override { cost = c; }
     std::string describe() const override;
     HList* list = nullptr;
-    double index = 0;
+    double index = 0, cost = 0;
     bool equipped = false;
-    std::string saleOut;
+    std::string saleOut, caption;
 };
 
 class HList : public HControl<UiList> {

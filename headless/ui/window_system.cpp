@@ -54,10 +54,10 @@ std::unique_ptr<HNode> WindowSystem::make(UiKind kind, std::string name, HNode* 
     return n;
 }
 
-void WindowSystem::addKnownChildren(HNode& window, const WindowSpec* spec, const std::string& module) {
-    if (!spec) return;
+void WindowSystem::addKnownChildren(HNode& window, const WindowSpec* desc, const std::string& module) {
+    if (!desc) return;
     auto* kids = window.children();
-    for (const auto& c : spec->controls) {
+    for (const auto& c : desc->controls) {
         auto node = make(c.kind, std::string(c.name), &window, module);
         node->controlSpec = &c;
         kids->push_back({std::string(c.name), std::move(node)});
@@ -65,14 +65,14 @@ void WindowSystem::addKnownChildren(HNode& window, const WindowSpec* spec, const
 }
 
 HNode& WindowSystem::create(std::string_view name) {
-    const WindowSpec* spec = FindWindowSpec(name);
-    if (spec && spec->rowTemplate) spec = nullptr;
-    if (!spec) error("unknown window " + std::string(name));
+    const WindowSpec* desc = FindWindowSpec(name);
+    if (desc && desc->rowTemplate) desc = nullptr;
+    if (!desc) error("unknown window " + std::string(name));
     std::string n(name);
-    auto w = make(spec ? spec->kind : UiKind::Window, n, nullptr, n);
-    w->spec = spec;
+    auto w = make(desc ? desc->kind : UiKind::Window, n, nullptr, n);
+    w->desc = desc;
     w->st.visible = false;
-    addKnownChildren(*w, spec, n);
+    addKnownChildren(*w, desc, n);
     auto& ref = *w;
     windows_.emplace(n, std::move(w));
     return ref;
@@ -115,18 +115,18 @@ UiControl& WindowSystem::child(HNode& window, std::string_view name, UiKind kind
 }
 
 HTableItem& WindowSystem::makeRow(HTable& table, std::string_view templateName, size_t index) {
-    const WindowSpec* spec = FindWindowSpec(templateName);
-    if (!templateName.empty() && !(spec && spec->rowTemplate)) {
+    const WindowSpec* desc = FindWindowSpec(templateName);
+    if (!templateName.empty() && !(desc && desc->rowTemplate)) {
         error("unknown row template " + std::string(templateName) + " in table " + table.st.window + "." +
               table.st.name);
-        spec = nullptr;
+        desc = nullptr;
     }
     std::string name = std::string(templateName) + std::to_string(index);
     auto item = std::make_unique<HTableItem>(*this, name, table.st.window);
     item->parent = &table;
     item->rowModule = std::string(templateName);
-    item->spec = spec;
-    addKnownChildren(*item, spec, table.st.window);
+    item->desc = desc;
+    addKnownChildren(*item, desc, table.st.window);
     HTableItem& ref = *item;
     if (templateName.empty()) {
         strays_.push_back(std::move(item));  // the answer to a row that is not there
@@ -177,8 +177,8 @@ void WindowSystem::ShowWindow(std::string_view name, bool show) {
     Value a[] = {Value(&w.ui())};
     raise(module, show ? "OnShow" : "OffShow", a);
     // A handler that hides (or shows) the window again cuts the rest of this effect short.
-    if (w.spec)
-        for (std::string_view frame : show ? w.spec->showFrames : w.spec->hideFrames) {
+    if (w.desc)
+        for (std::string_view frame : show ? w.desc->showFrames : w.desc->hideFrames) {
             if (w.epoch != epoch) return;
             raise(module, frame, a);
         }
@@ -242,11 +242,11 @@ void WindowSystem::LoadFile(std::string_view path) {
     note("uiload", std::string(path));
     if (path != kLayoutFile || layoutLoaded_) return;
     layoutLoaded_ = true;
-    for (const auto& spec : LayoutWindows()) {
-        if (spec.rowTemplate) continue;
-        HNode& w = window(spec.name);
+    for (const auto& desc : LayoutWindows()) {
+        if (desc.rowTemplate) continue;
+        HNode& w = window(desc.name);
         Value a[] = {Value(&w.ui())};
-        raise(spec.name, "Init", a);
+        raise(desc.name, "Init", a);
     }
 }
 
@@ -308,7 +308,7 @@ bool WindowSystem::refuse(std::string_view what, std::string_view why) {
 HNode* WindowSystem::reachable(std::string_view window, std::string_view control, std::string_view action) {
     std::string what = std::string(action) + " " + std::string(window) + (control.empty() ? "" : "." + std::string(control));
     HNode* w = findFrame(window);
-    if (const WindowSpec* spec = FindWindowSpec(window); !w && spec && !spec->rowTemplate) w = &this->window(window);
+    if (const WindowSpec* desc = FindWindowSpec(window); !w && desc && !desc->rowTemplate) w = &this->window(window);
     if (!w) return refuse(what, "no such window"), nullptr;
     HNode* c = control.empty() ? w : w->find(control);
     if (!c) return refuse(what, "no such control"), nullptr;

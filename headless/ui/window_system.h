@@ -82,7 +82,7 @@ public:
 private:
     std::unique_ptr<HNode> make(UiKind kind, std::string name, HNode* parent, std::string module);
     HNode& create(std::string_view name);
-    void addKnownChildren(HNode& window, const WindowSpec* spec, const std::string& module);
+    void addKnownChildren(HNode& window, const WindowSpec* desc, const std::string& module);
     bool answers(HNode& node, std::string_view event) const;
     bool refuse(std::string_view what, std::string_view why);
     HNode* reachable(std::string_view window, std::string_view control, std::string_view action);

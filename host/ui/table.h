@@ -49,6 +49,8 @@ public:
     virtual void SelectItem() = 0;
     virtual void SetEquip(bool equip) = 0;
     virtual void SetSaleOut(std::string_view image) = 0;
+    virtual void SetFont(const Value& text) = 0;  // the caption (older trap tab)
+    virtual void SetCostValue(double cost) = 0;
 };
 
 // The horizontal item list of the older shop tabs. Events: OnSelect(window, index),

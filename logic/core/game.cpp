@@ -3,6 +3,14 @@
 #include <chrono>
 
 #include "../GameEntry.h"
+#include "../SaveData.h"
+#include "../scripts/gamedatamgr.h"
+#include "../scripts/levels/level_table.h"
+#include "../scripts/talentmgr.h"
+#include "../ui/loading.h"
+#include "../ui/logofrm.h"
+#include "../ui/selectsence.h"
+#include "../ui/tolviclogo.h"
 #include "../scripts/base.h"
 #include "../scripts/dataglobal.h"
 #include "../scripts/global.h"
@@ -33,14 +41,28 @@ Game::Game(Host& host, GameOptions options)
     portalArena_ = std::make_unique<scripts::portal_arena>(*this);
     uientry_ = std::make_unique<ui::uientry>(*this);
     channel_ = std::make_unique<ui::channel>(*this);
+    talentmgr_ = std::make_unique<scripts::talentmgr>(*this);
+    gamedatamgr_ = std::make_unique<scripts::gamedatamgr>(*this);
     gameEntry_ = std::make_unique<GameEntry>(*this);
     library_ = std::make_unique<scripts::library>(*this);
     moneyControl_ = std::make_unique<scripts::MoneyControl>(*this);
     uiglobal_ = std::make_unique<ui::uiglobal>(*this);
     ui::CreateWindowModules(*this);
+    saveData_ = std::make_unique<SaveData>(*this);
+    // The windows of the layout and the level modules.
+    adopt(std::make_unique<ui::loading>(*this));
+    adopt(std::make_unique<ui::tolviclogo>(*this));
+    adopt(std::make_unique<ui::logofrm>(*this));
+    adopt(std::make_unique<ui::selectsence>(*this));
+    scripts::CreateLevelTables(*this);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Tables reached by name go first; they unregister through the game.
+    adopted_.clear();
+}
+
+void Game::adopt(std::unique_ptr<Module> module) { adopted_.push_back(std::move(module)); }
 
 void Game::registerTable(std::string name, ScriptTable& table) { tables_[std::move(name)] = &table; }
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../../host/entry.h"
 #include "../../host/host.h"
@@ -16,14 +17,18 @@
 namespace ck {
 
 class GameEntry;
+class Module;
+class SaveData;
 namespace scripts {
 class base;
 class dataglobal;
+class gamedatamgr;
 class global;
 class library;
 class MoneyControl;
 class playerexp;
 class portal_arena;
+class talentmgr;
 }  // namespace scripts
 namespace ui {
 class channel;
@@ -79,6 +84,14 @@ public:
     // The logic's own generator, seeded from the clock, for the few choices that
     // do not draw from the host's random source.
     std::mt19937& ownRandom() { return ownRandom_; }
+    SaveData& saveData() const { return *saveData_; }
+    scripts::talentmgr& talentmgr() const { return *talentmgr_; }
+    scripts::gamedatamgr& gamedatamgr() const { return *gamedatamgr_; }
+    // Tables reached only by name (window modules, level tables), owned for the run.
+    void adopt(std::unique_ptr<Module> module);
+    // The player's one shared callback table.
+    std::shared_ptr<CallbackTable> playerCallback() const { return playerCallback_; }
+    void setPlayerCallback(std::shared_ptr<CallbackTable> table) { playerCallback_ = std::move(table); }
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -130,11 +143,16 @@ private:
     std::unique_ptr<scripts::portal_arena> portalArena_;
     std::unique_ptr<ui::uientry> uientry_;
     std::unique_ptr<ui::channel> channel_;
+    std::unique_ptr<scripts::talentmgr> talentmgr_;
+    std::unique_ptr<scripts::gamedatamgr> gamedatamgr_;
     std::unique_ptr<GameEntry> gameEntry_;
     std::unique_ptr<scripts::library> library_;
     std::unique_ptr<scripts::MoneyControl> moneyControl_;
     std::unique_ptr<ui::uiglobal> uiglobal_;
     std::map<std::string, std::unique_ptr<ScriptTable>, std::less<>> windows_;
+    std::unique_ptr<SaveData> saveData_;
+    std::vector<std::unique_ptr<Module>> adopted_;
+    std::shared_ptr<CallbackTable> playerCallback_;
 };
 
 }  // namespace ck

@@ -32,7 +32,6 @@ Value LevelGradeGrid() {
 }  // namespace
 
 global::global(Game& game) : Module(game) {
-    for (int id = 1; id <= 40; ++id) g_achvInfo[id] = false;
     g_lockInfo = g_lockInfo2 = g_lockInfo3 = FreshLocks();
     LockTable test{};
     for (auto& row : test) row.fill(true);
@@ -63,10 +62,7 @@ void global::ResetGameMode() {
     else if (g_curLevel == 0) g_gameMode = GM_CHALLENGE;
 }
 
-bool global::achieved(int id) const {
-    auto it = g_achvInfo.find(id);
-    return it != g_achvInfo.end() && it->second;
-}
+bool global::achieved(int id) const { return id >= 0 && id <= ACHV_PASSLEVEL && g_achvInfo[id]; }
 
 Value global::GetAchievProgress(const std::string& id) const {
     static const std::map<std::string, double global::*, std::less<>> stored = {
@@ -164,27 +160,23 @@ void global::CheckMoney() {
     if (g_diamond > -g_crystalSecu) g_diamond = -g_crystalSecu;
 }
 
-void global::ChangeGold(const Value& value) {
-    double gold;
-    // A call without an amount must not wipe the player's gold.
-    if (!asAmount(value, gold)) {
-        Print("ChangeGold: not an amount: " + value.toString());
+void global::changeAmount(const Value& value, const char* name, double current, double& total,
+                          void (global::*set)(double)) {
+    double amount;
+    // A call without an amount must not wipe the player's money.
+    if (!asAmount(value, amount)) {
+        Print(std::string(name) + ": not an amount: " + value.toString());
         return;
     }
-    if (gold > g_gold) g_goldTotal += gold - g_gold;
-    if (!IfOneTimeFree()) setGold(gold);
+    if (amount > current) total += amount - current;
+    if (!IfOneTimeFree()) (this->*set)(amount);
     SetOneTimeFree(false);
 }
 
-void global::ChangeDiamond(const Value& value) {
-    double diamond;
-    if (!asAmount(value, diamond)) {
-        Print("ChangeDiamond: not an amount: " + value.toString());
-        return;
-    }
-    if (diamond > g_diamond) g_diamondTotal += diamond - g_diamond;
-    if (!IfOneTimeFree()) setDiamond(diamond);
-    SetOneTimeFree(false);
+void global::ChangeGold(const Value& gold) { changeAmount(gold, "ChangeGold", g_gold, g_goldTotal, &global::setGold); }
+
+void global::ChangeDiamond(const Value& diamond) {
+    changeAmount(diamond, "ChangeDiamond", g_diamond, g_diamondTotal, &global::setDiamond);
 }
 
 double global::GetLevelGrade(double difficulty, double scenceId, double levelId) const {

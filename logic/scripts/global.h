@@ -75,6 +75,8 @@ inline constexpr int ACHV_PET = 32;
 inline constexpr int ACHV_BOSS_WY = 33;
 inline constexpr int ACHV_LV_1 = 34, ACHV_LV_2 = 35, ACHV_LV_3 = 36, ACHV_LV_4 = 37;
 inline constexpr int ACHV_PASSLEVEL = 50;
+// Flags exist for ids 1..40; the entry of ACHV_PASSLEVEL starts absent.
+inline constexpr int ACHV_FLAG_COUNT = 40;
 
 // A per-difficulty unlock table: map rows 1..5, levels 0..3; true = locked.
 // Row 0 is unused.
@@ -169,7 +171,7 @@ public:
     double PROG_PERFECT = 0, PROG_PERFECT_DIF2 = 0, PROG_PERFECT_DIF3 = 0;
     double PROG_CHALLENGE = 0;
     double PET_GRADE_TAL = 0;
-    std::map<int, bool> g_achvInfo;  // ids 1..40 false at start; 50 absent
+    bool g_achvInfo[ACHV_PASSLEVEL + 1] = {};  // by achievement id; all false at start
 
     // Game flow
     double g_gameMode = GM_MENU;
@@ -284,6 +286,8 @@ public:
 private:
     double currentDifficulty() const;
     static bool asAmount(const Value& v, double& out);
+    void changeAmount(const Value& value, const char* name, double current, double& total,
+                      void (global::*set)(double));
 
     double g_gold = 0, g_diamond = 0;
     // Shadows hold the negated amount: exact for every double, so the check never

@@ -14,7 +14,9 @@
 
 namespace ck {
 
+namespace scripts {
 class LevelScriptTable;
+}
 
 // ---------------------------------------------------------------------------
 // Scripted sequences, timers and sound objects (library_sequences.cpp)
@@ -104,7 +106,7 @@ public:
     // A fresh copy: switched on, step 1 of schedule 1, schedules 1 to 5 present.
     explicit Scenario(Game& game);
 
-    void init(LevelScriptTable& level);
+    void init(scripts::LevelScriptTable& level);
     void nextStep(int n = 1);
     void lastStep(int n = 1);
     void setScene(int num);
@@ -120,7 +122,7 @@ public:
     std::map<int, Schedule> m_schedule;
     int m_sceneNum = 1;
     bool m_bSwitchOn = true;
-    LevelScriptTable* m_level = nullptr;
+    scripts::LevelScriptTable* m_level = nullptr;
     Player* m_player = nullptr;
     Entity* m_crystal = nullptr;
     EntityManager* m_entMgr = nullptr;
@@ -150,6 +152,11 @@ public:
     void SetGameLoseData(double grade, double timer, double gold, double score) const;
     void showTimerWindow(TimerWindow& timerWindow, double t,
                          const std::optional<std::string>& key = std::nullopt) const;
+
+    // -----------------------------------------------------------------------
+    // Crystal and player placement (library_placement.cpp)
+    // -----------------------------------------------------------------------
+    void RefreshCrystalData();
 
 private:
     void SetResultData(std::string_view frame, double grade, double timer, double gold, double score) const;

@@ -134,7 +134,7 @@ Scenario::Step* Scenario::step(int num, int n) {
     return &it->second[n - 1];
 }
 
-void Scenario::init(LevelScriptTable& level) {
+void Scenario::init(scripts::LevelScriptTable& level) {
     m_level = &level;
     m_timer = 0;
     m_step = 1;

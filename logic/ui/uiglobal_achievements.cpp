@@ -51,10 +51,9 @@ const std::array<AchvRow, ACHV_ROWS> g_achvlist = {{
 }};
 
 void uiglobal::ShowPopWnd(double ID) {
-    const auto& info = game().global().g_achvInfo;
     int id = static_cast<int>(ID);
-    auto flag = info.find(id);
-    if (id != ID || flag == info.end() || flag->second) return;
+    // An id without a flag pops nothing, like one already granted.
+    if (id != ID || id < 1 || id > ACHV_FLAG_COUNT || game().global().achieved(id)) return;
     if (id < 1 || id > ACHV_ROWS) {
         Print("no achievement row for id " + FormatNumber(ID));
         return;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "../../host/property.h"
-#include "../GameEntry.h"
+#include "../SaveData.h"
 #include "../core/game.h"
 #include "../scripts/global.h"
 #include "../scripts/library.h"
@@ -20,7 +20,7 @@ void uiglobal::PetOnSummon(std::string_view name) {
         if (Pet* pet = host().pets().GetPetTable(name)) pet->SetPetMaterial(1, "Material/effect_transparent.mat");
     }
     game().window<fight>().UpdatePetStateBt(false);
-    game().gameEntry().Save();
+    game().saveData().Save();
 }
 
 // Nothing is saved here: the record keeps the old summoned pet until the next save.
@@ -53,7 +53,7 @@ double uiglobal::OnSharePhotoSuc(const Value&, const Value&, const Value&) {
         game().library().RefreshCrystalData();
         UpDataMoney(0, 0);
         gl.g_SharePhotoTimes = 1;
-        game().gameEntry().Save();
+        game().saveData().Save();
     } else {
         gl.g_SharePhotoTimes += 1;
     }

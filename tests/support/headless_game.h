@@ -23,7 +23,7 @@ public:
         for (const auto& e : hostImpl->journal().errors()) ADD_FAILURE() << "host error: " << e;
     }
 
-    void Boot() { game->GameInit(); }
+    void Boot() { hostImpl->Boot(); }
     void Frames(long n) { hostImpl->Frames(n); }
     void Seconds(double s) { hostImpl->Seconds(s); }
 

@@ -1,23 +1,45 @@
-// What every level table holds that the shared machines read: the level's player,
-// crystal and entity manager, and its one-slot message field.
+// The level table every level module defines: the host calls its Init once after
+// the scene has loaded and its Update every frame, by the module's path.
 #pragma once
+
+#include <string>
 
 #include "../../../host/entity.h"
 #include "../../../host/entity_manager.h"
 #include "../../core/module.h"
 
-namespace ck {
+namespace ck::scripts {
 
 class LevelScriptTable : public Module {
 public:
-    using Module::Module;
-    virtual void Init() {}
-    virtual void Update() {}
+    LevelScriptTable(Game& game, std::string modulePath);
+    ~LevelScriptTable() override;
+    LevelScriptTable(const LevelScriptTable&) = delete;
+    LevelScriptTable& operator=(const LevelScriptTable&) = delete;
 
+    const std::string& modulePath() const { return path_; }
+
+    virtual void Init() { ++m_initCount; }
+    virtual void Update() { ++m_updateCount; }
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
+
+    // How often the host ran the table (a level that does nothing more records this).
+    double m_initCount = 0;
+    double m_updateCount = 0;
+
+    // What the shared machines read of the running level.
     Player* m_player = nullptr;
     Entity* m_crystal = nullptr;  // none in a level without a crystal
     EntityManager* m_entMgr = nullptr;
-    Value m_msg;
+    Value m_msg;  // the one-slot message field
+
+private:
+    std::string path_;
 };
 
-}  // namespace ck
+// Every level table of the scene lists, made once with the game.
+void CreateLevelTables(Game& game);
+
+}  // namespace ck::scripts

@@ -173,7 +173,6 @@ TEST(GameState, SmallQueries) {
     EXPECT_EQ(gl.GetResetTalentTimes(), 1);
     EXPECT_EQ(gl.g_resetTimes, 1);
     EXPECT_FALSE(gl.achieved(ACHV_PASSLEVEL));
-    EXPECT_EQ(gl.g_achvInfo.size(), 40u);
     gl.AddScore(2.5);
     EXPECT_EQ(gl.g_radirezaScore, 2.5);
     EXPECT_EQ(gl.g_curLevelScore, 2.5);
