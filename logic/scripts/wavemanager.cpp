@@ -1,6 +1,7 @@
 #include "wavemanager.h"
 
 #include "../core/game.h"
+#include "../ui/uiglobal.h"
 #include "global.h"
 #include "portal_arena.h"
 
@@ -32,6 +33,9 @@ void WaveMgr::reset(ScriptTable* level) {
     g.g_tempNumIsTeachFeed = 0;
     g.g_tempNumIsTeachDt = 0;
     m_textInfo = New(TextInfo{});
+    m_timeWindow = New(TimerWindow{});
+    // A lost level must not switch off the towers of the next one.
+    game_->uiglobal().g_bGameLose = false;
     g.ResetGlobalMsg();
 }
 

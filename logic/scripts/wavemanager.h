@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base.h"
+#include "library.h"
 
 namespace ck {
 
@@ -15,7 +16,8 @@ public:
     // game mode and sets every per-level global back. It cannot fail.
     void reset(ScriptTable* level);
 
-    TextInfo m_textInfo;  // its banners
+    TextInfo m_textInfo;      // its banners
+    TimerWindow m_timeWindow;  // its count-down
 
 private:
     Game* game_;  // shared by copies, as `new` shares host and module references
