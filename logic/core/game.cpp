@@ -1,6 +1,15 @@
 #include "game.h"
 
 #include "../scripts/base.h"
+#include "../scripts/create_trap.h"
+#include "../scripts/exl_pet_ability.h"
+#include "../scripts/pet_ability.h"
+#include "../scripts/pet_egg.h"
+#include "../scripts/property.h"
+#include "../scripts/property_pet.h"
+#include "../scripts/property_wand.h"
+#include "../scripts/traps.h"
+#include "../ui/abilityindex.h"
 
 namespace ck {
 
@@ -10,6 +19,17 @@ void Module::Print(std::string_view text) const { game_.Print(text); }
 Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
     // Module bodies run once, in load order.
     base_ = std::make_unique<scripts::base>(*this);
+    create_trap_ = std::make_unique<scripts::create_trap>(*this);
+    // The catalogue: its records load before the table that gathers them.
+    abilityindex_ = std::make_unique<ui::abilityindex>(*this);
+    pet_ability_ = std::make_unique<scripts::pet_ability>(*this);
+    exl_pet_ability_ = std::make_unique<scripts::exl_pet_ability>(*this);
+    traps_ = std::make_unique<scripts::traps>(*this);
+    property_pet_ = std::make_unique<scripts::property_pet>(*this, *exl_pet_ability_);
+    pet_egg_ = std::make_unique<scripts::pet_egg>(*this);
+    property_wand_ = std::make_unique<scripts::property_wand>(*this);
+    property_ = std::make_unique<scripts::property>(*this);
+    registerTable("scripts/property", *property_);  // the host reads the catalogue by path
 }
 
 Game::~Game() = default;

@@ -16,6 +16,17 @@ namespace ck {
 
 namespace scripts {
 class base;
+class create_trap;
+class exl_pet_ability;
+class pet_ability;
+class pet_egg;
+class property;
+class property_pet;
+class property_wand;
+class traps;
+}  // namespace scripts
+namespace ui {
+class abilityindex;
 }
 
 // What the saved-record module offers the host's store.
@@ -43,6 +54,15 @@ public:
 
     // Modules
     scripts::base& base() const { return *base_; }
+    scripts::create_trap& create_trap() const { return *create_trap_; }
+    ui::abilityindex& abilityindex() const { return *abilityindex_; }
+    scripts::pet_ability& pet_ability() const { return *pet_ability_; }
+    scripts::exl_pet_ability& exl_pet_ability() const { return *exl_pet_ability_; }
+    scripts::traps& traps() const { return *traps_; }
+    scripts::property_pet& property_pet() const { return *property_pet_; }
+    scripts::pet_egg& pet_egg() const { return *pet_egg_; }
+    scripts::property_wand& property_wand() const { return *property_wand_; }
+    scripts::property& property() const { return *property_; }
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -87,6 +107,15 @@ private:
     SaveRecordSource* saveSource_ = nullptr;
 
     std::unique_ptr<scripts::base> base_;
+    std::unique_ptr<scripts::create_trap> create_trap_;
+    std::unique_ptr<ui::abilityindex> abilityindex_;
+    std::unique_ptr<scripts::pet_ability> pet_ability_;
+    std::unique_ptr<scripts::exl_pet_ability> exl_pet_ability_;
+    std::unique_ptr<scripts::traps> traps_;
+    std::unique_ptr<scripts::property_pet> property_pet_;
+    std::unique_ptr<scripts::pet_egg> pet_egg_;
+    std::unique_ptr<scripts::property_wand> property_wand_;
+    std::unique_ptr<scripts::property> property_;
 };
 
 }  // namespace ck
