@@ -11,10 +11,11 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       level_(core_),
       items_(core_),
       property_(core_),
-      pets_(core_),
+      pets_(core_, property_, items_),
       talents_(core_),
       battle_(core_),
       functions_(core_) {
+    world_.onLoadProperty = [this](std::string_view path) { property_.load(path); };
     host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
                                    talents_, gameData_, battle_, functions_);
 }
