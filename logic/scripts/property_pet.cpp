@@ -92,35 +92,29 @@ property_pet::property_pet(Game& game, const exl_pet_ability& x) : Module(game) 
         {ABILITY_DT_LIGHTNING_JUMP_PT, false, 1, 4},
     };
 
-    PetRecord pet1;
-    pet1.Name = "pet1";
-    pet1.Icon = "pet_thunder";
-    pet1.Info = "pet1info";
-    pet1.Effect = "scene/effects/pet/item_pet_lightning1.fxp";
-    pet1.ID = 0;
-    pet1.CallBack = pet1.Attribute = "pet_lightning_1";
-    pet1.ShadowRadius = 0.8;
-    pet1.SummonEffect = "scene/effects/pet/dec_pet_called_lightning_1.fxp";
-    pet1.ModelFile = "objects/pet/pet_prudence/pet_lightning.mhl";
-    pet1.AniSystemFile = "objects/pet/pet_prudence/pet_lightning.anx";
-    SetBase(pet1, ABILITY_ACTOR_LIGHTNING_ATK, true, kAttack);
-    SetPools(pet1, Ability_l1, Ability_l2, Ability_l3, true);
-    records.push_back(pet1);
-
-    PetRecord pet2;
-    pet2.Name = "pet2";
-    pet2.Icon = "pet_fire";
-    pet2.Info = "pet2info";
-    pet2.Effect = "scene/effects/pet/item_pet_fire1.fxp";
-    pet2.ID = 1;
-    pet2.CallBack = pet2.Attribute = "pet_fire_1";
-    pet2.ShadowRadius = 1.2;
-    pet2.SummonEffect = "scene/effects/pet/dec_pet_called_fire_1.fxp";
-    pet2.ModelFile = "objects/pet/pet_fire/pet_fire.mhl";
-    pet2.AniSystemFile = "objects/pet/pet_fire/pet_fire_1.anx";
-    SetBase(pet2, ABILITY_ACTOR_FIRE_ATK, true, kAttack);
-    SetPools(pet2, Ability_f1, Ability_f2, Ability_f3, false);
-    records.push_back(pet2);
+    auto given = [&](const char* name, const char* icon, const char* kind, const char* callback, double shadow,
+                     const char* model, const char* anim, int base, const AbilityPool& p1, const AbilityPool& p2,
+                     const AbilityPool& p3, bool fourth) {
+        PetRecord r;
+        r.Name = name;
+        r.Icon = icon;
+        r.Info = std::string(name) + "info";
+        r.Effect = std::string("scene/effects/pet/item_pet_") + kind + "1.fxp";
+        r.ID = static_cast<double>(records.size());
+        r.CallBack = r.Attribute = callback;
+        r.ShadowRadius = shadow;
+        r.SummonEffect = std::string("scene/effects/pet/dec_pet_called_") + kind + "_1.fxp";
+        r.ModelFile = model;
+        r.AniSystemFile = anim;
+        SetBase(r, base, true, kAttack);
+        SetPools(r, p1, p2, p3, fourth);
+        records.push_back(std::move(r));
+    };
+    given("pet1", "pet_thunder", "lightning", "pet_lightning_1", 0.8, "objects/pet/pet_prudence/pet_lightning.mhl",
+          "objects/pet/pet_prudence/pet_lightning.anx", ABILITY_ACTOR_LIGHTNING_ATK, Ability_l1, Ability_l2, Ability_l3,
+          true);
+    given("pet2", "pet_fire", "fire", "pet_fire_1", 1.2, "objects/pet/pet_fire/pet_fire.mhl",
+          "objects/pet/pet_fire/pet_fire_1.anx", ABILITY_ACTOR_FIRE_ATK, Ability_f1, Ability_f2, Ability_f3, false);
 
     // The fourteen further pets are this game's own balance data: a pet first found in a
     // higher egg costs more, ranks higher and starts at a higher level.

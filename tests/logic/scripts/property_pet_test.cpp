@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "logic/scripts/exl_pet_ability.h"
+#include "logic/scripts/pet_egg.h"
 #include "logic/scripts/property_pet.h"
 #include "logic/ui/abilityindex.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
 namespace {
+
+using scripts::PetRecord;
 
 AbilityPool Concat(std::initializer_list<const AbilityPool*> pools) {
     AbilityPool out;
@@ -84,6 +87,38 @@ TEST(PetAbilities, TopCommonPoolKeepsTheCrystalRowsAsFractions) {
     EXPECT_EQ(c3[1], (AbilityRange{ABILITY_ACTOR_MAXHP, false, 400, 2000}));
     EXPECT_EQ(c3[4], (AbilityRange{ABILITY_CRYSTAL_MAXHP, true, 100, 2500}));
     EXPECT_EQ(c3[10], (AbilityRange{ABILITY_DT_RANGE_PT, false, 1, 3}));
+}
+
+TEST(PetRecords, TheThunderAndFirePetsAsGiven) {
+    testing::HeadlessGame g;
+    const auto& pp = g.logic().property_pet();
+    ASSERT_EQ(pp.records.size(), 16u);
+    const PetRecord* p1 = pp.Find("pet1");
+    const PetRecord* p2 = pp.Find("pet2");
+    ASSERT_TRUE(p1 && p2);
+    EXPECT_EQ(p1->Effect, "scene/effects/pet/item_pet_lightning1.fxp");
+    EXPECT_EQ(p1->SummonEffect, "scene/effects/pet/dec_pet_called_lightning_1.fxp");
+    EXPECT_EQ(p1->AniSystemFile, "objects/pet/pet_prudence/pet_lightning.anx");
+    EXPECT_EQ(p1->ShadowRadius, 0.8);
+    EXPECT_EQ(p1->ID, 0);
+    EXPECT_EQ(p2->Icon, "pet_fire");
+    EXPECT_EQ(p2->Attribute, "pet_fire_1");
+    EXPECT_EQ(p2->ModelFile, "objects/pet/pet_fire/pet_fire.mhl");
+    EXPECT_EQ(p2->AniSystemFile, "objects/pet/pet_fire/pet_fire_1.anx");
+    EXPECT_EQ(p2->DismissEffect, "scene/effects/pet/dec_pet_back.fxp");
+    EXPECT_EQ(p2->ID, 1);
+    for (const PetRecord* p : {p1, p2}) {
+        EXPECT_EQ(p->Price, "1000");
+        EXPECT_EQ(p->Value, "100000");
+        EXPECT_EQ(p->Sustain, "");
+        EXPECT_EQ(p->MaxGrade, 99);
+        EXPECT_EQ(p->ProtecHPRate, 0.5);
+        EXPECT_EQ(p->FollowRange, 10);
+        EXPECT_EQ(p->petLv, 1);
+    }
+    // The catalogue runs in the largest egg pool's order.
+    const auto& pool = g.logic().pet_egg().records.back().RanDataBase;
+    for (size_t i = 0; i < pp.records.size(); ++i) EXPECT_EQ(pp.records[i].Name, pool[i]);
 }
 
 }  // namespace
