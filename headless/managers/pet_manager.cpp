@@ -78,12 +78,12 @@ Value HPetManager::eggField(double level, std::string_view field, std::string_vi
 }
 
 double HPetManager::GetPetDataBaseNum(double level) {
-    const TablePtr& pool = eggField(level, "RanDataBase", "GetPetDataBaseNum").asTable();
+    TablePtr pool = eggField(level, "RanDataBase", "GetPetDataBaseNum").asTable();
     return pool ? static_cast<double>(pool->length()) : 0;
 }
 
 std::string HPetManager::GetDataBasePet(double level, double i) {
-    const TablePtr& pool = eggField(level, "RanDataBase", "GetDataBasePet").asTable();
+    TablePtr pool = eggField(level, "RanDataBase", "GetDataBasePet").asTable();
     if (!pool) return "";
     if (i < 0 || std::floor(i) != i || i >= static_cast<double>(pool->length())) {
         core_.journal.error("GetDataBasePet(" + FormatNumber(level) + ", " + FormatNumber(i) + "): no such pet");

@@ -55,15 +55,23 @@ bool HPropertyItem::isTrap(std::string_view call) const {
     return false;
 }
 
+TablePtr HPropertyItem::listField(std::string_view field) const {
+    TablePtr t = record_->get(field).asTable();
+    if (t) return t;
+    core_.journal.error("trap " + key_ + " has no " + std::string(field));
+    return std::make_shared<Table>();
+}
+
 double HPropertyItem::GetTrapType() { return isTrap("GetTrapType") ? record_->get("TrapType").asNumber() : 0; }
 
 double HPropertyItem::GetTagCount() {
-    return isTrap("GetTagCount") ? static_cast<double>(record_->get("Tags").asTable()->length()) : 0;
+    TablePtr tags = isTrap("GetTagCount") ? listField("Tags") : nullptr;
+    return tags ? static_cast<double>(tags->length()) : 0;
 }
 
 std::string HPropertyItem::GetTagName(double j) {
     if (!isTrap("GetTagName")) return "";
-    const TablePtr& tags = record_->get("Tags").asTable();
+    TablePtr tags = listField("Tags");
     long long s = Slot(j, tags->length());
     if (s < 0) {
         core_.journal.error("GetTagName(" + FormatNumber(j) + ") of " + key_ + ": no such stat row");
@@ -73,7 +81,7 @@ std::string HPropertyItem::GetTagName(double j) {
 }
 
 TablePtr HPropertyItem::tag(std::string_view name) const {
-    const TablePtr& tags = record_->get("Tags").asTable();
+    TablePtr tags = listField("Tags");
     for (const auto& t : tags->list())
         if (t.asTable()->get("name").asString() == name) return t.asTable();
     core_.journal.error("trap " + key_ + " has no stat " + std::string(name));
@@ -84,7 +92,7 @@ double HPropertyItem::GetTagData(std::string_view name, double level) {
     if (!isTrap("GetTagData")) return 0;
     TablePtr t = tag(name);
     if (!t) return 0;
-    const TablePtr& levels = record_->get("property_list").asTable();
+    TablePtr levels = listField("property_list");
     long long s = Slot(level, levels->length());
     if (s < 0) {
         core_.journal.error("GetTagData of " + key_ + ": no level " + FormatNumber(level));
@@ -100,12 +108,13 @@ bool HPropertyItem::IsPercentage(std::string_view name) {
 }
 
 double HPropertyItem::GetMaxLevel() {
-    return isTrap("GetMaxLevel") ? static_cast<double>(record_->get("property_list").asTable()->length()) : 0;
+    TablePtr levels = isTrap("GetMaxLevel") ? listField("property_list") : nullptr;
+    return levels ? static_cast<double>(levels->length()) : 0;
 }
 
 double HPropertyItem::perLevel(std::string_view list, double level) {
     if (!isTrap(list)) return 0;
-    const TablePtr& values = record_->get(list).asTable();
+    TablePtr values = listField(list);
     long long s = Slot(level, values->length());
     if (s < 0) {
         core_.journal.error(std::string(list) + " of " + key_ + ": no level " + FormatNumber(level));

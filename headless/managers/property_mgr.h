@@ -48,6 +48,7 @@ private:
     static double number(const Value& v);
     bool isTrap(std::string_view call) const;
     TablePtr tag(std::string_view name) const;
+    TablePtr listField(std::string_view field) const;  // an empty list, recorded, when absent
     double perLevel(std::string_view list, double level);
 
     HostCore& core_;

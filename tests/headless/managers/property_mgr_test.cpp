@@ -43,7 +43,7 @@ TEST_F(Catalogue, ItemsInCatalogueOrderWithTheirFields) {
 
     PropertyItem* staff = props().GetPropertyTable("wand", "FireBall_lv1");
     ASSERT_NE(staff, nullptr);
-    const TablePtr& row3 = staff->GetField("AtkList").asTable()->get(3).asTable();
+    TablePtr row3 = staff->GetField("AtkList").asTable()->get(3).asTable();
     EXPECT_TRUE(row3->get("Rate").isNil());
     EXPECT_EQ(row3->get("NeedItem").asTable()->get(1).asTable()->get("itemvalue1").asNumber(), 2);
     EXPECT_EQ(staff->GetField("AtkList").asTable()->get(1).asTable()->get("Rate").asNumber(), 1);
