@@ -31,6 +31,7 @@ struct HostCore {
     long frame = 0;
     double time = 0;      // seconds since boot
     double elapsed = 0;   // the current frame's time
+    double difficulty = 0;  // the character data last loaded with LoadXml
 
     Entry* entry() {
         if (!logic) journal.error("no logic attached");
