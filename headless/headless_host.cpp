@@ -21,6 +21,8 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     global_.persist("items", items_);
     global_.persist("talents", talents_);
     global_.persist("player", world_);
+    global_.persist("property", property_);
+    global_.persist("pets", pets_);
 }
 
 HeadlessHost::~HeadlessHost() = default;

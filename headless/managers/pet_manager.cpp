@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "property_mgr.h"
 
@@ -45,6 +46,51 @@ void HPet::AppendRanHideAbility() {
     std::string text = key_ + " abilities";
     for (const auto& a : abilities_) text += " " + FormatNumber(a.id) + "=" + FormatNumber(a.value);
     core_.journal.add("pet", text);
+}
+
+Value HPet::saveState() const {
+    auto t = std::make_shared<Table>();
+    t->set("lp", lp);
+    t->set("maxLp", maxLp);
+    t->set("grade", grade);
+    t->set("maxGrade", maxGrade);
+    auto list = std::make_shared<Table>();
+    for (const auto& a : abilities_) list->push(Value::List({a.id, a.value}));
+    t->set("abilities", list);
+    return t;
+}
+
+void HPet::loadState(const Value& state) {
+    if (!state.isTable()) return;
+    const Table& t = *state.asTable();
+    for (auto [field, target] : {std::pair<const char*, double*>{"lp", &lp}, {"maxLp", &maxLp}, {"grade", &grade},
+                                 {"maxGrade", &maxGrade}})
+        if (Value v = t.get(field); v.isNumber()) *target = v.asNumber();
+    if (Value list = t.get("abilities"); list.isTable()) {
+        abilities_.clear();
+        for (const auto& a : list.asTable()->list())
+            if (a.isTable()) abilities_.push_back({a.asTable()->get(1).asNumber(), a.asTable()->get(2).asNumber()});
+    }
+}
+
+Value HPetManager::saveState() const {
+    auto t = std::make_shared<Table>();
+    auto eggs = std::make_shared<Table>();
+    for (const auto& [lv, n] : eggs_) eggs->set(std::to_string(lv), n);
+    t->set("eggs", eggs);
+    auto pets = std::make_shared<Table>();
+    for (const auto& [key, p] : pets_) pets->set(key, p->saveState());
+    t->set("pets", pets);
+    return t;
+}
+
+void HPetManager::loadState(const Value& state) {
+    if (!state.isTable()) return;
+    if (Value eggs = state.asTable()->get("eggs"); eggs.isTable())
+        for (const auto& [lv, n] : eggs.asTable()->fields())
+            if (n.isNumber()) eggs_[std::atoi(lv.c_str())] = n.asNumber();
+    if (Value pets = state.asTable()->get("pets"); pets.isTable())
+        for (const auto& [key, p] : pets.asTable()->fields()) pet(key).loadState(p);
 }
 
 void HPetManager::AddEgg(double level, double count) {

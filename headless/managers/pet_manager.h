@@ -9,6 +9,7 @@
 #include "../../host/managers.h"
 #include "../../host/property.h"
 #include "../core.h"
+#include "../persistent.h"
 
 namespace ck::headless {
 
@@ -41,6 +42,8 @@ public:
     // The abilities the pet has: its base ability first, then the random ones.
     const std::vector<PetAbility>& abilities() const { return abilities_; }
     const std::vector<PetAbility>& rolled() const { return rolled_; }
+    Value saveState() const;
+    void loadState(const Value& state);
 
 private:
     struct Range {
@@ -57,7 +60,7 @@ private:
     std::vector<PetAbility> abilities_;
 };
 
-class HPetManager : public PetManager {
+class HPetManager : public PetManager, public Persistent {
 public:
     HPetManager(HostCore& core, HPropertyMgr& property, UserItemMgr& items)
         : core_(core), property_(property), items_(items) {}
@@ -82,6 +85,10 @@ public:
 
     // The state of a pet by key, owned or not (friendliness and grade are kept for any key).
     HPet& pet(std::string_view key);
+
+    // Eggs by level, and each pet's friendliness, grade and abilities.
+    Value saveState() const override;
+    void loadState(const Value& state) override;
 
 private:
     Value eggField(double level, std::string_view field, std::string_view call);

@@ -158,6 +158,41 @@ void HPropertyMgr::load(std::string_view path) {
         }
     }
     loaded_ = true;
+    if (!pending_.isNil()) apply(pending_);
+    pending_ = {};
+}
+
+Value HPropertyMgr::saveState() const {
+    if (!loaded_) return pending_;
+    auto levels = std::make_shared<Table>();
+    auto shown = std::make_shared<Table>();
+    for (const auto& [category, list] : categories_)
+        for (const auto& i : list) {
+            if (category == "trap") levels->set(i->GetName(), i->GetLevel());
+            shown->set(category + "/" + i->GetName(), i->IsShow());
+        }
+    auto t = std::make_shared<Table>();
+    t->set("trapLevels", levels);
+    t->set("shown", shown);
+    return t;
+}
+
+void HPropertyMgr::loadState(const Value& state) {
+    if (!state.isTable()) return;
+    if (loaded_) apply(state);
+    else pending_ = state;
+}
+
+void HPropertyMgr::apply(const Value& state) {
+    if (Value levels = state.asTable()->get("trapLevels"); levels.isTable())
+        for (const auto& [key, l] : levels.asTable()->fields())
+            if (HPropertyItem* i = find("trap", key); i && l.isNumber()) i->SetLevel(l.asNumber());
+    if (Value shown = state.asTable()->get("shown"); shown.isTable())
+        for (const auto& [name, b] : shown.asTable()->fields()) {
+            auto slash = name.find('/');
+            if (slash == std::string::npos || !b.isBool()) continue;
+            if (HPropertyItem* i = find(name.substr(0, slash), name.substr(slash + 1))) i->SetShow(b.asBool());
+        }
 }
 
 const std::vector<std::unique_ptr<HPropertyItem>>* HPropertyMgr::items(std::string_view category) const {

@@ -8,6 +8,7 @@
 
 #include "../../host/property.h"
 #include "../core.h"
+#include "../persistent.h"
 
 namespace ck::headless {
 
@@ -57,7 +58,7 @@ private:
     double level_ = 0;
 };
 
-class HPropertyMgr : public PropertyMgr {
+class HPropertyMgr : public PropertyMgr, public Persistent {
 public:
     explicit HPropertyMgr(HostCore& core) : core_(core) {}
     PropertyItem* GetPropertyTable(std::string_view category, std::string_view key) override;
@@ -71,11 +72,18 @@ public:
     HPropertyItem* find(std::string_view category, std::string_view key) const;
     const std::vector<std::unique_ptr<HPropertyItem>>* items(std::string_view category) const;
 
+    // The player's part of the catalogue: trap levels and items shown in the lists.
+    // A state read before the catalogue is loaded is applied when it is.
+    Value saveState() const override;
+    void loadState(const Value& state) override;
+
 private:
     const std::vector<std::unique_ptr<HPropertyItem>>* categoryFor(std::string_view category, std::string_view call);
 
     HostCore& core_;
+    void apply(const Value& state);
     bool loaded_ = false;
+    Value pending_;
     std::map<std::string, std::vector<std::unique_ptr<HPropertyItem>>, std::less<>> categories_;
 };
 

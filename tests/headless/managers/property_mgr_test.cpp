@@ -149,3 +149,39 @@ TEST(CatalogueBeforeLoad, CallsAreMisuse) {
 
 }  // namespace
 }  // namespace ck
+
+namespace ck {
+namespace {
+
+// Trap levels, shown items, eggs and pets are the player's progress: they outlive the run.
+TEST(CatalogueState, SurvivesIntoTheNextRunEvenBeforeTheCatalogueLoads) {
+    Value propertyState, petState;
+    {
+        testing::HeadlessGame g;
+        g.host().host().entities().LoadProperty("scripts/property");
+        g.host().host().property().GetPropertyTable("trap", "Ward2")->SetLevel(4);
+        g.host().host().property().GetPropertyTable("wand", "ice_lv3")->SetShow(false);
+        g.host().host().pets().AddEgg(2, 3);
+        g.host().host().pets().SetPetGrade("snake", 12);
+        g.host().host().items().AddItem("pet", "pet1");
+        Pet* pet = g.host().host().pets().GetPetTable("pet1");
+        pet->SetBaseAbility(7, 0.1, 0.3);
+        pet->AppendRanHideAbility();
+        propertyState = g.host().property().saveState();
+        petState = g.host().pets().saveState();
+    }
+    testing::HeadlessGame g;
+    g.host().property().loadState(propertyState);  // the record is read before the catalogue arrives
+    g.host().pets().loadState(petState);
+    g.host().host().entities().LoadProperty("scripts/property");
+    EXPECT_EQ(g.host().host().property().GetPropertyTable("trap", "Ward2")->GetLevel(), 4);
+    EXPECT_EQ(g.host().host().property().GetPropertyTable("trap", "Ward1")->GetLevel(), 0);
+    EXPECT_FALSE(g.host().host().property().GetPropertyTable("wand", "ice_lv3")->IsShow());
+    EXPECT_EQ(g.host().host().pets().GetEggNum(2), 3);
+    EXPECT_EQ(g.host().host().pets().GetPetGrade("snake"), 12);
+    ASSERT_EQ(g.host().pets().pet("pet1").abilities().size(), 1u);
+    EXPECT_EQ(g.host().pets().pet("pet1").abilities()[0].id, 7);
+}
+
+}  // namespace
+}  // namespace ck
