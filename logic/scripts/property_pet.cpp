@@ -186,26 +186,31 @@ const PetRecord* property_pet::lookup(std::string_view petname) const {
     return r;
 }
 
+namespace {
+// Which of the four tier fields an egg tier reads: 1 or less, 2, 3 or 4; -1 for none.
+int TierSlot(double tier) {
+    if (tier <= 1) return 0;
+    if (tier == 2 || tier == 3 || tier == 4) return static_cast<int>(tier) - 1;
+    return -1;
+}
+}  // namespace
+
 std::optional<AbilityRange> property_pet::GetPetBaseAbility(std::string_view petname, double tier) const {
     Print("GetPetBaseAbility ->the pet name is " + std::string(petname));
     const PetRecord* r = lookup(petname);
-    if (!r) return std::nullopt;
-    if (tier <= 1) return r->Ability;
-    if (tier == 2) return r->Ability2;
-    if (tier == 3) return r->Ability3;
-    if (tier == 4) return r->Ability4;
-    return std::nullopt;
+    int slot = TierSlot(tier);
+    if (!r || slot < 0) return std::nullopt;
+    const AbilityRange* fields[] = {&r->Ability, &r->Ability2, &r->Ability3, &r->Ability4};
+    return *fields[slot];
 }
 
 std::optional<AbilityPool> property_pet::GetPetRanDataBaseTable(std::string_view petname, double tier) const {
     Print("GetPetRanDataBaseTable ->the pet name is " + std::string(petname));
     const PetRecord* r = lookup(petname);
-    if (!r) return std::nullopt;
-    if (tier <= 1) return r->AbilityRan;
-    if (tier == 2) return r->AbilityRan2;
-    if (tier == 3) return r->AbilityRan3;
-    if (tier == 4) return r->AbilityRan4;
-    return std::nullopt;
+    int slot = TierSlot(tier);
+    if (!r || slot < 0) return std::nullopt;
+    const std::optional<AbilityPool>* fields[] = {&r->AbilityRan, &r->AbilityRan2, &r->AbilityRan3, &r->AbilityRan4};
+    return *fields[slot];
 }
 
 }  // namespace ck::scripts
