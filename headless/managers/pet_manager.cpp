@@ -43,8 +43,14 @@ void HPet::AppendRanHideAbility() {
     abilities_.clear();
     if (base_) abilities_.push_back({base_->id, draw(*base_)});
     abilities_.insert(abilities_.end(), rolled_.begin(), rolled_.end());
-    std::string text = key_ + " abilities";
-    for (const auto& a : abilities_) text += " " + FormatNumber(a.id) + "=" + FormatNumber(a.value);
+    std::string text = key_;
+    text += " abilities";
+    for (const auto& a : abilities_) {
+        text += ' ';
+        text += FormatNumber(a.id);
+        text += '=';
+        text += FormatNumber(a.value);
+    }
     core_.journal.add("pet", text);
 }
 
