@@ -45,6 +45,7 @@ void HeadlessHost::stepLoad() {
         core_.journal.add("scene", "loaded " + FormatNumber(level_.scene) + " " + FormatNumber(level_.level) +
                                        (name.empty() ? "" : " as " + name));
         world_.initLevelScripts();
+        windows_.sceneLoaded();
     }
 }
 

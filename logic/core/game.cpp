@@ -1,25 +1,48 @@
 #include "game.h"
 
+#include <chrono>
+
+#include "../GameEntry.h"
 #include "../scripts/base.h"
 #include "../scripts/create_trap.h"
+#include "../scripts/dataglobal.h"
 #include "../scripts/exl_pet_ability.h"
+#include "../scripts/global.h"
 #include "../scripts/pet_ability.h"
 #include "../scripts/pet_egg.h"
+#include "../scripts/playerexp.h"
+#include "../scripts/portal_arena.h"
 #include "../scripts/property.h"
 #include "../scripts/property_pet.h"
 #include "../scripts/property_wand.h"
 #include "../scripts/traps.h"
 #include "../ui/abilityindex.h"
+#include "../ui/channel.h"
+#include "../ui/uientry.h"
+#include "../ui/uiglobal.h"
+#include "../ui/windows.h"
 
 namespace ck {
 
 Host& Module::host() const { return game_.host(); }
 void Module::Print(std::string_view text) const { game_.Print(text); }
 
-Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
+Game::Game(Host& host, GameOptions options)
+    : host_(host),
+      options_(options),
+      ownRandom_(static_cast<std::mt19937::result_type>(
+          std::chrono::system_clock::now().time_since_epoch().count())) {
     // Module bodies run once, in load order.
+    playerexp_ = std::make_unique<scripts::playerexp>(*this);
+    global_ = std::make_unique<scripts::global>(*this);
     base_ = std::make_unique<scripts::base>(*this);
     create_trap_ = std::make_unique<scripts::create_trap>(*this);
+    dataglobal_ = std::make_unique<scripts::dataglobal>(*this);
+    portalArena_ = std::make_unique<scripts::portal_arena>(*this);
+    uientry_ = std::make_unique<ui::uientry>(*this);
+    channel_ = std::make_unique<ui::channel>(*this);
+    gameEntry_ = std::make_unique<GameEntry>(*this);
+    uiglobal_ = std::make_unique<ui::uiglobal>(*this);
     // The catalogue: its records load before the table that gathers them.
     abilityindex_ = std::make_unique<ui::abilityindex>(*this);
     pet_ability_ = std::make_unique<scripts::pet_ability>(*this);
@@ -30,6 +53,7 @@ Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
     property_wand_ = std::make_unique<scripts::property_wand>(*this);
     property_ = std::make_unique<scripts::property>(*this);
     registerTable("scripts/property", *property_);  // the host reads the catalogue by path
+    ui::CreateWindowModules(*this);
 }
 
 Game::~Game() = default;

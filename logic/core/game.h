@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,17 @@
 
 namespace ck {
 
+class GameEntry;
 namespace scripts {
 class base;
 class create_trap;
+class dataglobal;
 class exl_pet_ability;
+class global;
 class pet_ability;
 class pet_egg;
+class playerexp;
+class portal_arena;
 class property;
 class property_pet;
 class property_wand;
@@ -27,7 +33,10 @@ class traps;
 }  // namespace scripts
 namespace ui {
 class abilityindex;
-}
+class channel;
+class uientry;
+class uiglobal;
+}  // namespace ui
 
 // What the saved-record module offers the host's store.
 class SaveRecordSource {
@@ -53,6 +62,8 @@ public:
     void Print(std::string_view text) const { host_.global().Print(text); }
 
     // Modules
+    scripts::playerexp& playerexp() const { return *playerexp_; }
+    scripts::global& global() const { return *global_; }
     scripts::base& base() const { return *base_; }
     scripts::create_trap& create_trap() const { return *create_trap_; }
     ui::abilityindex& abilityindex() const { return *abilityindex_; }
@@ -63,6 +74,25 @@ public:
     scripts::pet_egg& pet_egg() const { return *pet_egg_; }
     scripts::property_wand& property_wand() const { return *property_wand_; }
     scripts::property& property() const { return *property_; }
+    scripts::dataglobal& dataglobal() const { return *dataglobal_; }
+    scripts::portal_arena& portalArena() const { return *portalArena_; }
+    ui::uientry& uientry() const { return *uientry_; }
+    ui::channel& channel() const { return *channel_; }
+    GameEntry& gameEntry() const { return *gameEntry_; }
+    ui::uiglobal& uiglobal() const { return *uiglobal_; }
+
+    // Window modules, created with the layout and found by their window's name.
+    template <class T>
+    T& window() const { return static_cast<T&>(*windows_.at(T::kWindow)); }
+    template <class T>
+    T& adoptWindow(std::unique_ptr<T> module) {
+        T& ref = *module;
+        windows_[T::kWindow] = std::move(module);
+        return ref;
+    }
+    // The logic's own generator, seeded from the clock, for the few choices that
+    // do not draw from the host's random source.
+    std::mt19937& ownRandom() { return ownRandom_; }
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -106,6 +136,9 @@ private:
     std::map<std::string, std::function<Value(Args)>, std::less<>> functions_;
     SaveRecordSource* saveSource_ = nullptr;
 
+    std::mt19937 ownRandom_;
+    std::unique_ptr<scripts::playerexp> playerexp_;
+    std::unique_ptr<scripts::global> global_;
     std::unique_ptr<scripts::base> base_;
     std::unique_ptr<scripts::create_trap> create_trap_;
     std::unique_ptr<ui::abilityindex> abilityindex_;
@@ -116,6 +149,13 @@ private:
     std::unique_ptr<scripts::pet_egg> pet_egg_;
     std::unique_ptr<scripts::property_wand> property_wand_;
     std::unique_ptr<scripts::property> property_;
+    std::unique_ptr<scripts::dataglobal> dataglobal_;
+    std::unique_ptr<scripts::portal_arena> portalArena_;
+    std::unique_ptr<ui::uientry> uientry_;
+    std::unique_ptr<ui::channel> channel_;
+    std::unique_ptr<GameEntry> gameEntry_;
+    std::unique_ptr<ui::uiglobal> uiglobal_;
+    std::map<std::string, std::unique_ptr<ScriptTable>, std::less<>> windows_;
 };
 
 }  // namespace ck

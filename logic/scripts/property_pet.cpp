@@ -34,22 +34,20 @@ void SetPools(PetRecord& r, const AbilityPool& p1, const AbilityPool& p2, const 
 
 property_pet::property_pet(Game& game, const exl_pet_ability& x) : Module(game) {
     const base& b = game.base();
-    Ability_l1 = b.MergeTableNew(x.Ability_lightning_1, {&x.Ability_common_1});
-    Ability_l2 = b.MergeTableNew(x.Ability_lightning_2, {&x.Ability_common_2, &x.Ability_lightning_1, &x.Ability_common_1});
-    Ability_l3 = b.MergeTableNew(x.Ability_lightning_3, {&x.Ability_common_3, &x.Ability_lightning_2, &x.Ability_common_2});
-    Ability_f1 = b.MergeTableNew(x.Ability_fire_1, {&x.Ability_common_1});
-    Ability_f2 = b.MergeTableNew(x.Ability_fire_2, {&x.Ability_common_2, &x.Ability_fire_1, &x.Ability_common_1});
-    Ability_f3 = b.MergeTableNew(x.Ability_fire_3, {&x.Ability_common_3, &x.Ability_fire_2, &x.Ability_common_2});
-    Ability_i1 = b.MergeTableNew(x.Ability_ice_1, {&x.Ability_common_1});
-    Ability_i2 = b.MergeTableNew(x.Ability_ice_2, {&x.Ability_common_2, &x.Ability_ice_1, &x.Ability_common_1});
-    Ability_i3 = b.MergeTableNew(x.Ability_ice_3, {&x.Ability_common_3, &x.Ability_ice_2, &x.Ability_common_2});
-    Ability_c1 = b.MergeTableNew(x.Ability_common_1, {&x.Ability_fire_1, &x.Ability_ice_1, &x.Ability_lightning_1});
-    Ability_c2 = b.MergeTableNew(x.Ability_common_2, {&x.Ability_fire_2, &x.Ability_ice_2, &x.Ability_lightning_2,
-                                                      &x.Ability_common_1, &x.Ability_fire_1, &x.Ability_ice_1,
-                                                      &x.Ability_lightning_1});
-    Ability_c3 = b.MergeTableNew(x.Ability_common_3, {&x.Ability_fire_3, &x.Ability_ice_3, &x.Ability_lightning_3,
-                                                      &x.Ability_common_2, &x.Ability_fire_2, &x.Ability_ice_2,
-                                                      &x.Ability_lightning_2});
+    Ability_l1 = b.MergeTableNew(x.Ability_lightning_1, x.Ability_common_1);
+    Ability_l2 = b.MergeTableNew(x.Ability_lightning_2, x.Ability_common_2, &x.Ability_lightning_1, &x.Ability_common_1);
+    Ability_l3 = b.MergeTableNew(x.Ability_lightning_3, x.Ability_common_3, &x.Ability_lightning_2, &x.Ability_common_2);
+    Ability_f1 = b.MergeTableNew(x.Ability_fire_1, x.Ability_common_1);
+    Ability_f2 = b.MergeTableNew(x.Ability_fire_2, x.Ability_common_2, &x.Ability_fire_1, &x.Ability_common_1);
+    Ability_f3 = b.MergeTableNew(x.Ability_fire_3, x.Ability_common_3, &x.Ability_fire_2, &x.Ability_common_2);
+    Ability_i1 = b.MergeTableNew(x.Ability_ice_1, x.Ability_common_1);
+    Ability_i2 = b.MergeTableNew(x.Ability_ice_2, x.Ability_common_2, &x.Ability_ice_1, &x.Ability_common_1);
+    Ability_i3 = b.MergeTableNew(x.Ability_ice_3, x.Ability_common_3, &x.Ability_ice_2, &x.Ability_common_2);
+    Ability_c1 = b.MergeTableNew(x.Ability_common_1, x.Ability_fire_1, &x.Ability_ice_1, &x.Ability_lightning_1);
+    Ability_c2 = b.MergeTableNew(x.Ability_common_2, x.Ability_fire_2, &x.Ability_ice_2, &x.Ability_lightning_2,
+                                 &x.Ability_common_1, &x.Ability_fire_1, &x.Ability_ice_1, &x.Ability_lightning_1);
+    Ability_c3 = b.MergeTableNew(x.Ability_common_3, x.Ability_fire_3, &x.Ability_ice_3, &x.Ability_lightning_3,
+                                 &x.Ability_common_2, &x.Ability_fire_2, &x.Ability_ice_2, &x.Ability_lightning_2);
 
     // The spans of the abilities not named with their values are this game's own balance data.
     Ability_library = {

@@ -109,13 +109,13 @@ TEST_F(LevelFixture, PauseStopsLevelAndActorsButNotWindowTimers) {
     game.host().world().AddEntityRef(&e, group::kEnemy);
     e.SetScriptCallback(actor);
     TimerWindow window;
-    game.logic().registerTable("tipwnd", window);
+    game.logic().registerTable("waveovertip", window);
     auto& lvl = game.host().host().level();
 
     lvl.Resume();  // not paused: harmless
     EXPECT_FALSE(lvl.IsPause());
     lvl.Pause();
-    game.host().host().layout().GetFrame("tipwnd").SetTimingMsg(0.2);
+    game.host().host().layout().GetFrame("waveovertip").SetTimingMsg(0.2);
     int updates = actor->updates;
     size_t levelUpdates = only("Update").size();
     game.Frames(10);

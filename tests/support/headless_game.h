@@ -27,6 +27,17 @@ public:
     void Frames(long n) { hostImpl->Frames(n); }
     void Seconds(double s) { hostImpl->Seconds(s); }
 
+    // The player's hands and eyes. A refused action (hidden, greyed, unknown) answers false
+    // and is journaled under "click".
+    bool Click(std::string_view window, std::string_view control) { return hostImpl->windows().click(window, control); }
+    bool Check(std::string_view window, std::string_view control) { return hostImpl->windows().check(window, control); }
+    bool TapRow(std::string_view window, std::string_view control, double index) {
+        return hostImpl->windows().tapRow(window, control, index);
+    }
+    bool PressKey(double key) { return hostImpl->windows().pressKey(key); }
+    std::string Screen() const { return hostImpl->windows().screen(); }
+    bool Visible(std::string_view window) const { return hostImpl->windows().isVisible(window); }
+
     headless::HeadlessHost& host() { return *hostImpl; }
     headless::Journal& journal() { return hostImpl->journal(); }
     Game& logic() { return *game; }

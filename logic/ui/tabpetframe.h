@@ -1,0 +1,30 @@
+// The market's pet page.
+#pragma once
+
+#include "window_module.h"
+
+namespace ck {
+class UiTable;
+}
+
+namespace ck::ui {
+
+class tabpetframe : public WindowModule {
+public:
+    static constexpr const char* kWindow = "tabpetframe";
+    explicit tabpetframe(Game& game) : WindowModule(game, kWindow) {}
+
+    // Refreshes the friendliness of every owned pet's row; the rows are filled by
+    // the page itself.
+    void UpdateLpBar() {}
+
+    UiTable* m_petTable = nullptr;  // "pettable"
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnInit() override;
+};
+
+}  // namespace ck::ui
