@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "logic/scripts/global.h"
 #include "logic/scripts/global_rewards.h"
+#include "tests/support/headless_game.h"
 
 namespace ck::scripts {
 namespace {
@@ -46,7 +48,8 @@ TEST(RewardTables, EdgesOfThePick) {
 }
 
 TEST(RewardTables, ChestsAndBundleDefaults) {
-    GlobalRewards r;
+    testing::HeadlessGame g;
+    const GlobalRewards& r = g.logic().global();
     EXPECT_EQ(r.g_chest[0], (ChestPrize{1, "bullet1", "drug"}));
     EXPECT_EQ(r.g_chest[1], (ChestPrize{3, "drug1", "drug"}));
     EXPECT_EQ(r.g_chest[2], (ChestPrize{500, "coin", "coin"}));
