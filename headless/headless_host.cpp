@@ -11,15 +11,18 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       level_(core_),
       items_(core_, world_),
       property_(core_),
-      pets_(core_),
+      pets_(core_, property_, items_),
       talents_(core_),
       battle_(core_),
       functions_(core_) {
+    world_.onLoadProperty = [this](std::string_view path) { property_.load(path); };
     host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
                                    talents_, gameData_, battle_, functions_);
     global_.persist("items", items_);
     global_.persist("talents", talents_);
     global_.persist("player", world_);
+    global_.persist("property", property_);
+    global_.persist("pets", pets_);
 }
 
 HeadlessHost::~HeadlessHost() = default;

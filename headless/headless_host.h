@@ -9,6 +9,7 @@
 #include "global.h"
 #include "level.h"
 #include "managers/managers.h"
+#include "managers/pet_manager.h"
 #include "managers/property_mgr.h"
 #include "sim/world.h"
 #include "store.h"

@@ -12,12 +12,21 @@
 #include "../ui/selectsence.h"
 #include "../ui/tolviclogo.h"
 #include "../scripts/base.h"
+#include "../scripts/create_trap.h"
 #include "../scripts/dataglobal.h"
+#include "../scripts/exl_pet_ability.h"
 #include "../scripts/global.h"
 #include "../scripts/library.h"
 #include "../scripts/moneycontrol.h"
+#include "../scripts/pet_ability.h"
+#include "../scripts/pet_egg.h"
 #include "../scripts/playerexp.h"
 #include "../scripts/portal_arena.h"
+#include "../scripts/property.h"
+#include "../scripts/property_pet.h"
+#include "../scripts/property_wand.h"
+#include "../scripts/traps.h"
+#include "../ui/abilityindex.h"
 #include "../ui/channel.h"
 #include "../ui/uientry.h"
 #include "../ui/uiglobal.h"
@@ -37,6 +46,7 @@ Game::Game(Host& host, GameOptions options)
     playerexp_ = std::make_unique<scripts::playerexp>(*this);
     global_ = std::make_unique<scripts::global>(*this);
     base_ = std::make_unique<scripts::base>(*this);
+    create_trap_ = std::make_unique<scripts::create_trap>(*this);
     dataglobal_ = std::make_unique<scripts::dataglobal>(*this);
     portalArena_ = std::make_unique<scripts::portal_arena>(*this);
     uientry_ = std::make_unique<ui::uientry>(*this);
@@ -47,6 +57,16 @@ Game::Game(Host& host, GameOptions options)
     library_ = std::make_unique<scripts::library>(*this);
     moneyControl_ = std::make_unique<scripts::MoneyControl>(*this);
     uiglobal_ = std::make_unique<ui::uiglobal>(*this);
+    // The catalogue: its records load before the table that gathers them.
+    abilityindex_ = std::make_unique<ui::abilityindex>(*this);
+    pet_ability_ = std::make_unique<scripts::pet_ability>(*this);
+    exl_pet_ability_ = std::make_unique<scripts::exl_pet_ability>(*this);
+    traps_ = std::make_unique<scripts::traps>(*this);
+    property_pet_ = std::make_unique<scripts::property_pet>(*this, *exl_pet_ability_);
+    pet_egg_ = std::make_unique<scripts::pet_egg>(*this);
+    property_wand_ = std::make_unique<scripts::property_wand>(*this);
+    property_ = std::make_unique<scripts::property>(*this);
+    registerTable("scripts/property", *property_);  // the host reads the catalogue by path
     ui::CreateWindowModules(*this);
     saveData_ = std::make_unique<SaveData>(*this);
     // The windows of the layout and the level modules.

@@ -21,16 +21,25 @@ class Module;
 class SaveData;
 namespace scripts {
 class base;
+class create_trap;
 class dataglobal;
 class gamedatamgr;
+class exl_pet_ability;
 class global;
 class library;
 class MoneyControl;
+class pet_ability;
+class pet_egg;
 class playerexp;
 class portal_arena;
 class talentmgr;
+class property;
+class property_pet;
+class property_wand;
+class traps;
 }  // namespace scripts
 namespace ui {
+class abilityindex;
 class channel;
 class uientry;
 class uiglobal;
@@ -63,6 +72,15 @@ public:
     scripts::playerexp& playerexp() const { return *playerexp_; }
     scripts::global& global() const { return *global_; }
     scripts::base& base() const { return *base_; }
+    scripts::create_trap& create_trap() const { return *create_trap_; }
+    ui::abilityindex& abilityindex() const { return *abilityindex_; }
+    scripts::pet_ability& pet_ability() const { return *pet_ability_; }
+    scripts::exl_pet_ability& exl_pet_ability() const { return *exl_pet_ability_; }
+    scripts::traps& traps() const { return *traps_; }
+    scripts::property_pet& property_pet() const { return *property_pet_; }
+    scripts::pet_egg& pet_egg() const { return *pet_egg_; }
+    scripts::property_wand& property_wand() const { return *property_wand_; }
+    scripts::property& property() const { return *property_; }
     scripts::dataglobal& dataglobal() const { return *dataglobal_; }
     scripts::portal_arena& portalArena() const { return *portalArena_; }
     ui::uientry& uientry() const { return *uientry_; }
@@ -139,6 +157,15 @@ private:
     std::unique_ptr<scripts::playerexp> playerexp_;
     std::unique_ptr<scripts::global> global_;
     std::unique_ptr<scripts::base> base_;
+    std::unique_ptr<scripts::create_trap> create_trap_;
+    std::unique_ptr<ui::abilityindex> abilityindex_;
+    std::unique_ptr<scripts::pet_ability> pet_ability_;
+    std::unique_ptr<scripts::exl_pet_ability> exl_pet_ability_;
+    std::unique_ptr<scripts::traps> traps_;
+    std::unique_ptr<scripts::property_pet> property_pet_;
+    std::unique_ptr<scripts::pet_egg> pet_egg_;
+    std::unique_ptr<scripts::property_wand> property_wand_;
+    std::unique_ptr<scripts::property> property_;
     std::unique_ptr<scripts::dataglobal> dataglobal_;
     std::unique_ptr<scripts::portal_arena> portalArena_;
     std::unique_ptr<ui::uientry> uientry_;

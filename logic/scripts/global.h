@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "../core/module.h"
+#include "global_rewards.h"
 #include "playerexp.h"
 
 namespace ck {
@@ -86,7 +87,8 @@ using MapFlags = std::array<bool, 6>;
 
 namespace scripts {
 
-class global : public Module {
+// The prize tables, the chests and the bundle (GlobalRewards) are fields of this module too.
+class global : public Module, public GlobalRewards {
 public:
     explicit global(Game& game);
 

@@ -103,6 +103,34 @@ TEST(Panel, UpgradeButtonsTakeOnlyTrueOrFalse) {
     EXPECT_EQ(usable(), (std::vector<bool>{true, true, true, false}));
 }
 
+TEST(Panel, TrapUpgradeStatRows) {
+    testing::HeadlessGame g;
+    g.host().host().entities().LoadProperty("scripts/property");
+    g.logic().window<ui::tabtrapframe>().m_curTrapName = "trap1";
+    PropertyItem* trap = g.host().host().property().GetPropertyTable("trap", "trap1");
+    auto rows = [&] {
+        std::vector<std::vector<std::string>> out;
+        for (TextTable* t : Control<headless::HTextTableBox>(g, "trapupgrade", "Infos").rows)
+            out.push_back(static_cast<headless::HTextTable*>(t)->cells);
+        return out;
+    };
+    g.logic().uiglobal().UpdateTrap();
+    auto low = rows();
+    ASSERT_EQ(low.size(), 4u);
+    EXPECT_EQ(low[0], (std::vector<std::string>{"trap_atk", FormatNumber(trap->GetTagData("trap_atk", 0)),
+                                                "[EquipUpArrow]", FormatNumber(trap->GetTagData("trap_atk", 1))}));
+    trap->SetLevel(9);  // the top level: one value, no arrow
+    g.logic().uiglobal().UpdateTrap();
+    auto top = rows();
+    ASSERT_EQ(top.size(), 4u);  // cleared before it is filled again
+    for (const auto& r : top) {
+        SCOPED_TRACE(r[0]);
+        ASSERT_EQ(r.size(), 2u);
+        std::string want = FormatNumber(trap->GetTagData(r[0], 9)) + (trap->IsPercentage(r[0]) ? "%" : "");
+        EXPECT_EQ(r[1], want);
+    }
+}
+
 TEST(Panel, TrapOneTimeFreeIsARoutedCall) {
     testing::HeadlessGame g;
     auto& drawer = g.logic().window<ui::traplist>();
@@ -186,6 +214,7 @@ TEST(Callbacks, MergeDrugFoldsRetiredConsumables) {
                  {"rdcpoison", "nobuff", 1, 2, 3},
                  {"nodamage", "adddefence", 0, 0, 0}};
     testing::HeadlessGame g;
+    g.host().host().entities().LoadProperty("scripts/property");
     auto& items = g.host().items();
     for (const auto& c : cases) {
         items.SetItemNum("drug", c.successor, c.has);
@@ -196,6 +225,7 @@ TEST(Callbacks, MergeDrugFoldsRetiredConsumables) {
         SCOPED_TRACE(c.successor);
         EXPECT_EQ(items.GetItemNum("drug", c.successor), c.want);
         EXPECT_EQ(items.GetItemNum("drug", c.retired), 0);
+        EXPECT_FALSE(g.host().host().property().GetPropertyTable("drug", c.retired)->IsShow());
     }
 }
 
