@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "headless/headless_host.h"
@@ -50,5 +51,13 @@ public:
     std::unique_ptr<headless::HeadlessHost> hostImpl;
     std::unique_ptr<Game> game;
 };
+
+// A control of the headless window system as its own kind, to read what it shows.
+template <class T>
+T& ControlOf(HeadlessGame& g, std::string_view window, std::string_view control) {
+    auto* node = dynamic_cast<T*>(g.host().windows().findControl(window, control));
+    if (!node) throw std::runtime_error("no control " + std::string(window) + "." + std::string(control));
+    return *node;
+}
 
 }  // namespace ck::testing

@@ -13,9 +13,7 @@ namespace {
 
 template <class T>
 T& Control(testing::HeadlessGame& g, std::string_view window, std::string_view control) {
-    auto* node = dynamic_cast<T*>(g.host().windows().findControl(window, control));
-    if (!node) throw std::runtime_error("no control " + std::string(control));
-    return *node;
+    return testing::ControlOf<T>(g, window, control);
 }
 
 std::vector<std::string> Routes(testing::HeadlessGame& g) { return g.journal().of("route"); }
