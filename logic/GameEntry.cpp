@@ -8,6 +8,7 @@
 #include "scripts/global.h"
 #include "ui/channel.h"
 #include "ui/uientry.h"
+#include "ui/uiglobal.h"
 
 namespace ck {
 
@@ -195,7 +196,7 @@ std::string GameEntry::LoadOver(double sence, double level) {
     Player& player = host().global().GetEntityManager().GetPlayer();
     if (auto table = playerCallback()) player.SetScriptCallback(table);
     player.EnableAutoAttack(g.g_bAutoAtk);
-    game().callTable("uiglobal", "ResetUI");
+    game().uiglobal().ResetUI();
     Print("unlockNum:" + FormatNumber(game().saveData().m_unlockNum));
     std::string name = "level" + FormatNumber(level + sence - 1);
     if (const std::string* path = ScriptOf(sence, level)) {
@@ -236,13 +237,12 @@ void GameEntry::TestLevel() {
     double scene = g.g_testScene + 1;
     const auto file = LevelFile().find(static_cast<int>(scene));
     if (file != LevelFile().end()) h.level().LoadScene(file->second, scene, g.g_testLevel);
-    Value one[] = {1};
-    game().callTable("uiglobal", "ShowFighMenu", one);
+    game().uiglobal().ShowFighMenu(1);
     g.g_curScene = scene;
     g.g_curLevel = g.g_testLevel;
     if (g.g_testLockInfo) g.g_lockInfo = *g.g_testLockInfo;
     h.layout().ShowWindow("crystaladd", true);
-    h.layout().GetFrame("figure");
+    game().uiglobal().KeepFigureWindow();
     for (const char* stone : kStones) {
         h.items().AddItem("drug", stone);
         h.items().SetItemNum("drug", stone, 500);

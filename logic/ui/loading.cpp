@@ -1,5 +1,7 @@
 #include "loading.h"
 
+#include "uiglobal.h"
+
 #include "../GameEntry.h"
 #include "../core/game.h"
 
@@ -10,8 +12,7 @@ loading::loading(Game& game) : Module(game) { game.registerTable("loading", *thi
 void loading::OnClick(UiWindow*) {
     host().level().Resume();
     host().layout().ShowWindow("loading", false);
-    Value one[] = {1};
-    game().callTable("uiglobal", "ShowFighMenu", one);
+    game().uiglobal().ShowFighMenu(1);
     game().gameEntry().EnableShowSelectScence(true);
 }
 

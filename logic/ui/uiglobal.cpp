@@ -136,6 +136,10 @@ void uiglobal::ResetUI() {
     game().window<chest>().m_bEnable = true;
     game().window<nogoldtip>().b_IsResume = false;
     game().window<nomoneytip>().b_IsResume = true;
+    KeepFigureWindow();
+}
+
+void uiglobal::KeepFigureWindow() {
     UiWindow& figure = host().layout().GetFrame("figure");
     g_GlobalWindow.frm_figure = &figure;
     g_GlobalWindow.bar_AddDiamondBar = &figure.Child<UiRatioBar>("AddDiaBar");

@@ -109,6 +109,8 @@ public:
     Value GetHelpContent(double index) const;
     void SetLoadingTips();
     void ResetUI();
+    // Holds the money panel "figure" and its diamond-bar controls in g_GlobalWindow.
+    void KeepFigureWindow();
     void AddItem(std::string_view itemType, std::string_view itemName, double itemNum);
     void GivePet();
     bool IsExistHolyStaffInStore();
