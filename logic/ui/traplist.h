@@ -11,7 +11,7 @@ public:
     explicit traplist(Game& game) : WindowModule(game, kWindow) {}
 
     // Routed call: id 1 makes the next trap laid from the drawer free, any other id ends that.
-    double EnableFreeUse(const Value& lp, const Value& wp, double id) {
+    double EnableFreeUse(const Value&, const Value&, double id) {
         m_bFreeUse = id == 1;
         return 1;
     }

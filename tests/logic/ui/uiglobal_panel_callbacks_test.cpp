@@ -157,7 +157,9 @@ TEST(Callbacks, PushNotificationGifts) {
         double total = 0;
         for (auto key : ui::uiglobal::NotificationWard) total += g.host().items().GetItemNum("drug", key);
         EXPECT_EQ(total, c.gift ? 1 : 0);
-        if (c.gift) EXPECT_EQ(g.host().items().GetItemNum("drug", c.gift), 1);
+        if (c.gift) {
+            EXPECT_EQ(g.host().items().GetItemNum("drug", c.gift), 1);
+        }
     }
 }
 
