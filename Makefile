@@ -1,6 +1,8 @@
 # The two commands: `make play` plays the game headless, `make test` runs every test.
 PRESET ?= dev
-JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+# At most 8 compile jobs, fewer on a smaller machine.
+JOBS ?= $(shell n=$$(nproc 2>/dev/null || echo 4); [ $$n -gt 8 ] && n=8; echo $$n)
+CTEST_FLAGS = --output-on-failure --no-tests=error -j $(JOBS)
 
 .PHONY: play test deps build asan-test clean
 
@@ -9,18 +11,16 @@ deps:
 
 build: deps
 	@cmake --preset $(PRESET) >/dev/null
-	@cmake --build --preset $(PRESET) -j $(JOBS)
+	@env -u MAKEFLAGS -u MAKELEVEL cmake --build --preset $(PRESET) -j $(JOBS)
 
 play: build
 	./build/$(PRESET)/crystalkeep boot
 
 test: build
-	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) $(CTEST_FLAGS)
 
-asan-test: deps
-	@cmake --preset asan >/dev/null
-	@cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+asan-test:
+	@$(MAKE) --no-print-directory test PRESET=asan
 
 clean:
 	rm -rf build

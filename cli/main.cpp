@@ -1,37 +1,93 @@
+// `crystalkeep boot`: starts the game logic in the headless host, runs frames and
+// tells what a player would have seen and heard.
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "headless/headless_host.h"
 #include "logic/core/game.h"
 
+namespace {
+
+std::string joined(const std::vector<std::string>& items) {
+    if (items.empty()) return "none";
+    std::string out;
+    for (const auto& s : items) out += (out.empty() ? "" : ", ") + s;
+    return out;
+}
+
+void printSummary(ck::headless::HeadlessHost& host, long frames, double frameTime) {
+    std::cout << "frames: " << frames << " (" << ck::FormatNumber(frames * frameTime) << " s)\n";
+    std::vector<std::string> scenes;
+    for (const auto& s : host.journal().of("scene"))
+        if (s.starts_with("loaded ")) scenes.push_back(s.substr(7));
+    std::cout << "scenes loaded: " << joined(scenes) << "\n";
+    std::cout << "windows visible: " << joined(host.windows().visibleWindows()) << "\n";
+    const std::string& music = host.global().music();
+    std::cout << "music: " << (music.empty() ? "none" : music) << "\n";
+    std::cout << "saves: " << host.journal().of("save").size() << "\n";
+    // What went wrong is worth a line each: a record set aside, misuse of the host.
+    for (const auto& l : host.journal().lines())
+        if (l.kind == "error" || (l.kind == "print" && l.text.starts_with("saved record")))
+            std::cout << ck::headless::Journal::format(l) << "\n";
+}
+
+// CLI11's own number checks print the whole range of a double; these say it plainly.
+CLI::Validator NumberCheck(bool (*ok)(double), const std::string& want, const std::string& name) {
+    return CLI::Validator(
+        [ok, want](std::string& in) -> std::string {
+            char* end = nullptr;
+            double v = std::strtod(in.c_str(), &end);
+            if (end != in.c_str() && *end == '\0' && ok(v)) return {};
+            return "must be " + want + ", not " + in;
+        },
+        name);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    CLI::App app{"crystalkeep: the game logic in the headless host"};
+    CLI::App app{"crystalkeep: the game logic played in the headless host"};
     app.require_subcommand(1);
     ck::headless::HeadlessOptions opts;
     long frames = 300;
+    int language = static_cast<int>(opts.language);
+    const auto nonNegative = NumberCheck([](double v) { return v >= 0; }, "0 or more", "NONNEGATIVE");
+    const auto positive = NumberCheck([](double v) { return v > 0; }, "above 0", "POSITIVE");
     bool trace = false, dev = false;
-    auto* boot = app.add_subcommand("boot", "start the game and run frames");
-    boot->add_option("--seed", opts.seed, "random seed");
-    boot->add_option("--frames", frames, "frames to run");
-    boot->add_option("--frame-time", opts.frameTime, "seconds per frame");
-    boot->add_option("--save", opts.savePath, "saved-record file");
-    boot->add_option("--channel", opts.channel, "app channel identifier");
-    boot->add_option("--language", opts.language, "language number");
-    boot->add_flag("--trace", trace, "print every journal line");
+    auto* boot = app.add_subcommand("boot", "start the game, run frames, tell what a player saw");
+    boot->add_option("--seed", opts.seed, "seed of the host's random source")->capture_default_str();
+    boot->add_option("--frames", frames, "frames to run")->check(nonNegative)->capture_default_str();
+    boot->add_option("--frame-time", opts.frameTime, "seconds per frame")
+        ->check(positive)
+        ->capture_default_str();
+    boot->add_option("--save", opts.savePath, "saved-record file (default: kept in memory)");
+    boot->add_option("--channel", opts.channel, "app channel identifier")->capture_default_str();
+    boot->add_option("--language", language, "language number, 0 to 8")
+        ->check(CLI::Range(0, 8))
+        ->capture_default_str();
+    boot->add_flag("--trace", trace, "print every journal line instead of the summary");
     boot->add_flag("--dev", dev, "open the developer entries");
     CLI11_PARSE(app, argc, argv);
+    opts.language = language;
 
-    ck::headless::HeadlessHost host(opts);
-    ck::Game game(host.host(), {.developer = dev});
-    host.attach(game);
-    game.GameInit();
-    host.Frames(frames);
-    if (trace) {
-        for (const auto& l : host.journal().lines()) std::cout << ck::headless::Journal::format(l) << "\n";
-    } else {
-        for (const auto& s : host.journal().of("scene")) std::cout << "scene: " << s << "\n";
-        for (const auto& w : host.windows().visibleWindows()) std::cout << "window: " << w << "\n";
-        std::cout << "music: " << (host.global().music().empty() ? "none" : host.global().music()) << "\n";
+    try {
+        ck::headless::HeadlessHost host(opts);
+        ck::Game game(host.host(), {.developer = dev});
+        host.attach(game);
+        host.Boot();
+        host.Frames(frames);
+        if (trace) {
+            for (const auto& l : host.journal().lines()) std::cout << ck::headless::Journal::format(l) << "\n";
+        } else {
+            printSummary(host, frames, opts.frameTime);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "crystalkeep: " << e.what() << "\n";
+        return 1;
     }
     return 0;
 }

@@ -15,7 +15,7 @@ struct HeadlessOptions {
     uint64_t seed = 20261231;
     double frameTime = 1.0 / 30;
     std::string channel = "android";
-    double language = 1;          // English
+    double language = 0;          // English
     std::string savePath;         // "" keeps the record in memory only
     double version = 1.3;         // the running game version stored with each record
     double cameraTrackTime = 2;   // seconds a GameraTrackIn track lasts
@@ -31,6 +31,7 @@ struct HostCore {
     long frame = 0;
     double time = 0;      // seconds since boot
     double elapsed = 0;   // the current frame's time
+    double difficulty = 0;  // the character data last loaded with LoadXml
 
     Entry* entry() {
         if (!logic) journal.error("no logic attached");

@@ -50,17 +50,26 @@ void HGlobal::SendMessage(Entity* entity, std::string_view event) { world_.raise
 void HGlobal::Save() {
     Entry* e = core_.entry();
     if (!e) return;
-    store_.write(e->SaveRecord(), core_.options.version);
-    core_.journal.add("save", "record saved");
+    auto host = std::make_shared<Table>();
+    for (const auto& [name, part] : persistent_) host->set(name, part->saveState());
+    if (store_.write(e->SaveRecord(), core_.options.version, host))
+        core_.journal.add("save", "record saved");
+    else
+        core_.journal.add("save", "record not saved: " + store_.lastError());
 }
 
+// The managers are filled first, since the record's fill and its migration call them.
+// OnVersionUpdate comes after the fill and before Load returns, for an older record only.
 void HGlobal::Load() {
     Entry* e = core_.entry();
     if (!e) return;
     auto loaded = store_.read();
     if (!loaded.message.empty()) core_.journal.add("print", loaded.message);
     if (!loaded.found) return;
+    if (loaded.host.isTable())
+        for (const auto& [name, part] : persistent_) part->loadState(loaded.host.asTable()->get(name));
     e->FillRecord(loaded.record);
+    core_.journal.add("save", "record loaded, version " + num(loaded.version));
     if (loaded.version < core_.options.version) e->OnVersionUpdate(loaded.version, core_.options.version);
 }
 

@@ -2,9 +2,12 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../host/global.h"
 #include "core.h"
+#include "persistent.h"
 
 namespace ck::headless {
 
@@ -43,6 +46,11 @@ public:
     Value SystemRequest(double code) override;
     std::string GetAppChannel() override { return core_.options.channel; }
     void LoadXml(double difficulty, std::string_view path) override;
+    void EnableRender3D(bool on) override {
+        render3d = on;
+        core_.journal.add("render3d", on ? "on" : "off");
+    }
+    bool render3d = true;
 
     void LookAt(const Vector3& eye, const Vector3& target, bool smooth) override;
     void SetCameraTarget(Entity* entity) override;
@@ -55,6 +63,8 @@ public:
     const std::string& music() const { return music_; }
     // Answer to SystemRequest(12): whether a newer version exists.
     bool newerVersion = false;
+    // Host state saved and restored with the record, under its name.
+    void persist(std::string name, Persistent& part) { persistent_.emplace_back(std::move(name), &part); }
 
 private:
     HostCore& core_;
@@ -63,6 +73,7 @@ private:
     std::map<std::string, int, std::less<>> loops_;
     std::string music_;
     double fadeTime_ = 0;
+    std::vector<std::pair<std::string, Persistent*>> persistent_;
 };
 
 }  // namespace ck::headless

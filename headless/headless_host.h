@@ -9,6 +9,7 @@
 #include "global.h"
 #include "level.h"
 #include "managers/managers.h"
+#include "managers/pet_manager.h"
 #include "managers/property_mgr.h"
 #include "sim/world.h"
 #include "store.h"
@@ -23,6 +24,8 @@ public:
 
     Host& host() { return *host_; }
     void attach(Entry& logic) { core_.logic = &logic; }
+    // Start-up as the host runs it: GameInit, then the language to the loader.
+    void Boot();
 
     // One frame: the clock, the pending load step, the global Update, the level
     // script, the actors' frame handlers, then the window timers.

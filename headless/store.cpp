@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -19,23 +18,29 @@ using nlohmann::json;
 
 namespace {
 
+// A table becomes an object of its fields; its list part goes under "[list]" and
+// its other integer keys (0, negatives, past a gap) under "[ints]". A plain list is
+// an array.
 json toJson(const Value& v) {
     if (v.isBool()) return v.asBool();
     if (v.isNumber()) return v.asNumber();
     if (v.isString()) return v.asString();
     if (v.isTable()) {
         const auto& t = *v.asTable();
+        json list = json::array();
+        for (const auto& x : t.list()) list.push_back(toJson(x));
+        if (t.fields().empty() && t.intKeys().empty()) return list;
         json fields = json::object();
         for (const auto& [k, x] : t.fields()) fields[k] = toJson(x);
-        if (t.length() > 0) {
-            json list = json::array();
-            for (const auto& x : t.list()) list.push_back(toJson(x));
-            if (t.fields().empty()) return list;
-            fields["[list]"] = list;
+        if (!list.empty()) fields["[list]"] = list;
+        if (!t.intKeys().empty()) {
+            json ints = json::object();
+            for (const auto& [k, x] : t.intKeys()) ints[std::to_string(k)] = toJson(x);
+            fields["[ints]"] = ints;
         }
         return fields;
     }
-    return nullptr;
+    return nullptr;  // host references and nil are not stored
 }
 
 Value fromJson(const json& j) {
@@ -50,10 +55,17 @@ Value fromJson(const json& j) {
     if (j.is_object()) {
         auto t = std::make_shared<Table>();
         for (const auto& [k, x] : j.items()) {
-            if (k == "[list]" && x.is_array())
+            if (k == "[list]" && x.is_array()) {
                 for (const auto& y : x) t->push(fromJson(y));
-            else
+            } else if (k == "[ints]" && x.is_object()) {
+                for (const auto& [ik, y] : x.items()) {
+                    char* end = nullptr;
+                    long long i = std::strtoll(ik.c_str(), &end, 10);
+                    if (end && *end == '\0' && !ik.empty()) t->set(i, fromJson(y));
+                }
+            } else {
                 t->set(k, fromJson(x));
+            }
         }
         return t;
     }
@@ -75,77 +87,132 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-void fsyncDir(const fs::path& dir) {
+bool fsyncDir(const fs::path& dir) {
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
+// found stays false for a document that is not one of our records.
 Store::Loaded parse(const std::string& text) {
     Store::Loaded out;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("record") || !doc["record"].is_object() ||
-        !doc.contains("version") || !doc["version"].is_number()) {
-        out.message = "damaged";
+        !doc.contains("version") || !doc["version"].is_number())
         return out;
-    }
     out.found = true;
     out.version = doc["version"].get<double>();
     out.record = fromJson(doc["record"]);
+    if (doc.contains("host") && doc["host"].is_object()) out.host = fromJson(doc["host"]);
     return out;
+}
+
+// nullopt-like: ok false when the file could not be read at all.
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return false;
+    text = ss.str();
+    return true;
 }
 
 }  // namespace
 
-Store::Loaded Store::read() {
-    if (path_.empty()) {
-        if (memory_.empty()) return {};
-        return parse(memory_);
-    }
+std::string Store::setAside(const std::string& file) {
     std::error_code ec;
-    if (!fs::exists(path_, ec)) return {};
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Loaded out = in ? parse(ss.str()) : Loaded{false, 0, {}, "damaged"};
-    if (!out.found) {
-        // Keep the damaged file for inspection under a name nothing else uses.
-        std::string aside = path_ + ".damaged-" + std::to_string(std::time(nullptr));
-        for (int i = 1; fs::exists(aside, ec); ++i)
-            aside = path_ + ".damaged-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(i);
-        fs::rename(path_, aside, ec);
-        out.message = "saved record " + path_ + " could not be read; it was kept as " + aside +
-                      " and the game starts from a fresh record";
-        out.record = {};
+    std::string base = file + ".damaged-" + std::to_string(std::time(nullptr));
+    std::string aside = base;
+    for (int i = 1; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++i) aside = base + "-" + std::to_string(i);
+    fs::rename(file, aside, ec);
+    if (ec) return "";
+    fsyncDir(fs::path(file).parent_path());
+    return aside;
+}
+
+Store::Loaded Store::read() {
+    if (path_.empty()) return memory_.empty() ? Loaded{} : parse(memory_);
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) {
+        if (ec) {
+            blocked_ = true;
+            return {false, 0, {}, {}, "saved record " + path_ + " could not be reached (" + ec.message() +
+                                          "); the game starts from a fresh record and will not save over it"};
+        }
+        return {};
     }
+    std::string text;
+    Loaded out;
+    if (readFile(path_, text)) out = parse(text);
+    if (out.found) return out;
+
+    std::string aside = setAside(path_);
+    if (aside.empty()) {
+        blocked_ = true;
+        out = {};
+        out.message = "saved record " + path_ + " could not be read and could not be moved aside; the game " +
+                      "starts from a fresh record and will not save over it";
+        return out;
+    }
+    std::string prevText;
+    Loaded prev;
+    if (readFile(previousPath(), prevText)) prev = parse(prevText);
+    if (prev.found) {
+        prev.message = "saved record " + path_ + " could not be read; it was kept as " + aside +
+                       " and the game goes on from the previous record " + previousPath();
+        return prev;
+    }
+    out = {};
+    out.message = "saved record " + path_ + " could not be read; it was kept as " + aside +
+                  " and the game starts from a fresh record";
     return out;
 }
 
-bool Store::write(const Value& record, double version) {
+bool Store::fail(std::string why) {
+    lastError_ = std::move(why);
+    return false;
+}
+
+// The temp file is made complete and durable before the rename puts it in place,
+// so a crash at any point leaves either the old record or the new one. The old
+// record stays as the previous generation (a hard link, made before the rename).
+bool Store::write(const Value& record, double version, const Value& host) {
+    lastError_.clear();
     json doc = {{"version", version}, {"record", toJson(record)}};
+    if (host.isTable()) doc["host"] = toJson(host);
     std::string text = doc.dump(1);
     if (path_.empty()) {
         memory_ = text;
         return true;
     }
-    fs::path target(path_);
-    fs::path dir = target.parent_path();
-    std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
+    if (blocked_) return fail("the damaged record " + path_ + " is in the way");
+    std::string tmp = tempPath();
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create " + tmp + ": " + std::strerror(errno));
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    ::close(fd);
+    int err = errno;
+    ok = (::close(fd) == 0) && ok;
     if (!ok) {
-        std::remove(tmp.c_str());
-        return false;
+        ::unlink(tmp.c_str());
+        return fail("cannot write " + tmp + ": " + std::strerror(err));
     }
-    if (failBeforeRename) return false;
+    if (failBeforeRename) return fail("stopped before the rename");
     std::error_code ec;
-    if (fs::exists(target, ec)) fs::copy_file(target, path_ + ".prev", fs::copy_options::overwrite_existing, ec);
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) return false;
-    fsyncDir(dir);
+    if (fs::exists(path_, ec)) {
+        std::string prev = previousPath();
+        ::unlink(prev.c_str());
+        if (::link(path_.c_str(), prev.c_str()) != 0)
+            fs::copy_file(path_, prev, fs::copy_options::overwrite_existing, ec);
+    }
+    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+        int e = errno;
+        ::unlink(tmp.c_str());
+        return fail("cannot replace " + path_ + ": " + std::strerror(e));
+    }
+    fsyncDir(fs::path(path_).parent_path());
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
     virtual Value SystemRequest(double code) = 0;
     virtual std::string GetAppChannel() = 0;
     virtual void LoadXml(double difficulty, std::string_view path) = 0;
+    virtual void EnableRender3D(bool on) = 0;
 
     virtual void LookAt(const Vector3& eye, const Vector3& target, bool smooth) = 0;
     virtual void SetCameraTarget(Entity* entity) = 0;

@@ -18,6 +18,7 @@ public:
     virtual void HideAll() = 0;                              // remembers what it hid
     virtual void ShowAll() = 0;                              // shows again what HideAll hid
     virtual void AddActive(std::string_view name) = 0;
+    virtual void MoveToTop(std::string_view name) = 0;        // above every other shown window
     virtual Value GetResolution() = 0;
 };
 

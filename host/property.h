@@ -21,14 +21,22 @@ public:
     virtual std::string GetEffectFile() = 0;
     virtual std::string GetDisplayName() = 0;
     virtual Value GetField(std::string_view field) = 0;  // any record field by name
+    virtual double GetPrice() = 0;         // gold; 0 or less: not sold for gold
+    virtual double GetDiamondPrice() = 0;  // 0 or less: not sold for diamonds
+    virtual bool IsSale() = 0;
     // trap items
+    virtual double GetTrapType() = 0;  // 0 trap, 1 ward
     virtual double GetTagCount() = 0;
     virtual std::string GetTagName(double j) = 0;
     virtual double GetTagData(std::string_view name, double level) = 0;
     virtual bool IsPercentage(std::string_view name) = 0;
     virtual double GetMaxLevel() = 0;
-    virtual double GetCost(double level) = 0;
-    virtual double GetLevel() = 0;
+    virtual double GetCost(double level) = 0;      // gold per laying at a level
+    virtual double GetUpGold(double level) = 0;    // price of reaching a level
+    virtual double GetUpDiamond(double level) = 0;
+    virtual double GetCoolTime(double level) = 0;  // seconds
+    virtual double GetLevel() = 0;                 // current level, from 0
+    virtual void SetLevel(double level) = 0;
 };
 
 class PropertyMgr {

@@ -24,10 +24,10 @@ struct WardLevelRecord {
     std::string wardEffect;
     double effectRadius = 0;
     double effectType = 0;
-    double buffType = 0;
+    std::string buffType;
     double buffDamagePerS = 0;
     double buffRedution = 0;
-    double buffElement = 0;
+    std::string buffElement;
     std::string enterEffect;
     double buffDuration = 0;
     double life = 0;

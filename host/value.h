@@ -53,9 +53,10 @@ public:
     Value(const char* s) : v_(std::string(s ? s : "")) {}
     Value(std::string s) : v_(std::move(s)) {}
     Value(std::string_view s) : v_(std::string(s)) {}
-    Value(TablePtr t) { if (t) v_ = std::move(t); }
-    Value(HostObject* h) { if (h) v_ = h; }
-    Value(ScriptTable* t) { if (t) v_ = t; }
+    // A null pointer is nil. (Initialised, not assigned: g++ -O2 misreads the assignment.)
+    Value(TablePtr t) : v_(t ? Storage(std::move(t)) : Storage()) {}
+    Value(HostObject* h) : v_(h ? Storage(h) : Storage()) {}
+    Value(ScriptTable* t) : v_(t ? Storage(t) : Storage()) {}
     template <class T>
         requires(std::is_base_of_v<HostObject, T> && !std::is_same_v<T, HostObject>)
     Value(T* h) : Value(static_cast<HostObject*>(h)) {}

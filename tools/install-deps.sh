@@ -11,9 +11,9 @@ if [ "$(id -u)" = "0" ]; then
   echo "installing:$missing"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq $missing
+  apt-get install -y -qq --no-install-recommends $missing
 else
-  echo "missing packages:$missing"
-  echo "run: sudo apt-get install -y$missing"
+  echo "missing Debian packages:$missing; install them with:" >&2
+  echo "sudo apt-get install -y$missing"
   exit 1
 fi

@@ -1,8 +1,43 @@
 #include "managers.h"
 
+#include <cstdlib>
+
 namespace ck::headless {
 
+namespace {
+
+// A map of numbers as a record, and back.
+template <class M>
+Value numbers(const M& m) {
+    auto t = std::make_shared<Table>();
+    for (const auto& [k, v] : m) t->set(std::string(k), Value(v));
+    return t;
+}
+template <class M>
+void readNumbers(const Value& v, M& out) {
+    if (!v.isTable()) return;
+    for (const auto& [k, x] : v.asTable()->fields())
+        if (x.isNumber()) out[k] = x.asNumber();
+}
+
+Value idList(const std::set<double>& ids) {
+    auto t = std::make_shared<Table>();
+    for (double id : ids) t->push(id);
+    return t;
+}
+void readIds(const Value& v, std::set<double>& out) {
+    if (!v.isTable()) return;
+    for (const auto& x : v.asTable()->list())
+        if (x.isNumber()) out.insert(x.asNumber());
+}
+
+}  // namespace
+
 void HUserItemMgr::AddItem(std::string_view category, std::string_view k) {
+    if (category.empty() || k.empty()) {
+        core_.journal.error("AddItem without a category or key");
+        return;
+    }
     items_[key(category, k)] += 1;
     core_.journal.add("item", "add " + key(category, k));
 }
@@ -18,21 +53,28 @@ void HUserItemMgr::SetItemNum(std::string_view category, std::string_view k, dou
 }
 
 double HUserItemMgr::GetLevleGrade(double difficulty, double scene, double level) {
-    auto it = grades_.find(FormatNumber(difficulty) + "/" + FormatNumber(scene) + "/" + FormatNumber(level));
+    auto it = grades_.find(gradeKey(difficulty, scene, level));
     return it == grades_.end() ? 0 : it->second;
 }
 
+// Only a better grade replaces the one kept.
 void HUserItemMgr::SetLevleGrade(double difficulty, double scene, double level, double grade) {
-    auto& g = grades_[FormatNumber(difficulty) + "/" + FormatNumber(scene) + "/" + FormatNumber(level)];
+    auto& g = grades_[gradeKey(difficulty, scene, level)];
     if (grade > g) g = grade;
 }
 
 void HUserItemMgr::InitPlayerGrade(double grade) {
-    playerGrade = grade;
-    core_.journal.add("grade", FormatNumber(grade));
+    entities_.GetPlayer().SetCurGrade(grade);
+    core_.journal.add("grade", "player " + FormatNumber(grade));
+}
+
+void HUserItemMgr::HasStartGame() {
+    if (!startGame_) core_.journal.add("item", "game started");
+    startGame_ = true;
 }
 
 void HUserItemMgr::InserAchieveAward(double id) {
+    if (awarded_.count(id)) return;
     pending_.insert(id);
     core_.journal.add("award", "pending " + FormatNumber(id));
 }
@@ -40,19 +82,65 @@ void HUserItemMgr::InserAchieveAward(double id) {
 void HUserItemMgr::AchieveAward(double id) {
     pending_.erase(id);
     awarded_.insert(id);
+    core_.journal.add("award", "taken " + FormatNumber(id));
 }
 
-void HUserItemMgr::SetPlayerOwnStaff(std::string_view k, double slot) { staff_[static_cast<int>(slot)] = std::string(k); }
+void HUserItemMgr::SetPlayerOwnStaff(std::string_view k, double slot) {
+    staff_[static_cast<int>(slot)] = std::string(k);
+    core_.journal.add("item", "staff " + FormatNumber(slot) + " " + std::string(k));
+}
 
 double HUserItemMgr::ask(std::string_view fn) {
-    if (!core_.logic) return 0;
-    return core_.logic->CallFunction(fn, {}).asNumber();
+    Entry* e = core_.entry();
+    if (!e) return 0;
+    return e->CallFunction(fn, {}).asNumber();
 }
 
 void HUserItemMgr::tell(std::string_view fn, double n) {
-    if (!core_.logic) return;
+    Entry* e = core_.entry();
+    if (!e) return;
     Value a[] = {n};
-    core_.logic->CallFunction(fn, a);
+    e->CallFunction(fn, a);
+}
+
+// The player's grade and experience are kept with the world's player.
+Value HUserItemMgr::saveState() const {
+    auto t = std::make_shared<Table>();
+    t->set("items", numbers(items_));
+    t->set("grades", numbers(grades_));
+    t->set("pendingAwards", idList(pending_));
+    t->set("awards", idList(awarded_));
+    auto staff = std::make_shared<Table>();
+    for (const auto& [slot, k] : staff_) staff->set(std::to_string(slot), Value(k));
+    t->set("staff", staff);
+    t->set("startGame", startGame_);
+    return t;
+}
+
+void HUserItemMgr::loadState(const Value& state) {
+    if (!state.isTable()) return;
+    const auto& t = *state.asTable();
+    readNumbers(t.get("items"), items_);
+    readNumbers(t.get("grades"), grades_);
+    readIds(t.get("pendingAwards"), pending_);
+    readIds(t.get("awards"), awarded_);
+    if (auto s = t.get("staff"); s.isTable())
+        for (const auto& [slot, k] : s.asTable()->fields())
+            if (k.isString()) staff_[std::atoi(slot.c_str())] = k.asString();
+    if (auto s = t.get("startGame"); s.isBool()) startGame_ = s.asBool();
+}
+
+Value HTalentTreeMgr::saveState() const {
+    auto t = std::make_shared<Table>();
+    t->set("common", common_);
+    t->set("player", player_);
+    return t;
+}
+
+void HTalentTreeMgr::loadState(const Value& state) {
+    if (!state.isTable()) return;
+    if (auto v = state.asTable()->get("common"); v.isNumber()) common_ = v.asNumber();
+    if (auto v = state.asTable()->get("player"); v.isNumber()) player_ = v.asNumber();
 }
 
 }  // namespace ck::headless

@@ -1,21 +1,24 @@
-// The host's gameplay managers, in memory.
+// The host's gameplay managers, in memory, persisted beside the saved record.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
 
+#include "../../host/entity_manager.h"
 #include "../../host/managers.h"
 #include "../core.h"
+#include "../persistent.h"
 
 namespace ck::headless {
 
-class HUserItemMgr : public UserItemMgr {
+class HUserItemMgr : public UserItemMgr, public Persistent {
 public:
-    explicit HUserItemMgr(HostCore& core) : core_(core) {}
+    HUserItemMgr(HostCore& core, EntityManager& entities) : core_(core), entities_(entities) {}
     void AddItem(std::string_view category, std::string_view key) override;
     double GetItemNum(std::string_view category, std::string_view key) override;
     void SetItemNum(std::string_view category, std::string_view key, double n) override;
+    // Gold, diamonds and score are the logic's own amounts, asked by name.
     double GetGold() override { return ask("GetGold"); }
     double GetDiamond() override { return ask("GetDiamond"); }
     void SetGold(double n) override { tell("ChangeGold", n); }
@@ -24,31 +27,38 @@ public:
     double GetLevleGrade(double difficulty, double scene, double level) override;
     void SetLevleGrade(double difficulty, double scene, double level, double grade) override;
     void InitPlayerGrade(double grade) override;
-    void HasStartGame() override { startGame_ = true; }
+    void HasStartGame() override;
     bool IsStartGame() override { return startGame_; }
     void InserAchieveAward(double id) override;
     void AchieveAward(double id) override;
     bool IsGetAchieveAward(double id) override { return awarded_.count(id) > 0; }
     void SetPlayerOwnStaff(std::string_view key, double slot) override;
 
+    Value saveState() const override;
+    void loadState(const Value& state) override;
+
+    // Items by "category/key".
     const std::map<std::string, double, std::less<>>& items() const { return items_; }
     const std::set<double>& pendingAwards() const { return pending_; }
     const std::map<int, std::string>& ownStaff() const { return staff_; }
-    double playerGrade = 1;
 
 private:
     double ask(std::string_view fn);
     void tell(std::string_view fn, double n);
     static std::string key(std::string_view c, std::string_view k) { return std::string(c) + "/" + std::string(k); }
+    static std::string gradeKey(double d, double s, double l) {
+        return FormatNumber(d) + "/" + FormatNumber(s) + "/" + FormatNumber(l);
+    }
     HostCore& core_;
+    EntityManager& entities_;
     std::map<std::string, double, std::less<>> items_;
-    std::map<std::string, double, std::less<>> grades_;
+    std::map<std::string, double, std::less<>> grades_;  // best grade by "difficulty/scene/level"
     std::set<double> pending_, awarded_;
     std::map<int, std::string> staff_;
     bool startGame_ = false;
 };
 
-class HTalentTreeMgr : public TalentTreeMgr {
+class HTalentTreeMgr : public TalentTreeMgr, public Persistent {
 public:
     explicit HTalentTreeMgr(HostCore& core) : core_(core) {}
     void AddCommonPoint(double n) override { common_ += n; note(); }
@@ -58,12 +68,16 @@ public:
     double GetCommonPoint() override { return common_; }
     double GetPlayerPoint() override { return player_; }
 
+    Value saveState() const override;
+    void loadState(const Value& state) override;
+
 private:
     void note() { core_.journal.add("talent", "common " + FormatNumber(common_) + " player " + FormatNumber(player_)); }
     HostCore& core_;
     double common_ = 0, player_ = 0;
 };
 
+// Calls the logic's UpdateGameDataModifier by name once data modifiers exist.
 class HGameDataMgr : public GameDataMgr {};
 
 class HBattle : public Battle {

@@ -1,45 +1,90 @@
-// The item catalogue as served to the logic, once LoadProperty has handed it over.
+// The item catalogue as served to the logic, once LoadProperty has handed it over:
+// one item object per record, over the host's own copy of the record.
 #pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "../../host/property.h"
 #include "../core.h"
+#include "../persistent.h"
 
 namespace ck::headless {
 
-class HPropertyMgr : public PropertyMgr {
+class HPropertyItem : public PropertyItem {
 public:
-    explicit HPropertyMgr(HostCore& core) : core_(core) {}
-    PropertyItem* GetPropertyTable(std::string_view, std::string_view) override { return nullptr; }
-    std::string GetName(std::string_view, double) override { return ""; }
-    double GetCount(std::string_view) override { return 0; }
-    void SortByItemGrade(std::string_view) override {}
+    HPropertyItem(HostCore& core, std::string category, std::string key, TablePtr record);
+
+    std::string GetName() override { return key_; }
+    double GetGrade() override;
+    void SetGrade(double g) override;
+    void SetShow(bool show) override { record_->set("bIsShow", show); }
+    bool IsShow() override { return record_->get("bIsShow").truthy(); }
+    std::string GetIcon() override { return text("Icon", "icon"); }
+    std::string GetInfo() override { return text("Info", "info"); }
+    std::string GetEffectFile() override { return text("Effect", "Effect"); }
+    std::string GetDisplayName() override { return text("Name", "name"); }
+    Value GetField(std::string_view field) override { return record_->get(field); }
+    double GetPrice() override;
+    double GetDiamondPrice() override;
+    bool IsSale() override;
+    double GetTrapType() override;
+    double GetTagCount() override;
+    std::string GetTagName(double j) override;
+    double GetTagData(std::string_view name, double level) override;
+    bool IsPercentage(std::string_view name) override;
+    double GetMaxLevel() override;
+    double GetCost(double level) override { return perLevel("Cost", level); }
+    double GetUpGold(double level) override { return perLevel("UpGold", level); }
+    double GetUpDiamond(double level) override { return perLevel("UpDiamond", level); }
+    double GetCoolTime(double level) override { return perLevel("CoolTime", level); }
+    double GetLevel() override;
+    void SetLevel(double level) override;
+
+    const std::string& category() const { return category_; }
 
 private:
+    std::string text(std::string_view field, std::string_view eggField) const;
+    static double number(const Value& v);
+    bool isTrap(std::string_view call) const;
+    TablePtr tag(std::string_view name) const;
+    TablePtr listField(std::string_view field) const;  // an empty list, recorded, when absent
+    double perLevel(std::string_view list, double level);
+
     HostCore& core_;
+    std::string category_, key_;
+    TablePtr record_;
+    double level_ = 0;
 };
 
-class HPetManager : public PetManager {
+class HPropertyMgr : public PropertyMgr, public Persistent {
 public:
-    explicit HPetManager(HostCore& core) : core_(core) {}
-    void AddEgg(double level, double count) override { eggs_[static_cast<int>(level)] += count; }
-    double GetEggNum(double level) override { return eggs_[static_cast<int>(level)]; }
-    double GetPetLp(std::string_view key) override { return lp_[std::string(key)]; }
-    void SetPetLp(std::string_view key, double v) override { lp_[std::string(key)] = v; }
-    double GetPetGrade(std::string_view key) override { return grade_[std::string(key)]; }
-    void SetPetGrade(std::string_view key, double v) override { grade_[std::string(key)] = v; }
-    Pet* GetPetTable(std::string_view) override { return nullptr; }
-    double GetEggCategoryNum() override { return 3; }
-    double GetEggGoldPrice(double) override { return 0; }
-    double GetEggDiaPrice(double) override { return 0; }
-    double GetEggGoldRanRate(double) override { return 0; }
-    double GetEggDiaRanRate(double) override { return 0; }
-    double GetPetDataBaseNum(double) override { return 0; }
-    std::string GetDataBasePet(double, double) override { return ""; }
+    explicit HPropertyMgr(HostCore& core) : core_(core) {}
+    PropertyItem* GetPropertyTable(std::string_view category, std::string_view key) override;
+    std::string GetName(std::string_view category, double i) override;
+    double GetCount(std::string_view category) override;
+    void SortByItemGrade(std::string_view category) override;
+
+    // The hand-over: reads the catalogue that the logic's module at path offers.
+    void load(std::string_view path);
+    bool loaded() const { return loaded_; }
+    HPropertyItem* find(std::string_view category, std::string_view key) const;
+    const std::vector<std::unique_ptr<HPropertyItem>>* items(std::string_view category) const;
+
+    // The player's part of the catalogue: trap levels and items shown in the lists.
+    // A state read before the catalogue is loaded is applied when it is.
+    Value saveState() const override;
+    void loadState(const Value& state) override;
 
 private:
+    const std::vector<std::unique_ptr<HPropertyItem>>* categoryFor(std::string_view category, std::string_view call);
+
     HostCore& core_;
-    std::map<int, double> eggs_;
-    std::map<std::string, double> lp_, grade_;
+    void apply(const Value& state);
+    bool loaded_ = false;
+    Value pending_;
+    std::map<std::string, std::vector<std::unique_ptr<HPropertyItem>>, std::less<>> categories_;
 };
 
 }  // namespace ck::headless

@@ -1,16 +1,22 @@
 // Headless actors: the state every call leaves, and the attached callback table.
-// A removed entity stays valid and inert: calls on it are recorded and ignored.
+// A removed entity stays valid and inert: its calls are recorded as misuse and
+// ignored (reads answer its last state), and no event reaches its table.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../host/classes.h"
 #include "../../host/entity_manager.h"
 #include "../core.h"
+#include "attributes.h"
 
 namespace ck::headless {
+
+class World;
 
 struct EntityState {
     double id = 0;
@@ -24,8 +30,12 @@ struct EntityState {
     Vector3 collider;
     bool stateBar = false;
     double exp = 0;
-    bool removed = false;  // taken out of the scene
-    std::map<std::string, int, std::less<>> groups;  // group → registrations
+    bool removed = false;     // taken out of the scene, for good
+    bool hostPlaced = false;  // in the scene without registration (the player, the pet)
+    bool dead = false;        // killed; takes no damage until its HP is set back to its maximum
+    std::map<int, int> groups;  // group → registrations
+
+    bool inScene() const { return !removed && (hostPlaced || !groups.empty()); }
 };
 
 // The part of every headless entity that the world reads, whatever its kind.
@@ -44,16 +54,27 @@ public:
 
     double GetEntityId() override { return st.id; }
     Vector3 GetPos() override { return st.pos; }
-    void SetPos(const Vector3& p) override { if (live("SetPos")) st.pos = p; }
+    void SetPos(const Vector3& p) override { set("SetPos", st.pos, p); }
     double GetCurHP() override { return st.hp; }
     double GetMaxHP() override { return st.maxHp; }
-    void SetCurHP(double hp) override { if (live("SetCurHP")) st.hp = hp; }
-    void SetMaxHP(double hp) override { if (live("SetMaxHP")) st.maxHp = hp; }
+    // HP stays within 0 and the maximum; only damage kills.
+    void SetCurHP(double hp) override {
+        if (!live("SetCurHP")) return;
+        st.hp = std::clamp(hp, 0.0, st.maxHp);
+        if (st.hp >= st.maxHp) st.dead = false;
+    }
+    void SetMaxHP(double hp) override {
+        if (!live("SetMaxHP")) return;
+        st.maxHp = std::max(0.0, hp);
+        st.hp = std::min(st.hp, st.maxHp);
+    }
     void PlaySound(std::string_view path) override {
         if (live("PlaySound")) core_.journal.add("sound", std::string(path) + " at " + tag());
     }
     void BindEffect(std::string_view path, std::string_view bone, double loop) override {
-        if (live("BindEffect")) core_.journal.add("effect", std::string(path) + " on " + tag() + ":" + std::string(bone) + (loop == -1 ? " kept" : ""));
+        if (live("BindEffect"))
+            core_.journal.add("effect", std::string(path) + " on " + tag() + ":" + std::string(bone) +
+                                            (loop == -1 ? " kept" : ""));
     }
     void BindFixEffect(std::string_view path, std::string_view bone, double loop) override {
         BindEffect(path, bone, loop);
@@ -62,96 +83,126 @@ public:
         if (live("SetScriptCallback")) st.callback = std::move(table);
     }
     std::shared_ptr<CallbackTable> GetScriptCallback() override { return st.callback; }
-    void LoadAttribute(std::string_view id) override;
-    void SetDetectRange(double r) override { if (live("SetDetectRange")) st.detectRange = r; }
-    void SetAttackAI(double m) override { if (live("SetAttackAI")) st.attackAI = m; }
-    void SetMoveAI(double m) override { if (live("SetMoveAI")) st.moveAI = m; }
-    void SetMass(double m) override { st.mass = m; }
-    void SetMaxForce(double f) override { st.maxForce = f; }
-    void SetFollowPathForce(double f) override { st.followPathForce = f; }
-    void SetNeightborAvoidForce(double f) override { st.avoidForce = f; }
-    void SetPushingForce(double f) override { st.pushingForce = f; }
-    void SetColliderBox(double x, double y, double z) override { st.collider = {x, y, z}; }
-    void EnableStateBar(bool on) override { st.stateBar = on; }
+    void LoadAttribute(std::string_view id) override {
+        if (!live("LoadAttribute")) return;
+        const Attribute* a = FindAttribute(id, core_.difficulty);
+        if (!a) {
+            core_.journal.error("no attribute record " + std::string(id) + " for " + tag());
+            return;
+        }
+        st.attribute = std::string(id);
+        apply(*a);
+    }
+    void SetDetectRange(double r) override { set("SetDetectRange", st.detectRange, r); }
+    void SetAttackAI(double m) override { set("SetAttackAI", st.attackAI, m); }
+    void SetMoveAI(double m) override { set("SetMoveAI", st.moveAI, m); }
+    void SetMass(double m) override { set("SetMass", st.mass, m); }
+    void SetMaxForce(double f) override { set("SetMaxForce", st.maxForce, f); }
+    void SetFollowPathForce(double f) override { set("SetFollowPathForce", st.followPathForce, f); }
+    void SetNeightborAvoidForce(double f) override { set("SetNeightborAvoidForce", st.avoidForce, f); }
+    void SetPushingForce(double f) override { set("SetPushingForce", st.pushingForce, f); }
+    void SetColliderBox(double x, double y, double z) override { set("SetColliderBox", st.collider, Vector3{x, y, z}); }
+    void EnableStateBar(bool on) override { set("EnableStateBar", st.stateBar, on); }
     std::string GetID() override { return st.attribute; }
     double GetExp() override { return st.exp; }
-    void SetColor(double, double, double, double) override {}
+    void SetColor(double, double, double, double) override { live("SetColor"); }
+
+    std::string tag() const { return st.kind + "#" + FormatNumber(st.id); }
 
 protected:
+    // A record sets the maximum and fills the HP to it.
+    void apply(const Attribute& a) {
+        st.maxHp = st.hp = a.maxHp;
+        st.exp = a.exp;
+    }
     bool live(const char* call) {
         if (!st.removed) return true;
         core_.journal.error(std::string("call ") + call + " on removed entity " + tag());
         return false;
     }
-    std::string tag() const { return st.kind + "#" + FormatNumber(st.id); }
+    template <class T, class V>
+    void set(const char* call, T& field, V&& v) {
+        if (live(call)) field = std::forward<V>(v);
+    }
     HostCore& core_;
 };
 
-// Host attribute records: max HP and experience per id (this game's own headless values).
-double AttributeMaxHp(std::string_view id);
-double AttributeExp(std::string_view id);
-
-template <class Iface>
-void HEntity<Iface>::LoadAttribute(std::string_view id) {
-    if (!live("LoadAttribute")) return;
-    st.attribute = std::string(id);
-    st.maxHp = AttributeMaxHp(id);
-    st.exp = AttributeExp(id);
-}
+class HPetActor;
 
 class HPlayer : public HEntity<Player> {
 public:
-    using HEntity::HEntity;
-    void EnableAutoAttack(bool on) override { autoAttack = on; }
-    void SetCurGrade(double g) override { grade = g; }
+    HPlayer(World& world, HostCore& core, double id);
+    void EnableAutoAttack(bool on) override { set("EnableAutoAttack", autoAttack, on); }
+    void SetCurGrade(double g) override { set("SetCurGrade", grade, g); }
     double GetCurGrade() override { return grade; }
-    void AddExp(double e) override { exp += e; }
+    void AddExp(double e) override;
     std::string GetCurPetName() override { return pet; }
-    void SummonPet(std::string_view key) override { pet = std::string(key); }
-    void DismissPet() override { pet.clear(); }
+    void SummonPet(std::string_view key) override;
+    void DismissPet() override;
     void LoadWand(std::string_view name, double slot) override { wands[static_cast<int>(slot)] = std::string(name); }
-    void SetAttackState(double slot) override { attackSlot = slot; }
+    void SetAttackState(double slot) override { set("SetAttackState", attackSlot, slot); }
     double GetGoldFind() override { return goldFind; }
-    bool IsLifeOver() override { return st.hp <= 0; }
+    bool IsLifeOver() override { return st.dead; }
+
+    // Grades have experience requirements up to this one.
+    static constexpr double kMaxGrade = 100;
 
     bool autoAttack = false;
     double grade = 1, exp = 0, attackSlot = 0, goldFind = 1;
     std::string pet;
+    HPetActor* petActor = nullptr;
     std::map<int, std::string> wands;
+
+private:
+    World& world_;
+};
+
+class HPetActor : public HEntity<PetActor> {
+public:
+    HPetActor(HostCore& core, double id, std::string petKey) : HEntity(core, id, "Pet"), key(std::move(petKey)) {
+        st.hostPlaced = true;
+    }
+    void SetMaxGrade(double g) override { set("SetMaxGrade", maxGrade, g); }
+    double GetCurGrade() override { return grade; }
+    double GetCurLP() override { return lp; }
+    double GetMaxLP() override { return maxLp; }
+    void SetCurLP(double v) override { set("SetCurLP", lp, v); }
+
+    std::string key;
+    double grade = 1, maxGrade = 1, lp = 0, maxLp = 100;
 };
 
 class HEnemy : public HEntity<Enemy> {
 public:
-    HEnemy(HostCore& core, double id, EnemyClass c) : HEntity(core, id, EnemyClassName(c)), cls(c) {}
-    EnemyClass Class() override { return cls; }
-    void SetModel(std::string_view p) override { model = std::string(p); }
-    void SetAnimSys(std::string_view p) override { animSys = std::string(p); }
-    void SetArrow(std::string_view p) override { arrow = std::string(p); }
-    void SetBuffImmune(double b, bool on) override { immune[static_cast<int>(b)] = on; }
-    void SetElement(double e) override { element = e; }
-    void SetScale(double s) override { scale = s; }
-    void SetAnimSpeed(double s) override { animSpeed = s; }
-    void SetTriggerLevel(double s) override { triggerLevel = s; }
-    void LoadPedestal(std::string_view p) override { pedestal = std::string(p); }
-    void SetWhirlwindParams(double, double d, double) override { whirlwindDamage = d; }
-    void SetWaveParams(double, double d) override { waveDamage = d; }
-    void SetPathLine(std::string_view r) override { rail = std::string(r); }
-    void AddShipment(Entity* p, std::string_view seat, bool) override { seats[std::string(seat)] = p; }
-    void RemoveShipment(Entity* p, bool) override {
-        for (auto it = seats.begin(); it != seats.end(); ++it)
-            if (it->second == p) { seats.erase(it); break; }
+    HEnemy(HostCore& core, double id, EnemyClass c) : HEntity(core, id, EnemyClassName(c)), cls(c) {
+        apply(ClassAttribute(c, core.difficulty));
     }
+    EnemyClass Class() override { return cls; }
+    void SetModel(std::string_view p) override { set("SetModel", model, std::string(p)); }
+    void SetAnimSys(std::string_view p) override { set("SetAnimSys", animSys, std::string(p)); }
+    void SetArrow(std::string_view p) override { set("SetArrow", arrow, std::string(p)); }
+    void SetBuffImmune(double b, bool on) override { set("SetBuffImmune", immune[static_cast<int>(b)], on); }
+    void SetElement(double e) override { set("SetElement", element, e); }
+    void SetScale(double s) override { set("SetScale", scale, s); }
+    void SetAnimSpeed(double s) override { set("SetAnimSpeed", animSpeed, s); }
+    void SetTriggerLevel(double s) override { set("SetTriggerLevel", triggerLevel, std::max(triggerLevel, s)); }
+    void LoadPedestal(std::string_view p) override { set("LoadPedestal", pedestal, std::string(p)); }
+    void SetWhirlwindParams(double, double d, double) override { set("SetWhirlwindParams", whirlwindDamage, d); }
+    void SetWaveParams(double, double d) override { set("SetWaveParams", waveDamage, d); }
+    void SetPathLine(std::string_view r) override { set("SetPathLine", rail, std::string(r)); }
+    void AddShipment(Entity* p, std::string_view seat, bool gun) override;
+    void RemoveShipment(Entity* p, bool flag) override;
     double GetMaxSpeed() override { return maxSpeed; }
-    void SetMaxSpeed(double v) override { maxSpeed = v; }
-    void EnableCollision(bool on) override { collision = on; }
-    void SetAttack(double d) override { attack = d; }
+    void SetMaxSpeed(double v) override { set("SetMaxSpeed", maxSpeed, v); }
+    void EnableCollision(bool on) override { set("EnableCollision", collision, on); }
+    void SetAttack(double d) override { set("SetAttack", attack, d); }
     Vector3 GetRefreshPoint() override { return st.pos.Add({2, 0, 2}); }
-    void SetMirrorElement(double c) override { mirror = c; }
+    void SetMirrorElement(double c) override { set("SetMirrorElement", mirror, c); }
 
     EnemyClass cls;
     std::string model, animSys, arrow, pedestal, rail;
     std::map<int, bool> immune;
-    std::map<std::string, Entity*> seats;
+    std::map<std::string, Entity*> seats;  // seat name → passenger
     double element = 0, scale = 1, animSpeed = 1, triggerLevel = 0, whirlwindDamage = 0, waveDamage = 0,
            maxSpeed = 5, attack = 0, mirror = 0;
     bool collision = true;
@@ -160,7 +211,7 @@ public:
 class HCrystal : public HEntity<CrystalTower> {
 public:
     using HEntity::HEntity;
-    void SetEffect(std::string_view p, double) override { effect = std::string(p); }
+    void SetEffect(std::string_view p, double) override { set("SetEffect", effect, std::string(p)); }
     std::string effect;
 };
 
@@ -168,13 +219,16 @@ class HDefenseTower : public HEntity<DefenseTower> {
 public:
     using HEntity::HEntity;
     void SetEffect(std::string_view u, std::string_view t, std::string_view a) override {
-        unbuilt = u; transition = t; activeLook = a;
+        if (!live("SetEffect")) return;
+        unbuilt = u;
+        transition = t;
+        activeLook = a;
     }
-    void SetActiveEffect(std::string_view p) override { activeLook = std::string(p); }
-    void SetAttackInterval(double s) override { interval = s; }
-    void SetAttributeId(std::string_view id) override { st.attribute = std::string(id); }
-    void ActiveTower() override { active = true; }
-    void DeactiveTower() override { active = false; }
+    void SetActiveEffect(std::string_view p) override { set("SetActiveEffect", activeLook, std::string(p)); }
+    void SetAttackInterval(double s) override { set("SetAttackInterval", interval, s); }
+    void SetAttributeId(std::string_view id) override { set("SetAttributeId", st.attribute, std::string(id)); }
+    void ActiveTower() override { set("ActiveTower", active, true); }
+    void DeactiveTower() override { set("DeactiveTower", active, false); }
     bool IsActive() override { return active; }
     double GetAttackRange() override { return range; }
     std::string unbuilt, transition, activeLook;
@@ -202,16 +256,20 @@ public:
         : HEntity(core, id, "InteractiveEntity"), func(std::move(fn)), owner(std::move(ownerValue)) {}
     std::string GetFuncName() override { return func; }
     Value GetOwner() override { return owner; }
-    void LoadEffect(std::string_view p) override { effect = std::string(p); }
-    void Show(bool s) override { shown = s; }
-    void Enable(bool e) override { enabled = e; }
-    void FadeIn(double t) override { shown = true; fade = t; }
-    void FadeOut(double t) override { fade = -t; }
-    void SetScale(double s) override { scale = s; }
+    void LoadEffect(std::string_view p) override { set("LoadEffect", effect, std::string(p)); }
+    void Show(bool s) override { set("Show", shown, s); }
+    void Enable(bool e) override { set("Enable", enabled, e); }
+    void FadeIn(double t) override {
+        if (!live("FadeIn")) return;
+        shown = true;
+        fade = t;
+    }
+    void FadeOut(double t) override { set("FadeOut", fade, -t); }
+    void SetScale(double s) override { set("SetScale", scale, s); }
     std::string func, effect;
     Value owner;
     bool shown = true, enabled = false;
-    double fade = 0, scale = 1;
+    double fade = 0, scale = 1;  // fade: seconds of the last fade, negative for a fade out
 };
 
 class HScriptEntity : public HEntity<ScriptEntity> {
@@ -222,6 +280,7 @@ public:
     std::string GetName() override { return entityName; }
     std::string module, entityName;
     bool initialised = false;
+    long initFrame = 0;  // its Update starts on the frame after its Init
 };
 
 class HTextTable : public TextTable {

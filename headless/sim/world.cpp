@@ -6,22 +6,13 @@
 
 namespace ck::headless {
 
-double AttributeMaxHp(std::string_view id) {
-    if (id == "crystal") return 1000;
-    if (id.starts_with("trl") || id.starts_with("troll")) return 600;
-    if (id.starts_with("boss") || id.starts_with("sm")) return 3000;
-    return 100;
-}
-
-double AttributeExp(std::string_view id) {
-    if (id.starts_with("trl") || id.starts_with("troll")) return 60;
-    if (id.starts_with("boss") || id.starts_with("sm")) return 500;
-    return 10;
-}
+namespace {
+Value ref(Entity* e) { return Value(static_cast<HostObject*>(e)); }
+std::string tagOf(Entity* e) { return World::state(e).kind + "#" + FormatNumber(World::state(e).id); }
+}  // namespace
 
 World::World(HostCore& core) : core_(core) {
-    auto p = std::make_unique<HPlayer>(core_, nextId_++, "Player");
-    p->st.maxHp = p->st.hp = 500;
+    auto p = std::make_unique<HPlayer>(*this, core_, nextId_++);
     player_ = p.get();
     entities_.push_back(std::move(p));
 }
@@ -29,12 +20,10 @@ World::World(HostCore& core) : core_(core) {
 template <class T, class... A>
 T& World::make(A&&... args) {
     auto e = std::make_unique<T>(core_, nextId_++, std::forward<A>(args)...);
-    T& ref = *e;
+    T& r = *e;
     entities_.push_back(std::move(e));
-    return ref;
+    return r;
 }
-
-EntityState& World::state(Entity* e) { return dynamic_cast<EntityCore&>(*e).st; }
 
 void World::AddEntityRef(Entity* e, double group) {
     if (!e) {
@@ -43,25 +32,26 @@ void World::AddEntityRef(Entity* e, double group) {
     }
     auto& st = state(e);
     if (st.removed) {
-        core_.journal.error("AddEntityRef of removed entity " + FormatNumber(st.id));
+        core_.journal.error("AddEntityRef of removed entity " + tagOf(e));
         return;
     }
-    ++st.groups[FormatNumber(group)];
+    ++st.groups[static_cast<int>(group)];
 }
 
+// Out of its last group an entity has left the scene for good; a second removal is harmless.
 void World::RemoveEntityRef(Entity* e, double group, bool) {
     if (!e) {
         core_.journal.error("RemoveEntityRef of nothing");
         return;
     }
     auto& st = state(e);
-    st.groups.erase(FormatNumber(group));
-    if (st.groups.empty() && e != player_) st.removed = true;
+    st.groups.erase(static_cast<int>(group));
+    if (st.groups.empty() && !st.hostPlaced) st.removed = true;
 }
 
 bool World::inGroup(Entity* e, int g) const {
     auto* c = dynamic_cast<EntityCore*>(e);
-    return c && !c->st.removed && c->st.groups.count(FormatNumber(g)) > 0;
+    return c && !c->st.removed && c->st.groups.count(g) > 0;
 }
 
 std::vector<Entity*> World::group(int g) const {
@@ -71,10 +61,16 @@ std::vector<Entity*> World::group(int g) const {
     return out;
 }
 
+Entity* World::find(double id) const {
+    for (const auto& e : entities_)
+        if (state(e.get()).id == id) return e.get();
+    return nullptr;
+}
+
 double World::GetEnemyCount() {
     double n = 0;
     for (auto* e : group(group::kEnemy))
-        if (e->GetCurHP() > 0) ++n;
+        if (!state(e).dead) ++n;
     return n;
 }
 
@@ -109,12 +105,12 @@ Value World::raise(Entity* e, std::string_view event, std::vector<Value> extra) 
     if (!e) return {};
     auto& st = state(e);
     if (st.removed) {
-        core_.journal.add("event", std::string(event) + " to removed entity " + FormatNumber(st.id) + " dropped");
+        core_.journal.add("event", std::string(event) + " to removed entity " + tagOf(e) + " dropped");
         return {};
     }
     if (!st.callback || !core_.logic) return {};
     std::shared_ptr<CallbackTable> keep = st.callback;  // the handler may replace the table
-    extra.insert(extra.begin(), Value(static_cast<HostObject*>(e)));
+    extra.insert(extra.begin(), ref(e));
     return core_.logic->RaiseEvent(*keep, event, extra);
 }
 
@@ -125,11 +121,19 @@ void World::tickActors() {
     for (size_t i = 0; i < n; ++i) {
         Entity* e = entities_[i].get();
         auto& st = state(e);
-        if (st.removed || !st.callback || dynamic_cast<HScriptEntity*>(e)) continue;
-        if (st.groups.empty() && e != player_) continue;
+        if (!st.inScene() || !st.callback || dynamic_cast<HScriptEntity*>(e)) continue;
         std::shared_ptr<CallbackTable> keep = st.callback;
-        Value a[] = {Value(static_cast<HostObject*>(e))};
+        Value a[] = {ref(e)};
         core_.logic->UpdateCallback(*keep, a);
+    }
+    // Passengers ride with their carrier.
+    for (size_t i = 0; i < n; ++i)
+        if (auto* c = dynamic_cast<HEnemy*>(entities_[i].get()); c && !c->st.removed)
+            for (auto& [seat, p] : c->seats)
+                if (!state(p).removed) state(p).pos = c->st.pos;
+    if (combo_ > 0) {
+        comboIdle_ += core_.elapsed;
+        if (comboIdle_ >= kComboWindow) EndCombo();
     }
 }
 
@@ -140,6 +144,7 @@ void World::initLevelScripts() {
         auto* s = dynamic_cast<HScriptEntity*>(entities_[i].get());
         if (!s || s->initialised || !inGroup(s, group::kLevelScript)) continue;
         s->initialised = true;
+        s->initFrame = core_.frame;
         core_.journal.add("level", "Init " + s->module);
         core_.logic->CallTable(s->module, "Init", {});
     }
@@ -150,32 +155,195 @@ void World::tickLevelScripts() {
     size_t n = entities_.size();
     for (size_t i = 0; i < n; ++i) {
         auto* s = dynamic_cast<HScriptEntity*>(entities_[i].get());
-        if (!s || !s->initialised || !inGroup(s, group::kLevelScript)) continue;
+        if (!s || !s->initialised || s->initFrame >= core_.frame || !inGroup(s, group::kLevelScript)) continue;
         core_.logic->CallTable(s->module, "Update", {});
     }
 }
 
 void World::sceneLoaded() {
-    // Entities of the previous scene stay allocated (and inert) so that no handler
-    // can reach freed memory; only their registrations go.
+    // The previous scene's entities leave it but stay allocated (and inert), so no
+    // handler can reach freed memory. The pet goes with the scene without a dismissal:
+    // the logic keeps its summoned pet's name and calls it out again in the next level.
     for (auto& e : entities_) {
         if (e.get() == player_) continue;
         auto& st = state(e.get());
-        if (dynamic_cast<HScriptEntity*>(e.get()) && !st.removed) continue;
+        st.groups.clear();
+        st.removed = true;
+    }
+    if (player_->petActor) core_.journal.add("pet", "leaves with the scene " + player_->pet);
+    player_->petActor = nullptr;
+    player_->pet.clear();
+    combo_ = comboIdle_ = 0;
+}
+
+bool World::Damage(Entity* target, double amount, Entity* attacker, Hit hit) {
+    if (!target) return false;
+    auto& st = state(target);
+    if (!st.inScene() || st.dead) {
+        core_.journal.add("damage", "refused on " + tagOf(target));
+        return false;
+    }
+    st.hp = std::max(0.0, st.hp - std::max(0.0, amount));
+    core_.journal.add("damage", FormatNumber(amount) + " to " + tagOf(target) + " hp " + FormatNumber(st.hp));
+    if (attacker == player_) {
+        ++combo_;
+        comboIdle_ = 0;
+    }
+    if (hit == Hit::Melee && attacker) raise(target, "MeleeHurt", {ref(attacker)});
+    else raise(target, "FlyHit");
+    if (st.hp <= 0 && !st.dead && !st.removed) kill(target);
+    return true;
+}
+
+// The player's death raises msg_die, then msg_revive: the player's table starts the
+// paid offer when the death loses the level (IsDeathLose) and a self-recovery when it
+// does not, so the host raises it either way and records the answer. A dead enemy
+// raises msg_die, then msg_drop, and leaves the scene. Any other actor (the crystal)
+// raises msg_die and stays: the wave manager judges the defeat from its HP.
+void World::kill(Entity* e) {
+    auto& st = state(e);
+    st.dead = true;
+    core_.journal.add("death", tagOf(e));
+    raise(e, "msg_die");
+    if (e == player_) {
+        Value loses = core_.logic ? core_.logic->CallFunction("IsDeathLose", {}) : Value();
+        core_.journal.add("death", "death loses the level: " + std::string(loses.truthy() ? "yes" : "no"));
+        raise(e, "msg_revive");
+        return;
+    }
+    if (dynamic_cast<HEnemy*>(e)) {
+        raise(e, "msg_drop");
         st.groups.clear();
         st.removed = true;
     }
 }
 
+void World::EndCombo() {
+    if (combo_ <= 0) return;
+    double n = combo_;
+    combo_ = comboIdle_ = 0;
+    core_.journal.add("combo", FormatNumber(n));
+    if (!core_.logic) return;
+    Value a[] = {n};
+    core_.logic->CallFunction("cb_RefreshComboData", a);
+}
+
 bool World::touch(Entity* e) {
     auto* c = dynamic_cast<HInteractive*>(e);
-    if (!c || c->st.removed || !c->enabled || !core_.logic) {
+    if (!c || !c->st.inScene() || !c->enabled || !core_.logic) {
         core_.journal.add("touch", "refused");
         return false;
     }
-    Value a[] = {Value(static_cast<HostObject*>(e)), c->owner};
+    core_.journal.add("touch", c->func);
+    Value a[] = {ref(e), c->owner};
     core_.logic->CallFunction(c->func, a);
     return true;
+}
+
+void World::summonPet(std::string_view key) {
+    if (key.empty()) {
+        core_.journal.error("SummonPet without a pet key");
+        return;
+    }
+    if (player_->petActor && player_->pet == key) {
+        core_.journal.add("pet", "already out " + std::string(key));
+        return;
+    }
+    if (player_->petActor) dismissPet();  // one pet at a time
+    auto& pet = make<HPetActor>(std::string(key));
+    pet.st.pos = player_->st.pos;
+    player_->pet = std::string(key);
+    player_->petActor = &pet;
+    core_.journal.add("pet", "summon " + std::string(key));
+    // Hook: the table named by the pet record's CallBack, attached to every summon of that kind.
+    if (petCallback) {
+        if (auto table = petCallback(key)) {
+            pet.st.callback = std::move(table);
+            raise(&pet, "msg_summon");
+        }
+    }
+    if (!core_.logic) return;
+    Value a[] = {std::string(key)};
+    core_.logic->CallFunction("PetOnSummon", a);
+}
+
+void World::dismissPet() {
+    HPetActor* pet = player_->petActor;
+    if (!pet) {
+        core_.journal.add("pet", "no pet to dismiss");
+        return;
+    }
+    std::string key = player_->pet;
+    raise(pet, "msg_dismiss");
+    pet->st.removed = true;
+    player_->petActor = nullptr;
+    player_->pet.clear();
+    core_.journal.add("pet", "dismiss " + key);
+    if (!core_.logic) return;
+    Value a[] = {key};
+    core_.logic->CallFunction("PetOnDismiss", a);
+}
+
+Value World::saveState() const {
+    auto t = std::make_shared<Table>();
+    t->set("grade", player_->grade);
+    t->set("exp", player_->exp);
+    return t;
+}
+
+void World::loadState(const Value& state) {
+    if (!state.isTable()) return;
+    if (auto v = state.asTable()->get("grade"); v.isNumber()) player_->grade = v.asNumber();
+    if (auto v = state.asTable()->get("exp"); v.isNumber()) player_->exp = v.asNumber();
+}
+
+HPlayer::HPlayer(World& world, HostCore& core, double id) : HEntity(core, id, "Player"), world_(world) {
+    st.hostPlaced = true;
+    apply(PlayerAttribute(core.difficulty));
+}
+
+// Experience counts towards the next grade; each grade reached takes its
+// requirement off (the rest carries over) and raises msg_levelup.
+void HPlayer::AddExp(double e) {
+    if (!(e > 0)) return;
+    exp += e;
+    while (grade < kMaxGrade && core_.logic) {
+        Value a[] = {grade};
+        Value need = core_.logic->CallFunction("GetPlayerExpRequired", a);
+        if (!need.isNumber() || !(need.asNumber() > 0)) break;
+        if (exp < need.asNumber()) break;
+        exp -= need.asNumber();
+        grade += 1;
+        core_.journal.add("grade", "player " + FormatNumber(grade));
+        world_.raise(this, "msg_levelup");
+    }
+}
+
+void HPlayer::SummonPet(std::string_view key) { world_.summonPet(key); }
+void HPlayer::DismissPet() { world_.dismissPet(); }
+
+void HEnemy::AddShipment(Entity* p, std::string_view seat, bool) {
+    if (!live("AddShipment")) return;
+    if (!p) {
+        core_.journal.error("AddShipment of nothing on " + tag());
+        return;
+    }
+    seats[std::string(seat)] = p;
+    World::state(p).pos = st.pos;
+}
+
+// A dismounted passenger is set down where the carrier stands and stays in the
+// scene as it was (registered, fighting, with its table): the wave can still be
+// finished by killing it. The flag changes nothing here.
+void HEnemy::RemoveShipment(Entity* p, bool) {
+    if (!live("RemoveShipment")) return;
+    for (auto it = seats.begin(); it != seats.end(); ++it)
+        if (it->second == p) {
+            seats.erase(it);
+            World::state(p).pos = st.pos;
+            return;
+        }
+    core_.journal.add("shipment", "not carried by " + tag());
 }
 
 }  // namespace ck::headless

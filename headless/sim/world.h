@@ -1,16 +1,19 @@
 // The entity world: every entity the logic made, the groups they are registered
-// in, and the delivery of host events and frame calls to their callback tables.
+// in, the delivery of host events and frame calls to their callback tables, and
+// the small simulation the driver leans on (damage, deaths, experience, combos,
+// touches, pets).
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "../persistent.h"
 #include "entities.h"
 
 namespace ck::headless {
 
-class World : public EntityManager, public Classes {
+class World : public EntityManager, public Classes, public Persistent {
 public:
     explicit World(HostCore& core);
 
@@ -33,31 +36,64 @@ public:
     ScriptEntity& NewScriptEntity(std::string_view modulePath, std::string_view name) override;
     TextTable& NewTextTable() override;
 
-    // Driver
+    // Events and frames
     // Raises a host event on the entity's table; a removed entity or an unmapped event gets nothing.
-    Value raise(Entity* e, std::string_view event, std::vector<Value> extra);
-    void tickActors();                     // each live registered actor's frame handler
-    void initLevelScripts();               // Init of level scripts not yet started
-    void tickLevelScripts();               // Update of started level scripts
-    void sceneLoaded();                    // a scene load drops the previous scene's leftovers
-    bool touch(Entity* e);                 // a touch on a clickable entity
+    Value raise(Entity* e, std::string_view event, std::vector<Value> extra = {});
+    void tickActors();        // each actor's frame handler, then the combo clock
+    void initLevelScripts();  // Init of registered level scripts not yet started
+    void tickLevelScripts();  // Update of level scripts started on an earlier frame
+    void sceneLoaded();       // a scene load takes the previous scene's entities out
+
+    // The simulation
+    enum class Hit { Melee, Projectile };
+    // Takes amount off the target's HP and raises "MeleeHurt"(attacker) for a melee
+    // blow, "FlyHit" for a projectile; at HP 0 the target dies (see kill). A hit by
+    // the player counts into the running combo. False when the target can take no hit.
+    bool Damage(Entity* target, double amount, Entity* attacker, Hit hit = Hit::Melee);
+    // Ends the running combo now and reports it with cb_RefreshComboData.
+    void EndCombo();
+    double combo() const { return combo_; }
+    // A touch on a clickable entity: its global function with (entity, owner) when enabled.
+    bool touch(Entity* e);
+
+    // Seconds without a hit by the player after which a combo ends.
+    static constexpr double kComboWindow = 2;
+
+    // The pet's callback table comes from its record's CallBack; until the catalogue
+    // serves it this hook gives none, and the pet answers no events.
+    std::function<std::shared_ptr<CallbackTable>(std::string_view petKey)> petCallback;
+    std::function<void(std::string_view)> onLoadProperty;  // the catalogue hand-over
+
+    // Queries for the driver and the tests
     bool inGroup(Entity* e, int group) const;
     std::vector<Entity*> group(int g) const;
-    void setDifficulty(double d) { difficulty_ = d; }
-    double difficulty() const { return difficulty_; }
-    std::function<void(std::string_view)> onLoadProperty;  // the catalogue hand-over
+    Entity* find(double id) const;
+    static EntityState& state(Entity* e) { return dynamic_cast<EntityCore&>(*e).st; }
+    HPlayer& player() { return *player_; }
+    void setDifficulty(double d) { core_.difficulty = d; }
+    double difficulty() const { return core_.difficulty; }
+    HostCore& core() { return core_; }
+
+    // The player's grade and experience, kept by the store.
+    Value saveState() const override;
+    void loadState(const Value& state) override;
+
+    // Pets (the player's SummonPet and DismissPet)
+    void summonPet(std::string_view key);
+    void dismissPet();
 
 private:
     template <class T, class... A>
     T& make(A&&... args);
-    EntityState& state(Entity* e);
+    void kill(Entity* e);
 
     HostCore& core_;
+    // Entities are never freed while the host lives: a handler may hold any of them.
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<std::unique_ptr<TextTable>> textTables_;
     HPlayer* player_ = nullptr;
     double nextId_ = 1;
-    double difficulty_ = 0;
+    double combo_ = 0, comboIdle_ = 0;
 };
 
 }  // namespace ck::headless

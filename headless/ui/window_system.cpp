@@ -4,115 +4,277 @@
 
 namespace ck::headless {
 
-UiControl& HWindow::GetChild(std::string_view name, UiKind kind) {
-    for (auto& [n, c] : children)
-        if (n == name) {
-            if (c->Kind() == kind) return *c;
-            ws_.core().journal.error("control " + std::string(name) + " of window " + st.name + " is a " +
-                                     UiKindName(c->Kind()) + ", asked for as " + UiKindName(kind));
-            break;
-        }
-    std::unique_ptr<UiControl> made;
-    std::string nm(name);
+namespace {
+
+std::string Mismatch(std::string_view control, std::string_view window, UiKind actual, UiKind asked) {
+    return "control " + std::string(control) + " of window " + std::string(window) + " is a " + UiKindName(actual) +
+           ", asked for as " + UiKindName(asked);
+}
+
+bool IsTimed(UiKind k) { return k == UiKind::RatioBar || k == UiKind::LoadingBar || k == UiKind::CooldownMask; }
+
+// Short enough that two timers armed a frame apart never fire together, large
+// enough to absorb the rounding of summed frame times.
+constexpr double kTimerSlack = 1e-9;
+
+}  // namespace
+
+std::unique_ptr<HNode> WindowSystem::make(UiKind kind, std::string name, HNode* parent, std::string module) {
+    std::unique_ptr<HNode> n;
     switch (kind) {
-        case UiKind::Button: made = std::make_unique<HButton>(ws_, nm, st.name); break;
-        case UiKind::CheckButton: made = std::make_unique<HCheckButton>(ws_, nm, st.name); break;
-        case UiKind::MiniMap: made = std::make_unique<HMiniMap>(ws_, nm, st.name); break;
-        case UiKind::Window: made = std::make_unique<HWindow>(ws_, nm); break;
-        default: made = std::make_unique<HStatic>(ws_, nm, st.name); break;
+        case UiKind::Window: n = std::make_unique<HWindow>(*this, std::move(name), std::move(module)); break;
+        case UiKind::Button: n = std::make_unique<HButton>(*this, std::move(name), std::move(module)); break;
+        case UiKind::CheckButton: n = std::make_unique<HCheckButton>(*this, std::move(name), std::move(module)); break;
+        case UiKind::Static: n = std::make_unique<HStatic>(*this, std::move(name), std::move(module)); break;
+        case UiKind::Number: n = std::make_unique<HNumber>(*this, std::move(name), std::move(module)); break;
+        case UiKind::GradeStars: n = std::make_unique<HGradeStars>(*this, std::move(name), std::move(module)); break;
+        case UiKind::RatioBar: n = std::make_unique<HRatioBar>(*this, std::move(name), std::move(module)); break;
+        case UiKind::MiniMap: n = std::make_unique<HMiniMap>(*this, std::move(name), std::move(module)); break;
+        case UiKind::Table: n = std::make_unique<HTable>(*this, std::move(name), std::move(module)); break;
+        case UiKind::TableItem: n = std::make_unique<HTableItem>(*this, std::move(name), std::move(module)); break;
+        case UiKind::List: n = std::make_unique<HList>(*this, std::move(name), std::move(module)); break;
+        case UiKind::ListItem: n = std::make_unique<HListItem>(*this, std::move(name), std::move(module)); break;
+        case UiKind::ProgressBar: n = std::make_unique<HProgressBar>(*this, std::move(name), std::move(module)); break;
+        case UiKind::TextTableBox: n = std::make_unique<HTextTableBox>(*this, std::move(name), std::move(module)); break;
+        case UiKind::ScrollText: n = std::make_unique<HScrollText>(*this, std::move(name), std::move(module)); break;
+        case UiKind::TabControl: n = std::make_unique<HTabControl>(*this, std::move(name), std::move(module)); break;
+        case UiKind::LoadingBar: n = std::make_unique<HLoadingBar>(*this, std::move(name), std::move(module)); break;
+        case UiKind::CooldownMask: n = std::make_unique<HCooldownMask>(*this, std::move(name), std::move(module)); break;
+        case UiKind::MaskBar: n = std::make_unique<HMaskBar>(*this, std::move(name), std::move(module)); break;
+        case UiKind::ItemStars: n = std::make_unique<HItemStars>(*this, std::move(name), std::move(module)); break;
+        case UiKind::ChestStrip: n = std::make_unique<HChestStrip>(*this, std::move(name), std::move(module)); break;
+        case UiKind::BundlePanel: n = std::make_unique<HBundlePanel>(*this, std::move(name), std::move(module)); break;
+        case UiKind::HelpList: n = std::make_unique<HHelpList>(*this, std::move(name), std::move(module)); break;
+        case UiKind::Slider: n = std::make_unique<HSlider>(*this, std::move(name), std::move(module)); break;
+        case UiKind::View3d: n = std::make_unique<H3dView>(*this, std::move(name), std::move(module)); break;
     }
-    UiControl& ref = *made;
-    bool exists = std::any_of(children.begin(), children.end(), [&](auto& p) { return p.first == name; });
-    if (exists) strays.push_back(std::move(made));
-    else children.emplace_back(nm, std::move(made));
-    return ref;
+    n->parent = parent;
+    if (parent) n->rowModule = parent->rowModule;
+    if (IsTimed(kind)) timed_.push_back(n.get());
+    return n;
 }
 
-void HMiniMap::PlayAnimation(std::string_view name, double times, const Vector3& pos) {
-    std::string line = std::string(name) + " " + FormatNumber(times) + " at " + pos.ToString();
-    playing.push_back(line);
-    ws_.core().journal.add("minimap", line);
+void WindowSystem::addKnownChildren(HNode& window, const WindowSpec* desc, const std::string& module) {
+    if (!desc) return;
+    auto* kids = window.children();
+    for (const auto& c : desc->controls) {
+        auto node = make(c.kind, std::string(c.name), &window, module);
+        node->controlSpec = &c;
+        kids->push_back({std::string(c.name), std::move(node)});
+    }
 }
 
-HWindow& WindowSystem::window(std::string_view name) {
-    auto it = windows_.find(name);
-    if (it != windows_.end()) return *it->second;
-    auto w = std::make_unique<HWindow>(*this, std::string(name));
+HNode& WindowSystem::create(std::string_view name) {
+    const WindowSpec* desc = FindWindowSpec(name);
+    if (desc && desc->rowTemplate) desc = nullptr;
+    if (!desc) error("unknown window " + std::string(name));
+    std::string n(name);
+    auto w = make(desc ? desc->kind : UiKind::Window, n, nullptr, n);
+    w->desc = desc;
+    w->st.visible = false;
+    addKnownChildren(*w, desc, n);
     auto& ref = *w;
-    windows_.emplace(std::string(name), std::move(w));
+    windows_.emplace(n, std::move(w));
     return ref;
 }
 
-bool WindowSystem::isVisible(std::string_view name) const {
+HNode& WindowSystem::window(std::string_view name) {
     auto it = windows_.find(name);
-    return it != windows_.end() && it->second->st.visible;
+    return it != windows_.end() ? *it->second : create(name);
 }
 
-std::vector<std::string> WindowSystem::visibleWindows() const {
-    std::vector<std::string> out;
-    for (const auto& [n, w] : windows_)
-        if (w->st.visible) out.push_back(n);
-    return out;
+UiWindow& WindowSystem::GetFrame(std::string_view name) {
+    auto row = frames_.find(name);
+    HNode& n = row != frames_.end() ? *row->second : window(name);
+    return static_cast<UiWindow&>(n.ui());
 }
 
-Value WindowSystem::raise(std::string_view window, std::string_view event, Args args) {
+HNode* WindowSystem::findFrame(std::string_view name) const {
+    if (auto it = windows_.find(name); it != windows_.end()) return it->second.get();
+    if (auto it = frames_.find(name); it != frames_.end()) return it->second;
+    return nullptr;
+}
+
+HNode* WindowSystem::findControl(std::string_view window, std::string_view control) const {
+    HNode* w = findFrame(window);
+    return w ? w->find(control) : nullptr;
+}
+
+UiControl& WindowSystem::child(HNode& window, std::string_view name, UiKind kind) {
+    if (HNode* n = window.find(name)) {
+        if (UiKindIsA(n->kind(), kind)) return n->ui();
+        error(Mismatch(name, window.st.name, n->kind(), kind));
+        strays_.push_back(make(kind, std::string(name), &window, window.st.window));
+        return strays_.back()->ui();
+    }
+    error("unknown control " + std::string(name) + " of window " + window.st.name);
+    auto node = make(kind, std::string(name), &window, window.st.window);
+    auto& ref = node->ui();
+    window.children()->push_back({std::string(name), std::move(node)});
+    return ref;
+}
+
+HTableItem& WindowSystem::makeRow(HTable& table, std::string_view templateName, size_t index) {
+    const WindowSpec* desc = FindWindowSpec(templateName);
+    if (!templateName.empty() && !(desc && desc->rowTemplate)) {
+        error("unknown row template " + std::string(templateName) + " in table " + table.st.window + "." +
+              table.st.name);
+        desc = nullptr;
+    }
+    std::string name = std::string(templateName) + std::to_string(index);
+    auto item = std::make_unique<HTableItem>(*this, name, table.st.window);
+    item->parent = &table;
+    item->rowModule = std::string(templateName);
+    item->desc = desc;
+    addKnownChildren(*item, desc, table.st.window);
+    HTableItem& ref = *item;
+    if (templateName.empty()) {
+        strays_.push_back(std::move(item));  // the answer to a row that is not there
+        return ref;
+    }
+    // A row made again at a reused index gets a fresh window; the old one stays valid for holders.
+    if (index < table.pool.size()) table.pool[index] = std::move(item);
+    else table.pool.push_back(std::move(item));
+    registerFrame(name, &ref);
+    return ref;
+}
+
+bool WindowSystem::answers(HNode& node, std::string_view event) const {
     Entry* e = core_.logic;
-    if (!e || !e->HasMethod(window, event)) return {};
-    return e->CallTable(window, event, args);
+    if (!e) return false;
+    return (!node.rowModule.empty() && e->HasMethod(node.rowModule, event)) || e->HasMethod(node.st.window, event);
+}
+
+Value WindowSystem::raise(std::string_view module, std::string_view event, Args args) {
+    Entry* e = core_.logic;
+    if (!e || !e->HasMethod(module, event)) return {};
+    return e->CallTable(module, event, args);
+}
+
+Value WindowSystem::raiseFor(HNode& node, std::string_view event, Args args) {
+    Entry* e = core_.logic;
+    if (e && !node.rowModule.empty() && e->HasMethod(node.rowModule, event)) return raise(node.rowModule, event, args);
+    return raise(node.st.window, event, args);
+}
+
+Value WindowSystem::callFunction(std::string_view name, Args args) {
+    Entry* e = core_.logic;
+    return e ? e->CallFunction(name, args) : Value();
 }
 
 void WindowSystem::ShowWindow(std::string_view name, bool show) {
-    HWindow& w = window(name);
+    if (auto row = frames_.find(name); row != frames_.end()) {
+        row->second->st.visible = show;
+        return;
+    }
+    HNode& w = window(name);
     if (w.st.visible == show) return;
-    core_.journal.add("window", std::string(show ? "show " : "hide ") + std::string(name));
+    note("window", std::string(show ? "show " : "hide ") + std::string(name));
     w.st.visible = show;
-    Value a[] = {Value(static_cast<UiWindow*>(&w))};
-    raise(name, show ? "OnShow" : "OffShow", a);
-    raise(name, show ? "OnShowOver" : "OffShowOver", a);
+    unsigned epoch = ++w.epoch;
+    if (show) w.raised = ++raiseSerial_;
+    std::string module = w.st.window;
+    Value a[] = {Value(&w.ui())};
+    raise(module, show ? "OnShow" : "OffShow", a);
+    // A handler that hides (or shows) the window again cuts the rest of this effect short.
+    if (w.desc)
+        for (std::string_view frame : show ? w.desc->showFrames : w.desc->hideFrames) {
+            if (w.epoch != epoch) return;
+            raise(module, frame, a);
+        }
+    if (w.epoch != epoch) return;
+    raise(module, show ? "OnShowOver" : "OffShowOver", a);
 }
 
 void WindowSystem::DoModule(std::string_view name) {
-    core_.journal.add("window", "module " + std::string(name));
+    note("window", "module " + std::string(name));
     ShowWindow(name, true);
 }
 
+std::vector<HNode*> WindowSystem::shownTopmostFirst() const {
+    std::vector<HNode*> out;
+    for (const auto& [n, w] : windows_)
+        if (w->st.visible) out.push_back(w.get());
+    std::stable_sort(out.begin(), out.end(), [](const HNode* a, const HNode* b) {
+        if (a->priority != b->priority) return a->priority < b->priority;
+        return a->raised > b->raised;
+    });
+    return out;
+}
+
 void WindowSystem::HideAll() {
+    std::vector<HNode*> shown;
+    for (const auto& [n, w] : windows_)
+        if (w->st.visible) shown.push_back(w.get());
+    // Shown again in the order they were first shown, so their stacking comes back too.
+    std::stable_sort(shown.begin(), shown.end(), [](const HNode* a, const HNode* b) { return a->raised < b->raised; });
     hiddenByHideAll_.clear();
-    for (auto& [n, w] : windows_)
-        if (w->st.visible) hiddenByHideAll_.push_back(n);
-    for (const auto& n : hiddenByHideAll_) ShowWindow(n, false);
+    for (HNode* w : shown) hiddenByHideAll_.push_back(w->st.name);
+    note("window", "hide all");
+    for (const auto& n : std::vector<std::string>(hiddenByHideAll_)) ShowWindow(n, false);
 }
 
 void WindowSystem::ShowAll() {
     auto again = std::move(hiddenByHideAll_);
     hiddenByHideAll_.clear();
+    note("window", "show all");
     for (const auto& n : again) ShowWindow(n, true);
 }
 
-void WindowSystem::AddActive(std::string_view name) { core_.journal.add("window", "active " + std::string(name)); }
+void WindowSystem::AddActive(std::string_view name) {
+    window(name);
+    note("window", "active " + std::string(name));
+}
+
+void WindowSystem::MoveToTop(std::string_view name) { window(name).raised = ++raiseSerial_; }
 
 void WindowSystem::EnableGameInput(bool on) {
     gameInput_ = on;
-    core_.journal.add("input", on ? "on" : "off");
+    note("input", on ? "on" : "off");
 }
 
 void WindowSystem::EnableMovieScreen(bool on) {
     movieScreen_ = on;
-    core_.journal.add("moviescreen", on ? "on" : "off");
+    note("moviescreen", on ? "on" : "off");
 }
 
-void WindowSystem::LoadFile(std::string_view path) { core_.journal.add("uiload", std::string(path)); }
-void WindowSystem::LoadLanguageText(std::string_view path) { core_.journal.add("uitext", std::string(path)); }
+void WindowSystem::LoadFile(std::string_view path) {
+    note("uiload", std::string(path));
+    if (path != kLayoutFile || layoutLoaded_) return;
+    layoutLoaded_ = true;
+    for (const auto& desc : LayoutWindows()) {
+        if (desc.rowTemplate) continue;
+        HNode& w = window(desc.name);
+        Value a[] = {Value(&w.ui())};
+        raise(desc.name, "Init", a);
+    }
+}
 
-void WindowSystem::armTimer(UiControl& control, const std::string& window, double seconds) {
-    timers_.push_back({&control, window, seconds});
+void WindowSystem::LoadLanguageText(std::string_view path) { note("uitext", std::string(path)); }
+
+bool WindowSystem::isVisible(std::string_view name) const {
+    HNode* w = findFrame(name);
+    return w && w->onScreen();
+}
+
+std::vector<std::string> WindowSystem::visibleWindows() const {
+    std::vector<std::string> out;
+    for (HNode* w : shownTopmostFirst()) out.push_back(w->st.name);
+    return out;
+}
+
+void WindowSystem::armTimer(HNode& control, double seconds) {
+    long serial = ++timerSerial_;
+    armed_[&control] = serial;  // a re-arm replaces the pending one
+    std::erase_if(timers_, [&](const Timer& t) { return t.control == &control; });
+    timers_.push_back({&control, seconds, serial});
 }
 
 void WindowSystem::tick(double dt) {
     std::vector<Timer> due;
     for (auto it = timers_.begin(); it != timers_.end();) {
         it->remaining -= dt;
-        if (it->remaining <= 0) {
+        if (it->remaining <= kTimerSlack) {
             due.push_back(*it);
             it = timers_.erase(it);
         } else {
@@ -120,9 +282,194 @@ void WindowSystem::tick(double dt) {
         }
     }
     for (auto& t : due) {
-        Value a[] = {Value(static_cast<HostObject*>(t.control))};
-        raise(t.window, "OnTimingMsg", a);
+        auto a = armed_.find(t.control);
+        if (a == armed_.end() || a->second != t.serial) continue;  // re-armed by an earlier handler
+        armed_.erase(a);
+        Value args[] = {Value(&t.control->ui())};
+        raiseFor(*t.control, "OnTimingMsg", args);
     }
+    for (HNode* n : std::vector<HNode*>(timed_)) n->tick(dt);
+}
+
+void WindowSystem::sceneLoaded() {
+    for (HNode* w : shownTopmostFirst()) {
+        Value a[] = {Value(&w->ui())};
+        raise(w->st.window, kLoadOverEvent, a);
+    }
+}
+
+// Driver
+
+bool WindowSystem::refuse(std::string_view what, std::string_view why) {
+    note("click", "refused " + std::string(what) + ": " + std::string(why));
+    return false;
+}
+
+HNode* WindowSystem::reachable(std::string_view window, std::string_view control, std::string_view action) {
+    std::string what = std::string(action) + " " + std::string(window) + (control.empty() ? "" : "." + std::string(control));
+    HNode* w = findFrame(window);
+    if (const WindowSpec* desc = FindWindowSpec(window); !w && desc && !desc->rowTemplate) w = &this->window(window);
+    if (!w) return refuse(what, "no such window"), nullptr;
+    HNode* c = control.empty() ? w : w->find(control);
+    if (!c) return refuse(what, "no such control"), nullptr;
+    if (!c->onScreen()) return refuse(what, "hidden"), nullptr;
+    if (!c->usableNow()) return refuse(what, "greyed"), nullptr;
+    return c;
+}
+
+bool WindowSystem::click(std::string_view window, std::string_view control) {
+    HNode* c = reachable(window, control, "click");
+    if (!c) return false;
+    std::string what = std::string(window) + "." + std::string(control);
+    note("click", what);
+    HNode& owner = c->ownerWindow();
+    Value a[] = {Value(&owner.ui())};
+    std::string_view handler = c->controlSpec ? c->controlSpec->handler : std::string_view();
+    if (c->kind() == UiKind::CheckButton) {
+        auto& cb = static_cast<HCheckButton&>(*c);
+        cb.checked = !cb.checked;
+        raiseFor(*c, handler.empty() ? "OnCheck" : handler, a);
+        return true;
+    }
+    if (c->kind() == UiKind::Button) static_cast<HButton&>(*c).state = 1;
+    if (!handler.empty()) {
+        if (!answers(*c, handler)) note("click", what + " reaches no " + std::string(handler));
+        raiseFor(*c, handler, a);
+        return true;
+    }
+    if (owner.kind() == UiKind::TableItem) {
+        // A button inside a table row reports to the table's window under its caption.
+        Value ev[] = {Value(&owner.ui()), Value(c->st.name)};
+        raiseFor(*c, "OnEvent", ev);
+        raiseFor(*c, "OnEventOver", ev);
+        return true;
+    }
+    note("click", what + " has no handler");
+    return true;
+}
+
+bool WindowSystem::check(std::string_view window, std::string_view control) {
+    HNode* c = findControl(window, control);
+    if (c && c->kind() != UiKind::CheckButton)
+        return refuse("check " + std::string(window) + "." + std::string(control), "not a check button");
+    return click(window, control);
+}
+
+bool WindowSystem::tapRow(std::string_view window, std::string_view control, double index) {
+    HNode* c = reachable(window, control, "tap");
+    if (!c) return false;
+    std::string what = "tap " + std::string(window) + "." + std::string(control) + " " + FormatNumber(index);
+    Value w(&c->ownerWindow().ui());
+    switch (c->kind()) {
+        case UiKind::Table: {
+            auto& t = static_cast<HTable&>(*c);
+            HTable::Row* r = t.row(index);
+            if (!r) return refuse(what, "no such row");
+            if (!r->enabled || !r->item->st.usable) return refuse(what, "greyed");
+            if (!r->item->st.visible) return refuse(what, "hidden");
+            note("click", what);
+            t.selected = index;
+            Value a[] = {w, Value(index)};
+            raiseFor(t, "OnItemSelect", a);
+            return true;
+        }
+        case UiKind::List: {
+            auto& l = static_cast<HList&>(*c);
+            if (index < 0 || index >= static_cast<double>(l.count)) return refuse(what, "no such entry");
+            note("click", what);
+            l.selected = index;
+            Value a[] = {w, Value(index)};
+            raiseFor(l, "OnSelect", a);
+            return true;
+        }
+        case UiKind::TabControl: {
+            auto& tc = static_cast<HTabControl&>(*c);
+            HTabControl::Label* lb = tc.label(index);
+            if (!lb) return refuse(what, "no such tab");
+            if (!lb->usable) return refuse(what, "greyed");
+            note("click", what);
+            tc.current = index;
+            Value a[] = {w, Value(index)};
+            raiseFor(tc, "OnClickLable", a);
+            raiseFor(tc, "OnSelectLable", a);
+            return true;
+        }
+        case UiKind::ChestStrip: {
+            auto& cs = static_cast<HChestStrip&>(*c);
+            auto i = static_cast<size_t>(index);
+            if (index < 0 || i >= cs.items.size()) return refuse(what, "no such chest");
+            note("click", what);
+            auto v = cs.values.find(static_cast<int>(i));
+            Value a[] = {Value(index), Value(v == cs.values.end() ? 0.0 : v->second),
+                         Value(i < cs.categories.size() ? cs.categories[i] : std::string()), Value(cs.items[i])};
+            Value opened = raiseFor(cs, "OnMouseDown", a);
+            note("click", what + (opened.asNumber() == 1 ? " opened" : " stayed shut"));
+            return true;
+        }
+        default: return refuse(what, "not a table, list, tab row or chest strip");
+    }
+}
+
+bool WindowSystem::slide(std::string_view window, std::string_view control, double ratio) {
+    HNode* c = reachable(window, control, "slide");
+    if (!c) return false;
+    std::string what = "slide " + std::string(window) + "." + std::string(control);
+    if (c->kind() != UiKind::Slider) return refuse(what, "not a slider");
+    note("click", what + " " + FormatNumber(ratio));
+    static_cast<HSlider&>(*c).ratio = ratio;
+    Value a[] = {Value(&c->ownerWindow().ui()), Value(ratio)};
+    raiseFor(*c, "OnSlider", a);
+    raiseFor(*c, "OnMouseUp", a);
+    return true;
+}
+
+bool WindowSystem::pressKey(double key) {
+    Entry* e = core_.logic;
+    for (HNode* w : shownTopmostFirst()) {
+        if (!e || !e->HasMethod(w->st.window, "OnKeyUp")) continue;
+        note("key", FormatNumber(key) + " to " + w->st.name);
+        Value a[] = {Value(&w->ui()), Value(key)};
+        return raise(w->st.window, "OnKeyUp", a).truthy();
+    }
+    note("key", FormatNumber(key) + " unanswered");
+    return false;
+}
+
+void WindowSystem::describe(const HNode& node, int depth, std::string& out) const {
+    std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    auto line = [&](const HNode& c) {
+        std::string s = indent + c.st.name + " (" + UiKindName(c.kind()) + ")";
+        if (!c.st.shown.empty()) s += " \"" + c.st.shown + "\"";
+        if (!c.st.image.empty()) s += " image " + c.st.image;
+        if (std::string d = c.describe(); !d.empty()) s += " " + d;
+        if (c.st.animation != 0) s += " animating";
+        if (!c.st.usable) s += " greyed";
+        out += s + "\n";
+    };
+    if (const auto* kids = node.children())
+        for (const auto& k : *kids) {
+            if (!k.node->st.visible) continue;
+            line(*k.node);
+            describe(*k.node, depth + 1, out);
+        }
+    if (node.kind() == UiKind::Table)
+        for (const auto& r : static_cast<const HTable&>(node).rows) {
+            if (!r.item->st.visible) continue;
+            line(*r.item);
+            describe(*r.item, depth + 1, out);
+        }
+}
+
+std::string WindowSystem::screen() const {
+    std::string out;
+    for (HNode* w : shownTopmostFirst()) {
+        out += w->st.name;
+        if (std::string d = w->describe(); !d.empty()) out += " " + d;
+        if (!w->st.usable) out += " greyed";
+        out += "\n";
+        describe(*w, 1, out);
+    }
+    return out;
 }
 
 }  // namespace ck::headless

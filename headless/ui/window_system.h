@@ -2,138 +2,18 @@
 // player would see, window events raised on the module table named like the window.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../../host/layout.h"
-#include "../../host/ui/button.h"
-#include "../../host/ui/minimap.h"
-#include "../../host/ui/static.h"
-#include "../../host/ui/window.h"
 #include "../core.h"
+#include "controls.h"
+#include "layout_data.h"
 
 namespace ck::headless {
-
-class WindowSystem;
-class HWindow;
-
-// State every control shows.
-struct ControlState {
-    std::string name;
-    std::string window;  // the window the control belongs to ("" for a window itself)
-    bool visible = true;
-    bool usable = true;
-    std::string text;  // a text key (SetText) or literal (SetString), as shown
-    std::string image;
-    double animation = 0;  // times of the running animation, 0 when none
-    double r = 255, g = 255, b = 255;
-};
-
-template <class Iface>
-class HControl : public Iface {
-public:
-    HControl(WindowSystem& ws, std::string name, std::string window) : ws_(ws) {
-        st.name = std::move(name);
-        st.window = std::move(window);
-    }
-    UiKind Kind() const override { return Iface::kKind; }
-    std::string GetName() override { return st.name; }
-    void SetDisable(bool usable) override { st.usable = usable; }
-    void Show(bool show) override { st.visible = show; }
-    void SetVisible(bool visible) override { st.visible = visible; }
-    bool IsVisible() override { return st.visible; }
-    void SetTimingMsg(double seconds) override;
-    void PlayAnimation(double times) override { st.animation = times; }
-    void StopAnimation() override { st.animation = 0; }
-    void PlaySymbol(std::string_view image) override { st.image = std::string(image); }
-    void SetColor(double r, double g, double b) override { st.r = r; st.g = g; st.b = b; }
-
-    ControlState st;
-
-protected:
-    WindowSystem& ws_;
-};
-
-class HButton : public HControl<UiButton> {
-public:
-    using HControl::HControl;
-    double GetButtonState() override { return state; }
-    void SetButtonState(double s) override { state = s; }
-    void SetMouseDownSymbol(std::string_view image) override { downImage = std::string(image); }
-    void TurnGrayState(bool g) override { gray = g; }
-    bool IsActive() override { return st.usable; }
-    double state = 0;
-    bool gray = false;
-    std::string downImage;
-};
-
-class HCheckButton : public HControl<UiCheckButton> {
-public:
-    using HControl::HControl;
-    void SetCheck(bool c) override { checked = c; }
-    bool IsCheck() override { return checked; }
-    void SetSymbol(std::string_view s, std::string_view b) override { small = s; big = b; }
-    bool checked = false;
-    std::string small, big;
-};
-
-class HStatic : public HControl<UiStatic> {
-public:
-    using HControl::HControl;
-    void SetText(std::string_view key) override { st.text = std::string(key); }
-    void SetString(const Value& literal) override { st.text = literal.toString(); }
-    void SplicingString(std::string_view k1, std::string_view k2) override { st.text = std::string(k1) + std::string(k2); }
-    void SplicingStringText(std::string_view k, std::string_view t) override { st.text = std::string(k) + std::string(t); }
-    void SplicingStringTextKey(std::string_view t, std::string_view k) override { st.text = std::string(t) + std::string(k); }
-    void SetNullString() override { st.text.clear(); }
-    void SetFontSize(double s) override { fontSize = s; }
-    void SetAlign(double h, double v) override { alignH = h; alignV = v; }
-    void SetColorModel(double m) override { colorModel = m; }
-    void Reset() override { st.text.clear(); st.image.clear(); }
-    void Clear() override { st.text.clear(); }
-    void SetAniScale(double sx, double sy) override { aniScaleX = sx; aniScaleY = sy; }
-    void SetAniEndScale(double s) override { aniEndScale = s; }
-    void LoadAnimation(std::string_view path) override { animationPath = std::string(path); }
-    double fontSize = 0, alignH = 0, alignV = 0, colorModel = 0, aniScaleX = 1, aniScaleY = 1, aniEndScale = 1;
-    std::string animationPath;
-};
-
-class HMiniMap : public HControl<UiMiniMap> {
-public:
-    using HControl::HControl;
-    using HControl::PlayAnimation;
-    void PlayAnimation(std::string_view name, double times, const Vector3& pos) override;
-    void RegisterAnimation(std::string_view name, std::string_view image) override { images[std::string(name)] = image; }
-    void Reset() override { playing.clear(); }
-    std::map<std::string, std::string> images;
-    std::vector<std::string> playing;  // "name times at pos", in order
-};
-
-class HWindow : public HControl<UiWindow> {
-public:
-    HWindow(WindowSystem& ws, std::string name) : HControl(ws, std::move(name), "") { st.visible = false; }
-    UiControl& GetChild(std::string_view name, UiKind kind) override;
-    void SetPriority(double layer) override { priority = layer; }
-    void SetEffectTime(double, double show, double hide) override {
-        if (show != -1) showTime = show;
-        if (hide != -1) hideTime = hide;
-    }
-    void SetState(double s) override { state = s; }
-    double GetScreenWidth() override { return 1024; }
-    double GetScreenHeight() override { return 768; }
-    double GetScreenCenterX() override { return centerX; }
-    double GetScreenCenterY() override { return centerY; }
-    void MoveScreenCenterX(double v) override { centerX = v; }
-    void MoveScreenCenterY(double v) override { centerY = v; }
-    void EnableAutoUpdateScreen(bool on) override { autoUpdate = on; }
-
-    double priority = 0, showTime = 0, hideTime = 0, state = 0, centerX = 512, centerY = 384;
-    bool autoUpdate = true;
-    std::vector<std::pair<std::string, std::unique_ptr<UiControl>>> children;
-    std::vector<std::unique_ptr<UiControl>> strays;  // answers to misuse
-};
 
 class WindowSystem : public Layout, public UISystem {
 public:
@@ -142,10 +22,11 @@ public:
     // Layout
     void ShowWindow(std::string_view name, bool show) override;
     void DoModule(std::string_view name) override;
-    UiWindow& GetFrame(std::string_view name) override { return window(name); }
+    UiWindow& GetFrame(std::string_view name) override;
     void HideAll() override;
     void ShowAll() override;
     void AddActive(std::string_view name) override;
+    void MoveToTop(std::string_view name) override;
     Value GetResolution() override { return Value::List({1024, 768}); }
 
     // UISystem
@@ -155,36 +36,94 @@ public:
     void LoadLanguageText(std::string_view path) override;
     double GetCurLanguage() override { return core_.options.language; }
 
-    HWindow& window(std::string_view name);
+    // A layout window, created on first use (an unknown name is recorded as misuse).
+    HNode& window(std::string_view name);
+    // A window or table row by name, or a control of one; nullptr when there is none (nothing created).
+    HNode* findFrame(std::string_view name) const;
+    HNode* findControl(std::string_view window, std::string_view control) const;
     bool isVisible(std::string_view name) const;
+    // Shown windows, topmost first.
     std::vector<std::string> visibleWindows() const;
     bool gameInput() const { return gameInput_; }
     bool movieScreen() const { return movieScreen_; }
+    bool layoutLoaded() const { return layoutLoaded_; }
 
-    // Driver
+    // Driver: what a player does. Each answers whether the action reached the game;
+    // a refused one is journaled with its reason.
+    bool click(std::string_view window, std::string_view control);
+    bool tapRow(std::string_view window, std::string_view control, double index);
+    bool check(std::string_view window, std::string_view control);
+    bool slide(std::string_view window, std::string_view control, double ratio);
+    // OnKeyUp(window, key) to the topmost shown window whose module answers it; true when consumed.
+    bool pressKey(double key);
+    // Every shown window, topmost first, with its shown controls and what they show.
+    std::string screen() const;
+    // The host's end of a scene load: shown windows that bind the load-over event get it.
+    void sceneLoaded();
+
+    // Host side
     void tick(double dt);
-    void armTimer(UiControl& control, const std::string& window, double seconds);
+    void armTimer(HNode& control, double seconds);
     // Raises a window module event when the module answers it.
-    Value raise(std::string_view window, std::string_view event, Args args);
+    Value raise(std::string_view module, std::string_view event, Args args);
+    // An event of a control: to its row template's module when that answers, else its window's.
+    Value raiseFor(HNode& node, std::string_view event, Args args);
+    Value callFunction(std::string_view name, Args args);
+    UiControl& child(HNode& window, std::string_view name, UiKind kind);
+    HTableItem& makeRow(HTable& table, std::string_view templateName, size_t index);
+    void registerFrame(const std::string& name, HNode* node) { frames_[name] = node; }
+    void error(std::string text) { core_.journal.error(std::move(text)); }
+    void note(std::string kind, std::string text) { core_.journal.add(std::move(kind), std::move(text)); }
     HostCore& core() { return core_; }
 
+    // Keys of every item of a category and element, for UiList::AddItem; the host wires it to its catalogue.
+    std::function<std::vector<std::string>(std::string_view category, double element)> listSource;
+
 private:
+    std::unique_ptr<HNode> make(UiKind kind, std::string name, HNode* parent, std::string module);
+    HNode& create(std::string_view name);
+    void addKnownChildren(HNode& window, const WindowSpec* desc, const std::string& module);
+    bool answers(HNode& node, std::string_view event) const;
+    bool refuse(std::string_view what, std::string_view why);
+    HNode* reachable(std::string_view window, std::string_view control, std::string_view action);
+    std::vector<HNode*> shownTopmostFirst() const;
+    void describe(const HNode& node, int depth, std::string& out) const;
+
     HostCore& core_;
-    std::map<std::string, std::unique_ptr<HWindow>, std::less<>> windows_;
+    std::map<std::string, std::unique_ptr<HNode>, std::less<>> windows_;
+    std::map<std::string, HNode*, std::less<>> frames_;  // table rows by template name + index
+    std::vector<HNode*> timed_;                           // controls whose state runs with time
+    std::vector<std::unique_ptr<HNode>> strays_;         // answers to misuse
     std::vector<std::string> hiddenByHideAll_;
     struct Timer {
-        UiControl* control;
-        std::string window;
+        HNode* control;
         double remaining;
+        long serial;
     };
     std::vector<Timer> timers_;
+    std::map<HNode*, long> armed_;
+    long timerSerial_ = 0;
+    long raiseSerial_ = 0;
     bool gameInput_ = true;
     bool movieScreen_ = false;
+    bool layoutLoaded_ = false;
 };
 
 template <class Iface>
 void HControl<Iface>::SetTimingMsg(double seconds) {
-    ws_.armTimer(*this, st.window.empty() ? st.name : st.window, seconds);
+    ws_.armTimer(*this, seconds);
+}
+
+template <class Iface>
+void HControl<Iface>::setText(std::string raw, std::string shown) {
+    st.text = std::move(raw);
+    st.shown = std::move(shown);
+    ws_.note("text", st.window + "." + st.name + " = \"" + st.shown + "\"");
+}
+
+template <class Iface>
+UiControl& HWindowT<Iface>::GetChild(std::string_view name, UiKind kind) {
+    return this->ws_.child(*this, name, kind);
 }
 
 }  // namespace ck::headless

@@ -17,6 +17,14 @@ enum class UiKind {
 
 const char* UiKindName(UiKind kind);
 
+// Item windows of tables and 3D views are windows too: asked for as a window, they answer.
+constexpr bool UiKindIsA(UiKind actual, UiKind asked) {
+    return actual == asked ||
+           (asked == UiKind::Window && (actual == UiKind::TableItem || actual == UiKind::View3d));
+}
+
+// Events a control raises go to the window module named like its window, under the
+// handler names the layout gives.
 class UiControl : public HostObject {
 public:
     virtual UiKind Kind() const = 0;

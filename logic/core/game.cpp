@@ -1,36 +1,93 @@
 #include "game.h"
 
+#include <chrono>
+
 #include "../GameEntry.h"
+#include "../SaveData.h"
+#include "../scripts/gamedatamgr.h"
+#include "../scripts/levels/level_table.h"
+#include "../scripts/talentmgr.h"
+#include "../ui/loading.h"
+#include "../ui/logofrm.h"
+#include "../ui/selectsence.h"
+#include "../ui/tolviclogo.h"
 #include "../scripts/actor_callback.h"
 #include "../scripts/base.h"
+#include "../scripts/create_trap.h"
+#include "../scripts/dataglobal.h"
+#include "../scripts/exl_pet_ability.h"
 #include "../scripts/global.h"
 #include "../scripts/library.h"
-#include "../ui/fight.h"
-#include "../ui/playerteach_ui.h"
-#include "../ui/revive.h"
+#include "../scripts/moneycontrol.h"
+#include "../scripts/pet_ability.h"
+#include "../scripts/pet_egg.h"
+#include "../scripts/playerexp.h"
+#include "../scripts/portal_arena.h"
+#include "../scripts/property.h"
+#include "../scripts/property_pet.h"
+#include "../scripts/property_wand.h"
+#include "../scripts/traps.h"
+#include "../ui/abilityindex.h"
+#include "../ui/channel.h"
+#include "../ui/uientry.h"
 #include "../ui/uiglobal.h"
+#include "../ui/windows.h"
 
 namespace ck {
 
 Host& Module::host() const { return game_.host(); }
 void Module::Print(std::string_view text) const { game_.Print(text); }
 
-Game::Game(Host& host, GameOptions options) : host_(host), options_(options) {
+Game::Game(Host& host, GameOptions options)
+    : host_(host),
+      options_(options),
+      ownRandom_(static_cast<std::mt19937::result_type>(
+          std::chrono::system_clock::now().time_since_epoch().count())) {
     // Module bodies run once, in load order.
-    base_ = std::make_unique<scripts::base>(*this);
+    playerexp_ = std::make_unique<scripts::playerexp>(*this);
     global_ = std::make_unique<scripts::global>(*this);
-    // scripts/library loads base, actor_callback, global, ..., uiglobal before its own body.
+    base_ = std::make_unique<scripts::base>(*this);
+    // scripts/library loads actor_callback right after base.
     actorCallback_ = std::make_unique<scripts::actor_callback>(*this);
-    uiglobal_ = std::make_unique<ui::uiglobal>(*this);
-    library_ = std::make_unique<scripts::library>(*this);
+    create_trap_ = std::make_unique<scripts::create_trap>(*this);
+    dataglobal_ = std::make_unique<scripts::dataglobal>(*this);
+    portalArena_ = std::make_unique<scripts::portal_arena>(*this);
+    uientry_ = std::make_unique<ui::uientry>(*this);
+    channel_ = std::make_unique<ui::channel>(*this);
+    talentmgr_ = std::make_unique<scripts::talentmgr>(*this);
+    gamedatamgr_ = std::make_unique<scripts::gamedatamgr>(*this);
     gameEntry_ = std::make_unique<GameEntry>(*this);
-    playerteach_ui_ = std::make_unique<ui::playerteach_ui>(*this);
-    // Window modules, loaded with the layout.
-    fight_ = std::make_unique<ui::fight>(*this);
-    revive_ = std::make_unique<ui::revive>(*this);
+    library_ = std::make_unique<scripts::library>(*this);
+    moneyControl_ = std::make_unique<scripts::MoneyControl>(*this);
+    uiglobal_ = std::make_unique<ui::uiglobal>(*this);
+    // The catalogue: its records load before the table that gathers them.
+    abilityindex_ = std::make_unique<ui::abilityindex>(*this);
+    pet_ability_ = std::make_unique<scripts::pet_ability>(*this);
+    exl_pet_ability_ = std::make_unique<scripts::exl_pet_ability>(*this);
+    traps_ = std::make_unique<scripts::traps>(*this);
+    property_pet_ = std::make_unique<scripts::property_pet>(*this, *exl_pet_ability_);
+    pet_egg_ = std::make_unique<scripts::pet_egg>(*this);
+    property_wand_ = std::make_unique<scripts::property_wand>(*this);
+    property_ = std::make_unique<scripts::property>(*this);
+    registerTable("scripts/property", *property_);  // the host reads the catalogue by path
+    ui::CreateWindowModules(*this);
+    saveData_ = std::make_unique<SaveData>(*this);
+    // The windows of the layout and the level modules.
+    adopt(std::make_unique<ui::loading>(*this));
+    adopt(std::make_unique<ui::tolviclogo>(*this));
+    adopt(std::make_unique<ui::logofrm>(*this));
+    adopt(std::make_unique<ui::selectsence>(*this));
+    scripts::CreateLevelTables(*this);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Tables reached by name go first; they unregister through the game.
+    adopted_.clear();
+}
+
+std::shared_ptr<CallbackTable> Game::playerCallback() const { return actorCallback_->PlayerCallback(); }
+
+void Game::adopt(std::unique_ptr<Module> module) { adopted_.push_back(std::move(module)); }
 
 void Game::registerTable(std::string name, ScriptTable& table) { tables_[std::move(name)] = &table; }
 

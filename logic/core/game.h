@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../../host/entry.h"
 #include "../../host/host.h"
@@ -15,16 +17,32 @@
 namespace ck {
 
 class GameEntry;
+class Module;
+class SaveData;
 namespace scripts {
 class actor_callback;
 class base;
+class create_trap;
+class dataglobal;
+class gamedatamgr;
+class exl_pet_ability;
 class global;
 class library;
+class MoneyControl;
+class pet_ability;
+class pet_egg;
+class playerexp;
+class portal_arena;
+class talentmgr;
+class property;
+class property_pet;
+class property_wand;
+class traps;
 }  // namespace scripts
 namespace ui {
-class fight;
-class playerteach_ui;
-class revive;
+class abilityindex;
+class channel;
+class uientry;
 class uiglobal;
 }  // namespace ui
 
@@ -52,12 +70,47 @@ public:
     void Print(std::string_view text) const { host_.global().Print(text); }
 
     // Modules
-    scripts::base& base() const { return *base_; }
+    scripts::playerexp& playerexp() const { return *playerexp_; }
     scripts::global& global() const { return *global_; }
+    scripts::base& base() const { return *base_; }
     scripts::actor_callback& actorCallback() const { return *actorCallback_; }
-    scripts::library& library() const { return *library_; }
-    ui::uiglobal& uiglobal() const { return *uiglobal_; }
+    scripts::create_trap& create_trap() const { return *create_trap_; }
+    ui::abilityindex& abilityindex() const { return *abilityindex_; }
+    scripts::pet_ability& pet_ability() const { return *pet_ability_; }
+    scripts::exl_pet_ability& exl_pet_ability() const { return *exl_pet_ability_; }
+    scripts::traps& traps() const { return *traps_; }
+    scripts::property_pet& property_pet() const { return *property_pet_; }
+    scripts::pet_egg& pet_egg() const { return *pet_egg_; }
+    scripts::property_wand& property_wand() const { return *property_wand_; }
+    scripts::property& property() const { return *property_; }
+    scripts::dataglobal& dataglobal() const { return *dataglobal_; }
+    scripts::portal_arena& portalArena() const { return *portalArena_; }
+    ui::uientry& uientry() const { return *uientry_; }
+    ui::channel& channel() const { return *channel_; }
     GameEntry& gameEntry() const { return *gameEntry_; }
+    scripts::library& library() const { return *library_; }
+    scripts::MoneyControl& moneyControl() const { return *moneyControl_; }
+    ui::uiglobal& uiglobal() const { return *uiglobal_; }
+
+    // Window modules, created with the layout and found by their window's name.
+    template <class T>
+    T& window() const { return static_cast<T&>(*windows_.at(T::kWindow)); }
+    template <class T>
+    T& adoptWindow(std::unique_ptr<T> module) {
+        T& ref = *module;
+        windows_[T::kWindow] = std::move(module);
+        return ref;
+    }
+    // The logic's own generator, seeded from the clock, for the few choices that
+    // do not draw from the host's random source.
+    std::mt19937& ownRandom() { return ownRandom_; }
+    SaveData& saveData() const { return *saveData_; }
+    scripts::talentmgr& talentmgr() const { return *talentmgr_; }
+    scripts::gamedatamgr& gamedatamgr() const { return *gamedatamgr_; }
+    // Tables reached only by name (window modules, level tables), owned for the run.
+    void adopt(std::unique_ptr<Module> module);
+    // The player's one shared callback table.
+    std::shared_ptr<CallbackTable> playerCallback() const;
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -101,15 +154,33 @@ private:
     std::map<std::string, std::function<Value(Args)>, std::less<>> functions_;
     SaveRecordSource* saveSource_ = nullptr;
 
-    std::unique_ptr<scripts::base> base_;
+    std::mt19937 ownRandom_;
+    std::unique_ptr<scripts::playerexp> playerexp_;
     std::unique_ptr<scripts::global> global_;
+    std::unique_ptr<scripts::base> base_;
     std::unique_ptr<scripts::actor_callback> actorCallback_;
-    std::unique_ptr<ui::uiglobal> uiglobal_;
-    std::unique_ptr<scripts::library> library_;
+    std::unique_ptr<scripts::create_trap> create_trap_;
+    std::unique_ptr<ui::abilityindex> abilityindex_;
+    std::unique_ptr<scripts::pet_ability> pet_ability_;
+    std::unique_ptr<scripts::exl_pet_ability> exl_pet_ability_;
+    std::unique_ptr<scripts::traps> traps_;
+    std::unique_ptr<scripts::property_pet> property_pet_;
+    std::unique_ptr<scripts::pet_egg> pet_egg_;
+    std::unique_ptr<scripts::property_wand> property_wand_;
+    std::unique_ptr<scripts::property> property_;
+    std::unique_ptr<scripts::dataglobal> dataglobal_;
+    std::unique_ptr<scripts::portal_arena> portalArena_;
+    std::unique_ptr<ui::uientry> uientry_;
+    std::unique_ptr<ui::channel> channel_;
+    std::unique_ptr<scripts::talentmgr> talentmgr_;
+    std::unique_ptr<scripts::gamedatamgr> gamedatamgr_;
     std::unique_ptr<GameEntry> gameEntry_;
-    std::unique_ptr<ui::playerteach_ui> playerteach_ui_;
-    std::unique_ptr<ui::fight> fight_;
-    std::unique_ptr<ui::revive> revive_;
+    std::unique_ptr<scripts::library> library_;
+    std::unique_ptr<scripts::MoneyControl> moneyControl_;
+    std::unique_ptr<ui::uiglobal> uiglobal_;
+    std::map<std::string, std::unique_ptr<ScriptTable>, std::less<>> windows_;
+    std::unique_ptr<SaveData> saveData_;
+    std::vector<std::unique_ptr<Module>> adopted_;
 };
 
 }  // namespace ck

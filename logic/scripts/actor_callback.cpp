@@ -9,6 +9,8 @@
 #include "../ui/playerteach_ui.h"
 #include "../ui/uiglobal.h"
 #include "global.h"
+#include "property.h"
+#include "property_pet.h"
 
 namespace ck::scripts {
 
@@ -75,10 +77,10 @@ void PlayerCallback::reset() {
     m_actor->SetCurHP(m_actor->GetMaxHP());
 }
 
-PropertyItem* PlayerCallback::GetPetProperty() {
+const PetRecord* PlayerCallback::GetPetProperty() {
     if (!m_curpet) return nullptr;
     Player& player = global().GetEntityManager().GetPlayer();
-    return host().property().GetPropertyTable("pet", player.GetCurPetName());
+    return game().property().pet.Find(player.GetCurPetName());
 }
 
 void PlayerCallback::OnDie(Entity* actor) {
@@ -89,14 +91,18 @@ void PlayerCallback::OnDie(Entity* actor) {
 }
 
 void PlayerCallback::OnRevive(Entity* actor) {
-    if (game().global().BOOL_PLAYER_DEATH_LOSE) {
-        m_recoverDur = 30;
-        m_bWaitPayRevive = true;
-        m_bShowRevive = true;
-        m_iCount = 0;
-        m_revTimeCount = 0;
+    if (!game().global().IsDeathLose()) {
+        StartSelfRecovery(actor);
         return;
     }
+    m_recoverDur = 30;
+    m_bWaitPayRevive = true;
+    m_bShowRevive = true;
+    m_iCount = 0;
+    m_revTimeCount = 0;
+}
+
+void PlayerCallback::StartSelfRecovery(Entity* actor) {
     if (!actor) return;
     m_maxHP = actor->GetMaxHP();
     m_curHP = actor->GetCurHP();
@@ -162,7 +168,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
         }
     }
 
-    if (g.GetGlobalMsg() == Value("msg_lose")) {
+    if (g.GetGlobalMsg().first == Value("msg_lose")) {
         layout.ShowWindow("revive", false);
         m_bLose = true;
     }
@@ -172,7 +178,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
         m_maxHP = actor->GetMaxHP();
         UiButton& drugBt = layout.GetFrame("revive").Child<UiButton>("DrugBt");
 
-        if (g.GetGlobalMsg() == Value("msg_giveup_revive")) {
+        if (g.GetGlobalMsg().first == Value("msg_giveup_revive")) {
             Print("player:msg_giveup_revive");
             layout.ShowWindow("revive", false);
             g.SendGlobalMsg("msg_dielose");
@@ -250,7 +256,7 @@ void PlayerCallback::OnAddBuff(Entity* actor, double state) {
     if (state != BT_BURNING && state != BT_FROZEN && state != BT_POISON) return;
     if (!(actor->GetCurHP() < actor->GetMaxHP() * 0.4)) return;
     g.SetDrugTeachNum(5);
-    global().SendScriptMsg("playerteach_ui", "DrugTeach", "wp", "lp", TeachItemNameIndex::ITEM_DRUG_CURE);
+    global().SendScriptMsg("playerteach_ui", "DrugTeach", "wp", "lp", ui::TeachItemNameIndex::ITEM_DRUG_CURE);
     host().level().Pause();
 }
 

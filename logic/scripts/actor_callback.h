@@ -12,9 +12,10 @@ namespace ck {
 class Global;
 class Player;
 class Pet;
-class PropertyItem;
 
 namespace scripts {
+
+struct PetRecord;
 
 // A callback table that reaches the game. Copies made with `new` share the game,
 // as they share the prototype's methods.
@@ -62,7 +63,8 @@ public:
     double m_crystalCurPoint = 0;
 
     void reset();
-    PropertyItem* GetPetProperty();
+    // The record of the summoned pet in the catalogue, or none.
+    const PetRecord* GetPetProperty();
 
     void OnLevelUp(Entity* actor);
     void OnAddBuff(Entity* actor, double state);
@@ -81,6 +83,8 @@ public:
     void OnStep2(Entity* actor) { Footstep(actor); }
     void OnAtk(Entity* actor);
     void OnDie(Entity* actor);
+    // The death's own recovery where a death does not lose the level.
+    void StartSelfRecovery(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

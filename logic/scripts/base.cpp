@@ -27,20 +27,35 @@ namespace scripts {
 
 base::base(Game& game) : Module(game) {}
 
+namespace {
+
+// u * (hi - lo) + lo for u just below 1 can round up to hi itself; the range is
+// half-open, so such a draw gives the last number before hi instead.
+double Below(double x, double lo, double hi) {
+    if ((hi > lo && x >= hi) || (hi < lo && x <= hi)) return std::nextafter(hi, lo);
+    return x;
+}
+
+}  // namespace
+
 double base::RandomFloat(double fmin, double fmax) const {
     double u = host().global().RandUniform();
-    return u * (fmax - fmin) + fmin;
+    return Below(u * (fmax - fmin) + fmin, fmin, fmax);
 }
 
 double base::RandomInt(double imin, double imax) const {
     double u = host().global().RandUniform();
-    return std::floor(u * (imax - imin) + imin);
+    return std::floor(Below(u * (imax - imin) + imin, imin, imax));
 }
 
 Value base::MergeTableNew(const Value& a, const Value& b, const Value& c, const Value& d, const Value& e,
                           const Value& f, const Value& g, const Value& h) const {
     Value out = a.copy();
-    if (!out.isTable()) out = Value(std::make_shared<Table>());
+    if (!out.isTable()) {
+        Print("MergeTableNew: the first argument is not a table");
+        out = Value(std::make_shared<Table>());
+    }
+    if (!b.isTable()) Print("MergeTableNew: the second argument is not a table");
     const Value* rest[] = {&b, &c, &d, &e, &f, &g, &h};
     for (const Value* v : rest) {
         if (!v->isTable()) continue;

@@ -2,10 +2,12 @@
 // vectors, draws from the host's uniform source, list merges and timed windows.
 #pragma once
 
-#include <optional>
+#include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
+#include "../core/callback_table.h"
 #include "../core/module.h"
 
 namespace ck {
@@ -13,11 +15,39 @@ namespace ck {
 inline constexpr int ENM_TP_MELEE = 0;
 inline constexpr int ENM_TP_RANGE = 1;
 
-// `new`: an independent copy of a prototype. C++ value semantics give the depth
-// rules (nested records copied, host references shared); dynamic values copy deeply.
+// A dynamic field of a typed prototype. A plain Value shares its tables when it is
+// copied; this one copies them, so that `New` of the prototype copies them too.
+class CopiedValue : public Value {
+public:
+    using Value::Value;
+    CopiedValue() = default;
+    CopiedValue(const Value& v) : Value(v) {}
+    CopiedValue(const CopiedValue& other) : Value(other.copy()) {}
+    CopiedValue(CopiedValue&&) = default;
+    CopiedValue& operator=(const CopiedValue& other) {
+        if (this != &other) Value::operator=(other.copy());
+        return *this;
+    }
+    CopiedValue& operator=(CopiedValue&&) = default;
+    CopiedValue& operator=(const Value& v) {
+        Value::operator=(v);
+        return *this;
+    }
+};
+
+// `new`: an independent copy of a prototype. A typed prototype holds its nested records
+// by value (or in CopiedValue fields), so its C++ copy is copied at every depth, while
+// host objects, held by pointer, stay shared. Anything that is not a record comes back as it is.
 template <class T>
 T New(const T& prototype) { return prototype; }
 inline Value New(const Value& prototype) { return prototype.copy(); }
+// A table held by shared pointer (a callback table) is copied, keeping its class.
+template <class T>
+std::shared_ptr<T> New(const std::shared_ptr<T>& prototype) {
+    if (!prototype) return nullptr;
+    if constexpr (std::is_base_of_v<CallbackTable, T>) return std::static_pointer_cast<T>(prototype->clone());
+    else return std::make_shared<T>(*prototype);
+}
 
 // A window shown for a while, then hidden by its owner's per-frame update.
 struct TextInfo {
@@ -45,11 +75,17 @@ public:
     // (up to the first gap); named fields of the appended lists are not taken.
     Value MergeTableNew(const Value& a, const Value& b, const Value& c = {}, const Value& d = {},
                         const Value& e = {}, const Value& f = {}, const Value& g = {}, const Value& h = {}) const;
-    // The same for typed lists: optional lists that are absent are skipped.
+    // The same for typed lists (they have no gaps); c to h are optional, nullptr when not given.
     template <class T>
-    std::vector<T> MergeTableNew(const std::vector<T>& a, std::initializer_list<const std::vector<T>*> rest) const {
+    std::vector<T> MergeTableNew(const std::vector<T>& a, const std::vector<T>& b,
+                                 std::type_identity_t<const std::vector<T>*> c = nullptr,
+                                 std::type_identity_t<const std::vector<T>*> d = nullptr,
+                                 std::type_identity_t<const std::vector<T>*> e = nullptr,
+                                 std::type_identity_t<const std::vector<T>*> f = nullptr,
+                                 std::type_identity_t<const std::vector<T>*> g = nullptr,
+                                 std::type_identity_t<const std::vector<T>*> h = nullptr) const {
         std::vector<T> out = a;
-        for (const auto* l : rest)
+        for (const auto* l : {&b, c, d, e, f, g, h})
             if (l) out.insert(out.end(), l->begin(), l->end());
         return out;
     }

@@ -1,10 +1,16 @@
-// The shared script library: the enemy factory, the crystal and player placement,
-// scripted sequences, timers and sound objects.
+// The shared script library: the machines levels and the wave manager run frame
+// by frame, the crystal and the player's placement, and the functions every level calls.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "../../host/enemy.h"
+#include "../../host/entity_manager.h"
 #include "../core/module.h"
 #include "actor_callback.h"
 
@@ -12,11 +18,130 @@ namespace ck {
 
 class CrystalTower;
 class InteractiveEntity;
-class Player;
+
+namespace scripts {
+class LevelScriptTable;
+}
+
+// ---------------------------------------------------------------------------
+// Scripted sequences, timers and sound objects (library_sequences.cpp)
+// ---------------------------------------------------------------------------
+
+// A looping sound at a place, on while the player is near.
+struct SoundTrigger {
+    Vector3 m_vCenter;
+    double m_fRadius = 0;     // start distance
+    double m_fRadiusOff = 0;  // stop distance
+    Entity* m_player = nullptr;
+    std::string m_strSound;
+    double m_fVolume = 1;  // carried; the host call takes no volume
+    bool m_bPlaying = false;
+    std::optional<double> m_times;  // -1: the loop stops when the player walks away
+    // Whether our loop is running on the host. A loop that outlives the player's
+    // leaving is not started a second time on the way back.
+    bool m_bSounding = false;
+
+    void update(Game& game);
+};
+
+// Random bursts of a sound at a place.
+struct SoundTriggerBugs {
+    Vector3 m_vCenter;
+    double m_fRadius = 0;
+    Entity* m_player = nullptr;
+    std::string m_strSound;
+    bool m_bPlaying = false;
+    double m_fVolume = 1;  // carried
+    double m_chance = 1;   // chance per second of a burst
+    double m_length = 0;   // seconds of the current burst
+    double m_times = 5;    // most repeats in a burst
+    double m_timer = 0;
+
+    void update(Game& game);
+};
+
+// Background sounds, looping.
+struct EnvSound {
+    std::string m_path = "audio\\";
+    std::vector<std::string> m_soundList;  // file names; an empty name is a gap
+    std::vector<double> m_volumeList;      // carried; playback applies no volume
+
+    void play(Game& game) const;
+};
+
+// A level's music player.
+struct GameMusic {
+    std::map<std::string, std::string, std::less<>> m_mscList;  // "bgm", "lose", "win", "boss" -> path
+    std::optional<std::string> m_curMsc;                        // the music started last
+
+    void playMsc(Game& game, std::string_view str);
+};
+
+// The count-down in the window "timecount".
+struct TimerWindow {
+    bool m_bSwitchOn = false;
+    double m_count = 5;  // seconds counted down
+    double m_timer = 0;  // whole seconds elapsed
+    double m_tick = 1;   // seconds since the last whole second
+    bool m_bFistFrame = true;
+    std::optional<std::string> m_key;  // the text key under the number
+
+    void update(Game& game);
+};
+
+// The timed step machine of every scripted tutorial sequence.
+class Scenario {
+public:
+    using Action = std::function<void(Scenario&)>;
+    struct Step {
+        double delay = 0;  // seconds since the step began
+        std::string label;  // not read by the machine
+        bool advance = false;
+        Action action;
+        bool over = false;  // the end marker "over"
+
+        static Step Over() {
+            Step s;
+            s.over = true;
+            return s;
+        }
+    };
+    using Schedule = std::vector<Step>;
+
+    // A fresh copy: switched on, step 1 of schedule 1, schedules 1 to 5 present.
+    explicit Scenario(Game& game);
+
+    void init(scripts::LevelScriptTable& level);
+    void nextStep(int n = 1);
+    void lastStep(int n = 1);
+    void setScene(int num);
+    void setSwitch(bool b) { m_bSwitchOn = b; }
+    void update();
+
+    Game& game() const { return *game_; }
+    // Step n (1-based) of schedule num, or null when there is none.
+    Step* step(int num, int n);
+
+    double m_timer = 0;
+    int m_step = 1;
+    std::map<int, Schedule> m_schedule;
+    int m_sceneNum = 1;
+    bool m_bSwitchOn = true;
+    scripts::LevelScriptTable* m_level = nullptr;
+    Player* m_player = nullptr;
+    Entity* m_crystal = nullptr;
+    EntityManager* m_entMgr = nullptr;
+    Action init2;  // a hook run at the end of init; empty in a fresh copy
+
+private:
+    Game* game_;
+};
 
 namespace scripts {
 
-// ---- Crystal and player placement ------------------------------------------
+// ---------------------------------------------------------------------------
+// Crystal and player placement (library_placement.cpp)
+// ---------------------------------------------------------------------------
 
 // The crystal's callback table; each crystal gets its own copy of the prototype.
 class cb_crystal : public CallbackTableOf<cb_crystal, ActorCallback> {
@@ -45,13 +170,28 @@ private:
     void Hit(Entity* crystal);
 };
 
-// ---- end of crystal and player placement -------------------------------------
-
 class library : public Module {
 public:
     explicit library(Game& game);
 
-    // ---- Crystal and player placement ----------------------------------------
+    // -----------------------------------------------------------------------
+    // Scripted sequences, timers and sound objects (library_sequences.cpp)
+    // -----------------------------------------------------------------------
+
+    // Marks every route stage passed, so the routing triggers no longer steer the enemy.
+    void RemoveAITrigger(Enemy* enemy) const;
+    // Shows the tutorial prompt with the text of key.
+    void SetTeachInfo(std::string_view key, const Value& Graphic = {}, bool bClickSkip = false) const;
+    void ClosePrompt() const;
+    void SetWaveCountTime(double num, const std::optional<std::string>& key = std::nullopt) const;
+    void SetGameWinData(double grade, double timer, double gold, double score) const;
+    void SetGameLoseData(double grade, double timer, double gold, double score) const;
+    void showTimerWindow(TimerWindow& timerWindow, double t,
+                         const std::optional<std::string>& key = std::nullopt) const;
+
+    // -----------------------------------------------------------------------
+    // Crystal and player placement (library_placement.cpp)
+    // -----------------------------------------------------------------------
     double tick = 0;  // read by no script
 
     std::string crystalEffect = "scene/effects/characters/dec_crystal.fxp";
@@ -80,11 +220,11 @@ public:
     void cb_RefreshComboData(double maxcombo);
     void RefreshGoldData();
     void RefreshCrystalData();
-    // ---- end of crystal and player placement ---------------------------------
 
 private:
     void initPlacement();
     std::unique_ptr<scripts::cb_crystal> cb_crystal_;
+    void SetResultData(std::string_view frame, double grade, double timer, double gold, double score) const;
 };
 
 }  // namespace scripts

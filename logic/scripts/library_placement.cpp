@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "../../host/ui/minimap.h"
-#include "../GameEntry.h"
+#include "../../host/ui/panels.h"
+#include "../SaveData.h"
 #include "../core/game.h"
 #include "../ui/uiglobal.h"
 #include "global.h"
@@ -28,11 +28,11 @@ struct Tier {
 // per call: the first one reached whose flag is not set. Returns whether one was.
 bool RefreshTiers(Game& game, double total, std::initializer_list<Tier> tiers) {
     for (const auto& t : tiers) *t.progress = std::min(total / t.threshold, 1.0);
-    auto& flags = game.global().g_achvInfo;
+    auto& g = game.global();
     for (const auto& t : tiers)
-        if (total >= t.threshold && !flags[t.id]) {
+        if (total >= t.threshold && !g.achieved(t.id)) {
             game.uiglobal().ShowPopWnd(t.id);
-            flags[t.id] = true;
+            g.g_achvInfo[t.id] = true;
             return true;
         }
     return false;
@@ -187,7 +187,7 @@ void library::cb_RefreshComboData(double maxcombo) {
                                 {{COMBO_LV1, &g.PROG_COMBO_LV1, ACHV_COMBO_LV1},
                                  {COMBO_LV2, &g.PROG_COMBO_LV2, ACHV_COMBO_LV2},
                                  {COMBO_LV3, &g.PROG_COMBO_LV3, ACHV_COMBO_LV3}});
-    if (granted) game().gameEntry().Save();
+    if (granted) game().saveData().Save();
 }
 
 void library::RefreshGoldData() {

@@ -1,25 +1,55 @@
 #include "wavemanager.h"
 
-#include "../../host/ui/button.h"
 #include "../core/game.h"
 #include "actor_callback.h"
+#include "../ui/uiglobal.h"
 #include "global.h"
+#include "portal_arena.h"
 
-namespace ck::scripts {
+namespace ck {
+
+void WaveMgr::reset(ScriptTable* level) {
+    auto& g = game_->global();
+    g.g_curLevelEntity = level;
+    g.ResetGameMode();
+    g.g_bChl = false;
+    g.g_bPorting = false;
+    g.msg_SkipCount = false;
+    game_->portalArena().Portal_arena.m_bOpened = false;
+    g.g_curDtActivedSum = 0;
+    g.g_curLevelScore = 0;
+    g.g_levelTime = 0;
+    g.g_levelGold = 0;
+    g.g_levelGrade = 0;
+    g.g_levelGoldDrop = 0;
+    g.g_deathCount = 0;
+    g.g_rewardTime = 0;
+    g.g_rewardDeathCount = 0;
+    g.g_rewardCombo = 0;
+    g.g_rewardCoinPick = 0;
+    g.g_rewardCryProt = 0;
+    g.g_lowestHPRate = 1;
+    g.g_drugTeachNumTemp = -1;
+    g.g_tempNumIsTeachEnchant = 0;
+    g.g_tempNumIsTeachFeed = 0;
+    g.g_tempNumIsTeachDt = 0;
+    m_textInfo = New(TextInfo{});
+    m_timeWindow = New(TimerWindow{});
+    // A lost level must not switch off the towers of the next one.
+    game_->uiglobal().g_bGameLose = false;
+    g.ResetGlobalMsg();
+}
 
 void WaveMgr::SetCrystalAdding(bool b) { game_->actorCallback().PlayerCallback()->m_bAddCrystal = b; }
 
-void WaveMgr::SendRecover() {
+void WaveMgr::SendToCrystalAndPlayer(std::string_view event) {
     Global& global = game_->host().global();
-    if (m_crystal) global.SendMessage(m_crystal, "msg_recover");
-    global.SendMessage(&global.GetEntityManager().GetPlayer(), "msg_recover");
+    if (m_crystal) global.SendMessage(m_crystal, event);
+    global.SendMessage(&global.GetEntityManager().GetPlayer(), event);
 }
 
-void WaveMgr::SendNextWave() {
-    Global& global = game_->host().global();
-    if (m_crystal) global.SendMessage(m_crystal, "msg_nextwave");
-    global.SendMessage(&global.GetEntityManager().GetPlayer(), "msg_nextwave");
-}
+void WaveMgr::SendRecover() { SendToCrystalAndPlayer("msg_recover"); }
+void WaveMgr::SendNextWave() { SendToCrystalAndPlayer("msg_nextwave"); }
 
 void WaveMgr::update() {
     Host& host = game_->host();
@@ -30,11 +60,11 @@ void WaveMgr::update() {
         host.level().Resume();
         g.SendGlobalMsg("msg_lose");
     }
-    if (!m_bLose && g.GetGlobalMsg() == Value("msg_dielose")) {
+    if (!m_bLose && g.GetGlobalMsg().first == Value("msg_dielose")) {
         m_bLose = true;
         SetCrystalAdding(false);
         host.layout().ShowWindow("losemenu", true);
-        host.global().PlayMusic("lose", 0);
+        m_music.playMsc(*game_, "lose");
     }
     FillCrystalBar();
 }
@@ -47,11 +77,13 @@ void WaveMgr::FillCrystalBar() {
     if (pc.m_crystalTimer < 1) return;
     pc.m_crystalTimer -= 1;
     pc.m_crystalRate += 1 / pc.m_addCrystalFullPoint;
+    auto& ui = game_->uiglobal();
+    ui.SetAddCrystalBarRatio(pc.m_crystalRate);
     if (pc.m_crystalRate >= 1) {
         g.g_bCrystalBarMax = true;
         g.g_bCrystalTaken = false;
-        game_->host().layout().GetFrame("figure").Child<UiButton>("GetDiaBt").Show(true);
+        ui.EnableShowGetDiamondBt(true);
     }
 }
 
-}  // namespace ck::scripts
+}  // namespace ck

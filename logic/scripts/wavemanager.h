@@ -1,30 +1,40 @@
-// The wave manager of a level: defeat, wave-break messages and the free-diamond bar.
+// The wave manager of a level: a prototype that each level copies with `new`.
 #pragma once
+
+#include "base.h"
+#include "library.h"
 
 namespace ck {
 
-class Entity;
 class Game;
-
-namespace scripts {
 
 class WaveMgr {
 public:
     explicit WaveMgr(Game& game) : game_(&game) {}
 
+    // Called from the level's Init before the waves start: sets the level and the
+    // game mode and sets every per-level global back. It cannot fail.
+    void reset(ScriptTable* level);
+
+    TextInfo m_textInfo;      // its banners
+    TimerWindow m_timeWindow;  // its count-down
+
     Entity* m_crystal = nullptr;  // the level's crystal, none in a level without one
     bool m_bLose = false;         // the defeat has been recorded
     bool m_bCrystalDown = false;  // the crystal's defeat has been posted
+    GameMusic m_music;            // the level fills its paths
 
+    // The free-diamond bar fills while this is on.
     void SetCrystalAdding(bool b);
-    void SendRecover();    // 4 s into a rest
-    void SendNextWave();   // when the next wave starts
-    void update();         // every frame of the level
+    void SendRecover();   // 4 s into a rest, to the crystal and the player
+    void SendNextWave();  // when the next wave starts
+    // Every frame of the level: the crystal's and the player's defeat, the bar's fill.
+    void update();
 
 private:
     void FillCrystalBar();
-    Game* game_;
+    void SendToCrystalAndPlayer(std::string_view event);
+    Game* game_;  // shared by copies, as `new` shares host and module references
 };
 
-}  // namespace scripts
 }  // namespace ck

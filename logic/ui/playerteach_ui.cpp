@@ -1,20 +1,66 @@
 #include "playerteach_ui.h"
 
+#include "../../host/ui/button.h"
+#include "../../host/ui/static.h"
 #include "../core/game.h"
+#include "uiglobal.h"
 
 namespace ck::ui {
 
 playerteach_ui::playerteach_ui(Game& game) : Module(game) { game.registerTable("playerteach_ui", *this); }
 
-const MethodTable& playerteach_ui::Methods() {
-    static const MethodTable t{{"DrugTeach", &playerteach_ui::DrugTeach}};
-    return t;
+double playerteach_ui::HandleClickEvent(const Value&, const Value&, double eventType) {
+    if (eventType < 0 || eventType > 50) return 1;
+    Global& global = host().global();
+    if (eventType == TE_PETHUNGRY) global.SendScriptMsg("fight", "PetHungryDialogOff", "lp", "wp", 0);
+    else if (eventType == TE_MARKET_GUIDE) global.SendScriptMsg("losemenu", "GuideDialogOff", "wp", "lp", 0);
+    return 1;
 }
 
-double playerteach_ui::DrugTeach(const Value&, const Value&, double index) {
-    if (index == TeachItemNameIndex::ITEM_DRUG_CURE) host().items().AddItem("drug", "rdcpoison");
-    host().layout().ShowWindow("prompt", true);
+double playerteach_ui::OnShowTalkPanel(std::string_view frm, std::string_view child, double direct) {
+    static constexpr std::string_view images[] = {"Talk_LT", "Talk_LB", "Talk_RT", "Talk_RB"};
+    Layout& layout = host().layout();
+    int dir = static_cast<int>(direct);
+    if (dir >= Talk_LT && dir <= Talk_RB)
+        layout.GetFrame("talkdialog").Child<UiStatic>("talksym").PlaySymbol(images[dir]);
+    layout.GetFrame(frm).Child<UiButton>(child).PlayAnimation(-1);
+    layout.ShowWindow("talkdialog", true);
+    layout.MoveToTop("talkdialog");
     return 1;
+}
+
+double playerteach_ui::OnCloseTalkPane(std::string_view frm, std::string_view child, const Value&) {
+    host().layout().GetFrame(frm).Child<UiButton>(child).StopAnimation();
+    host().layout().ShowWindow("talkdialog", false);
+    return 1;
+}
+
+void playerteach_ui::ShowPromptPanel(std::string_view key) {
+    host().layout().GetFrame("prompt").Child<UiStatic>("BackGround").SetText(key);
+    host().layout().ShowWindow("prompt", true);
+}
+
+void playerteach_ui::ClosePrompt() { host().layout().ShowWindow("prompt", false); }
+
+double playerteach_ui::DrugTeach(const Value&, const Value&, double index) {
+    if (index != TeachItemNameIndex::ITEM_DRUG_CURE) return 1;
+    host().items().AddItem("drug", "rdcpoison");
+    // With the potion drawer closed the prompt points at the item button; the bubble
+    // at the potion's row and the lesson's end belong to the tutorial's own steps.
+    if (!game().uiglobal().g_bShowItemList) ShowPromptPanel("teach_useitem");
+    return 1;
+}
+
+const MethodTable& playerteach_ui::Methods() {
+    static const MethodTable t{
+        {"HandleClickEvent", &playerteach_ui::HandleClickEvent},
+        {"OnShowTalkPanel", &playerteach_ui::OnShowTalkPanel},
+        {"OnCloseTalkPane", &playerteach_ui::OnCloseTalkPane},
+        {"ShowPromptPanel", &playerteach_ui::ShowPromptPanel},
+        {"ClosePrompt", &playerteach_ui::ClosePrompt},
+        {"DrugTeach", &playerteach_ui::DrugTeach},
+    };
+    return t;
 }
 
 }  // namespace ck::ui

@@ -1,20 +1,36 @@
-// The tutorial driver.
+// The tutorial driver: screens report numbered events to it, and it places the
+// talk bubble and the prompt.
 #pragma once
+
+#include <string_view>
 
 #include "../core/module.h"
 
 namespace ck::ui {
+
+// Tutorial events (0 to 50); 10000 is none.
+inline constexpr double TE_PETHUNGRY = 37;
+inline constexpr double TE_MARKET_GUIDE = 38;
 
 // Lesson indices of the in-battle item lessons.
 struct TeachItemNameIndex {
     static constexpr int ITEM_DRUG_CURE = 9;  // the cure potion "rdcpoison"
 };
 
+// Where the bubble's pointer sits.
+enum TalkPanelDir { Talk_LT = 0, Talk_LB = 1, Talk_RT = 2, Talk_RB = 3 };
+
 class playerteach_ui : public Module {
 public:
+    static constexpr const char* kWindow = "playerteach_ui";  // the table's name
     explicit playerteach_ui(Game& game);
 
-    // The in-battle potion lesson; the two leading values are not read.
+    double HandleClickEvent(const Value& lp, const Value& wp, double eventType);
+    double OnShowTalkPanel(std::string_view frm, std::string_view child, double direct);
+    double OnCloseTalkPane(std::string_view frm, std::string_view child, const Value& id);
+    void ShowPromptPanel(std::string_view key);
+    void ClosePrompt();
+    // The in-battle potion lesson; the two leading values are not read; returns 1.
     double DrugTeach(const Value& lp, const Value& wp, double index);
 
     static const MethodTable& Methods();
@@ -22,7 +38,3 @@ public:
 };
 
 }  // namespace ck::ui
-
-namespace ck::scripts {
-using ui::TeachItemNameIndex;
-}

@@ -1,51 +1,53 @@
 #include "revive.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "../../host/ui/button.h"
 #include "../core/game.h"
 #include "../scripts/global.h"
 #include "uiglobal.h"
+#include "uisound.h"
 
 namespace ck::ui {
 
-revive::revive(Game& game) : Module(game) { game.registerTable("revive", *this); }
-
-const MethodTable& revive::Methods() {
-    static const MethodTable t{
-        {"OnShow", &revive::OnShow},   {"OffShow", &revive::OffShow},
-        {"OnDrugBt", &revive::OnDrugBt}, {"OnResetReviveBt", &revive::OnResetReviveBt},
-        {"OnGiveUp", &revive::OnGiveUp},
-    };
-    return t;
-}
-
-void revive::OnShow(UiControl*) {
+void revive::OnShow(const Value&) {
     game().uiglobal().g_bShowRevive = true;
     host().ui().EnableGameInput(false);
 }
 
-void revive::OffShow(UiControl*) { host().ui().EnableGameInput(true); }
+void revive::OffShow(const Value&) { host().ui().EnableGameInput(true); }
 
-void revive::OnDrugBt(UiButton* button) {
+void revive::OnDrug(const Value&) {
     auto& g = game().global();
-    int deaths = std::clamp(static_cast<int>(g.GetDeathCount()), 1, static_cast<int>(std::size(ReviveDiamond)));
-    double price = ReviveDiamond[deaths - 1];
-    UiButton& bt = button ? *button : host().layout().GetFrame("revive").Child<UiButton>("DrugBt");
-    if (g.g_diamond < price) {
+    const int last = static_cast<int>(std::size(ReviveDiamond));
+    const int deaths = std::clamp(static_cast<int>(g.GetDeathCount()), 1, last);
+    const double price = ReviveDiamond[deaths - 1];
+    UiButton& bt = layout().GetFrame(kWindow).Child<UiButton>("DrugBt");
+    if (g.GetDiamond() < price) {
         bt.SetButtonState(0);
-        host().layout().ShowWindow("nomoneytip", true);
+        layout().DoModule("nomoneytip");
         host().level().Pause();
         return;
     }
-    g.g_diamond -= price;
-    // The revive sound's file is our choice until the UI sound table serves it.
-    host().global().PlaySound("audio/ui_revive.ogg", 0);
+    // Straight through the setter: the kit's money change would spend a trap's one-time-free flag.
+    g.setDiamond(g.GetDiamond() - price);
+    PlaySound(uisound.st_revive);
     bt.SetButtonState(1);
 }
 
-void revive::OnResetReviveBt() { host().layout().GetFrame("revive").Child<UiButton>("DrugBt").SetButtonState(0); }
+void revive::OnResetReviveBt() { layout().GetFrame(kWindow).Child<UiButton>("DrugBt").SetButtonState(0); }
 
-void revive::OnGiveUp() { game().global().SendGlobalMsg("msg_giveup_revive"); }
+void revive::OnFailed(const Value&) { game().global().SendGlobalMsg("msg_giveup_revive"); }
+
+const MethodTable& revive::Methods() {
+    static const MethodTable t{WindowModule::Methods(),
+                               {{"OnShow", &revive::OnShow},
+                                {"OffShow", &revive::OffShow},
+                                {"OnDrug", &revive::OnDrug},
+                                {"OnResetReviveBt", &revive::OnResetReviveBt},
+                                {"OnFailed", &revive::OnFailed}}};
+    return t;
+}
 
 }  // namespace ck::ui

@@ -1,25 +1,28 @@
 // The revive window: the paid revive offer after a death.
 #pragma once
 
-#include "../../host/ui/button.h"
-#include "../core/module.h"
+#include "window_module.h"
 
 namespace ck::ui {
 
-class revive : public Module {
+class revive : public WindowModule {
 public:
-    explicit revive(Game& game);
+    static constexpr const char* kWindow = "revive";
+    explicit revive(Game& game) : WindowModule(game, kWindow) {}
 
-    // Diamonds charged by the level's death count (the 4th and later deaths cost the last).
+    // Diamonds charged by the level's death count (a count of 0 counts as 1; the
+    // 4th and later deaths cost the last).
     static constexpr double ReviveDiamond[] = {1, 2, 3, 5};
 
-    void OnShow(UiControl* window);
-    void OffShow(UiControl* window);
+    void OnShow(const Value& window);
+    void OffShow(const Value& window);
     // A press of "DrugBt": charges the price and leaves the press state 1 for the
-    // player's callbacks; without enough diamonds the press state is cleared.
-    void OnDrugBt(UiButton* button);
+    // player's callbacks; without enough diamonds the level pauses for the no-money
+    // dialog and the press state is cleared, so it is never read as a revive.
+    void OnDrug(const Value& window);
     void OnResetReviveBt();
-    void OnGiveUp();
+    // The give-up button.
+    void OnFailed(const Value& window);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "headless/headless_host.h"
@@ -29,9 +30,20 @@ public:
         for (const auto& e : hostImpl->journal().errors()) ADD_FAILURE() << "host error: " << e;
     }
 
-    void Boot() { game->GameInit(); }
+    void Boot() { hostImpl->Boot(); }
     void Frames(long n) { hostImpl->Frames(n); }
     void Seconds(double s) { hostImpl->Seconds(s); }
+
+    // The player's hands and eyes. A refused action (hidden, greyed, unknown) answers false
+    // and is journaled under "click".
+    bool Click(std::string_view window, std::string_view control) { return hostImpl->windows().click(window, control); }
+    bool Check(std::string_view window, std::string_view control) { return hostImpl->windows().check(window, control); }
+    bool TapRow(std::string_view window, std::string_view control, double index) {
+        return hostImpl->windows().tapRow(window, control, index);
+    }
+    bool PressKey(double key) { return hostImpl->windows().pressKey(key); }
+    std::string Screen() const { return hostImpl->windows().screen(); }
+    bool Visible(std::string_view window) const { return hostImpl->windows().isVisible(window); }
 
     headless::HeadlessHost& host() { return *hostImpl; }
     headless::Journal& journal() { return hostImpl->journal(); }
@@ -45,5 +57,13 @@ public:
     std::unique_ptr<headless::HeadlessHost> hostImpl;
     std::unique_ptr<Game> game;
 };
+
+// A control of the headless window system as its own kind, to read what it shows.
+template <class T>
+T& ControlOf(HeadlessGame& g, std::string_view window, std::string_view control) {
+    auto* node = dynamic_cast<T*>(g.host().windows().findControl(window, control));
+    if (!node) throw std::runtime_error("no control " + std::string(window) + "." + std::string(control));
+    return *node;
+}
 
 }  // namespace ck::testing

@@ -7,6 +7,8 @@
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
 #include "logic/scripts/wavemanager.h"
+#include "logic/ui/fight.h"
+#include "logic/ui/playerteach_ui.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"
@@ -35,13 +37,10 @@ struct PlayerLevel {
         raise("msg_die");
         raise("msg_revive");
     }
-    std::string timeCount() {
-        auto& st = g.host().windows().window("revive").GetChild("TimeCount", UiKind::Static);
-        return static_cast<headless::HStatic&>(st).st.text;
-    }
-    UiButton& drugBt() { return g.host().windows().window("revive").Child<UiButton>("DrugBt"); }
+    std::string timeCount() { return testing::ControlOf<headless::HStatic>(g, "revive", "TimeCount").st.text; }
+    UiButton& drugBt() { return testing::ControlOf<headless::HButton>(g, "revive", "DrugBt"); }
     bool visible(std::string_view w) { return g.host().windows().isVisible(w); }
-    Value mailbox() { return global().GetGlobalMsg(); }
+    Value mailbox() { return global().GetGlobalMsg().first; }
 
     testing::HeadlessGame g;
 };
@@ -79,14 +78,14 @@ TEST(PlayerRevive, OfferCountsThirtyAndTimesOutAtThirtyFirstCount) {
 
 TEST(PlayerRevive, PaidPressRevivesAndSecondDeathStartsAgain) {
     PlayerLevel l;
-    l.global().g_diamond = 10;
+    l.global().setDiamond(10);
     l.g.host().windows().ShowWindow("fight", true);
     for (int death = 1; death <= 2; ++death) {
         SCOPED_TRACE(death);
         l.die();
         l.g.Frames(40);
         EXPECT_EQ(l.timeCount(), "29");
-        l.g.logic().CallTable("revive", "OnDrugBt", {});
+        l.g.Click("revive", "DrugBt");
         EXPECT_EQ(l.drugBt().GetButtonState(), 1);
         l.g.Frames(1);
         EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
@@ -97,14 +96,14 @@ TEST(PlayerRevive, PaidPressRevivesAndSecondDeathStartsAgain) {
         EXPECT_TRUE(l.g.journal().contains("analytics", "revive " + std::to_string(death)));
         EXPECT_TRUE(l.g.journal().contains("effect", "scene/effects/characters/resurrection.fxp at (0,0,0)"));
     }
-    EXPECT_EQ(l.global().g_diamond, 10 - 1 - 2);  // the price rises with the death count
+    EXPECT_EQ(l.global().GetDiamond(), 10 - 1 - 2);  // the price rises with the death count
 }
 
 TEST(PlayerRevive, PressWithoutDiamondsIsNeverARevive) {
     PlayerLevel l;
     l.die();
     l.g.Frames(2);
-    l.g.logic().CallTable("revive", "OnDrugBt", {});
+    l.g.Click("revive", "DrugBt");
     EXPECT_EQ(l.drugBt().GetButtonState(), 0);
     EXPECT_TRUE(l.visible("nomoneytip"));
     EXPECT_TRUE(l.g.host().level().IsPause());
@@ -119,7 +118,7 @@ TEST(PlayerRevive, GiveUpAndLoss) {
         PlayerLevel l;
         l.die();
         l.g.Frames(3);
-        l.g.logic().CallTable("revive", "OnGiveUp", {});
+        l.g.logic().CallTable("revive", "OnFailed", {});
         l.g.Frames(1);
         EXPECT_TRUE(l.g.journal().contains("print", "player:msg_giveup_revive"));
         EXPECT_EQ(l.mailbox(), Value("msg_dielose"));
@@ -129,7 +128,7 @@ TEST(PlayerRevive, GiveUpAndLoss) {
     }
     {
         PlayerLevel l;
-        l.global().g_diamond = 10;
+        l.global().setDiamond(10);
         l.die();
         l.g.Frames(3);
         l.global().SendGlobalMsg("msg_lose");
@@ -147,9 +146,9 @@ TEST(PlayerRevive, GiveUpAndLoss) {
 
 TEST(PlayerRevive, SelfRecoveryWhenDeathDoesNotLose) {
     PlayerLevel l;
-    l.global().BOOL_PLAYER_DEATH_LOSE = false;
     l.player().SetCurHP(0);
-    l.die();
+    l.raise("msg_die");
+    l.pc().StartSelfRecovery(&l.player());  // what msg_revive starts where a death does not lose
     EXPECT_EQ(l.timeCount(), "8");
     l.g.Frames(1);
     EXPECT_TRUE(l.visible("revive"));
@@ -239,7 +238,7 @@ TEST(PlayerSounds, DrawsPickTheSounds) {
         std::vector<Value> extra;
         if (c.attacker) {
             Enemy& e = l.g.host().world().NewEnemy(EnemyClass::GoblinWarrior);
-            e.LoadAttribute(c.attacker);
+            static_cast<headless::HEnemy&>(e).st.attribute = c.attacker;  // its id, without a record
             extra.push_back(Value(static_cast<HostObject*>(&e)));
         }
         l.g.host().random().script({c.draw});
@@ -266,7 +265,7 @@ TEST(PlayerLevelUp, RewardsAndHudCall) {
 
 TEST(PlayerState, ResetKeepsTheFreeDiamondBar) {
     PlayerLevel l(WithFrameTime(0.5));
-    scripts::WaveMgr wave(l.g.logic());
+    WaveMgr wave(l.g.logic());
     wave.SetCrystalAdding(true);
     for (int i = 0; i < 6; ++i) {
         l.g.Frames(1);
@@ -284,6 +283,74 @@ TEST(PlayerState, ResetKeepsTheFreeDiamondBar) {
     EXPECT_EQ(l.global().GetDeathCount(), 0);
     EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
     EXPECT_EQ(l.player().GetPos(), Vector3(5, 0, 5));
+}
+
+TEST(PlayerState, EveryLevelLoadAttachesTheOneSharedTable) {
+    testing::HeadlessGame g;
+    auto shared = g.logic().actorCallback().PlayerCallback();
+    for (double level : {1, 2}) {
+        g.logic().LoadOver(2, level);
+        EXPECT_EQ(g.host().world().GetPlayer().GetScriptCallback(), shared) << level;
+    }
+}
+
+TEST(WaveDefeat, CrystalDownPostsLossAndDeathLossShowsTheDefeat) {
+    PlayerLevel l;
+    WaveMgr wave(l.g.logic());
+    wave.m_music.m_mscList = {{"lose", "audio/lose.ogg"}};
+    CrystalTower& crystal = *l.g.logic().library().addCrystal({0, 0, 0});
+    wave.m_crystal = &crystal;
+    l.g.host().windows().ShowWindow("fight", true);
+    l.g.host().level().Pause();
+    crystal.SetCurHP(0);
+    wave.update();
+    EXPECT_EQ(l.mailbox(), Value("msg_lose"));
+    EXPECT_FALSE(l.visible("fight"));
+    EXPECT_FALSE(l.g.host().level().IsPause());
+    EXPECT_FALSE(l.visible("losemenu"));  // the crystal's defeat has its own sequence
+    l.global().SendGlobalMsg("msg_dielose");
+    wave.update();
+    wave.update();
+    EXPECT_TRUE(l.visible("losemenu"));
+    EXPECT_EQ(l.g.journal().of("music"), std::vector<std::string>{"audio/lose.ogg once fade 2"});
+}
+
+TEST(WaveDefeat, FullBarShowsTheTakeButtonAndStopsFilling) {
+    PlayerLevel l(WithFrameTime(1.5));
+    l.g.logic().uiglobal().KeepFigureWindow();
+    WaveMgr wave(l.g.logic());
+    l.pc().m_crystalRate = 1 - 1.0 / 600;
+    wave.SetCrystalAdding(true);
+    l.g.Frames(1);
+    wave.update();
+    EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 1);
+    EXPECT_TRUE(l.global().g_bCrystalBarMax);
+    EXPECT_FALSE(l.global().g_bCrystalTaken);
+    EXPECT_TRUE(testing::ControlOf<headless::HButton>(l.g, "figure", "GetDiaBt").st.visible);
+    EXPECT_EQ(l.g.logic().CallFunction("GetCrystalPointRate", {}), Value(1));
+    l.g.Frames(1);
+    wave.update();
+    EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 1);
+}
+
+TEST(RoutedLessons, LevelUpGradeBandsAndCurePotionLesson) {
+    struct Case {
+        double grade;
+        int achievement;  // 0: none
+    } cases[] = {{9, 0}, {10, ACHV_LV_1}, {19, ACHV_LV_1}, {20, ACHV_LV_2}, {59, ACHV_LV_3}, {60, ACHV_LV_4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        PlayerLevel l;
+        l.player().SetCurGrade(c.grade);
+        EXPECT_EQ(l.g.logic().CallTable("fight", "OnLevelUp", {}), Value(1));
+        for (int id : {ACHV_LV_1, ACHV_LV_2, ACHV_LV_3, ACHV_LV_4}) EXPECT_EQ(l.global().achieved(id), id == c.achievement);
+        EXPECT_EQ(l.g.journal().count("window", "show popwnd"), c.achievement ? 1u : 0u);
+    }
+    PlayerLevel l;
+    Value a[] = {"wp", "lp", ui::TeachItemNameIndex::ITEM_DRUG_CURE};
+    EXPECT_EQ(l.g.logic().CallTable("playerteach_ui", "DrugTeach", a), Value(1));
+    EXPECT_EQ(l.g.host().items().GetItemNum("drug", "rdcpoison"), 1);
+    EXPECT_TRUE(l.visible("prompt"));
 }
 
 // A table whose handlers answer, to see which answers reach the host.

@@ -142,7 +142,7 @@ TEST(Achievements, ComboRefresh) {
     EXPECT_EQ(g.PROG_COMBO_LV1, 1);
     EXPECT_DOUBLE_EQ(g.PROG_COMBO_LV2, 0.15);
     EXPECT_DOUBLE_EQ(g.PROG_COMBO_LV3, 0.015);
-    EXPECT_TRUE(g.g_achvInfo[ACHV_COMBO_LV1]);
+    EXPECT_TRUE(g.achieved(ACHV_COMBO_LV1));
     EXPECT_EQ(l.g.journal().count("window", "show popwnd"), 1u);
     EXPECT_EQ(l.g.journal().of("save").size(), 1u);
     Value b[] = {100};
@@ -158,20 +158,20 @@ TEST(Achievements, GoldAndDiamondsOneTierPerRefresh) {
     auto& g = l.global();
     g.g_goldTotal = 2 * GOLD_LV2;
     l.lib().RefreshGoldData();
-    EXPECT_TRUE(g.g_achvInfo[ACHV_GOLD_LV1]);
-    EXPECT_FALSE(g.g_achvInfo[ACHV_GOLD_LV2]);
+    EXPECT_TRUE(g.achieved(ACHV_GOLD_LV1));
+    EXPECT_FALSE(g.achieved(ACHV_GOLD_LV2));
     EXPECT_EQ(g.PROG_GOLD_LV2, 1);
     EXPECT_DOUBLE_EQ(g.PROG_GOLD_LV3, 0.2);
     l.lib().RefreshGoldData();
-    EXPECT_TRUE(g.g_achvInfo[ACHV_GOLD_LV2]);
-    EXPECT_FALSE(g.g_achvInfo[ACHV_GOLD_LV3]);
+    EXPECT_TRUE(g.achieved(ACHV_GOLD_LV2));
+    EXPECT_FALSE(g.achieved(ACHV_GOLD_LV3));
     g.g_diamondTotal = 99;
     l.lib().RefreshCrystalData();
-    EXPECT_FALSE(g.g_achvInfo[ACHV_CRYSTAL_LV1]);
+    EXPECT_FALSE(g.achieved(ACHV_CRYSTAL_LV1));
     EXPECT_DOUBLE_EQ(g.PROG_CRYSTAL_LV1, 0.99);
     g.g_diamondTotal = 100;
     l.lib().RefreshCrystalData();
-    EXPECT_TRUE(g.g_achvInfo[ACHV_CRYSTAL_LV1]);
+    EXPECT_TRUE(g.achieved(ACHV_CRYSTAL_LV1));
     EXPECT_TRUE(l.g.journal().of("save").empty());
 }
 

@@ -1,0 +1,103 @@
+// The player's pets and the egg stock, and the egg records from the catalogue.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "../../host/managers.h"
+#include "../../host/property.h"
+#include "../core.h"
+#include "../persistent.h"
+
+namespace ck::headless {
+
+class HPropertyMgr;
+
+struct PetAbility {
+    double id = 0;
+    double value = 0;
+};
+
+class HPet : public Pet {
+public:
+    HPet(HostCore& core, std::string key) : core_(core), key_(std::move(key)) {}
+
+    void Feed(double n) override;
+    void SetPetMaterial(double slot, std::string_view path) override;
+    double GetCurLP() override { return lp; }
+    double GetMaxLP() override { return maxLp; }
+    double GetCurGrade() override { return grade; }
+    double GetMaxGrade() override { return maxGrade; }
+    void SetCurGrade(double g) override { grade = g; }
+    void SetMaxGrade(double g) override { maxGrade = g; }
+    void SetBaseAbility(double id, double min, double max) override;
+    void ClearAbilityDataBase() override { database_.clear(); }
+    void AddRanAbilityToDataBase(double id, double min, double max, double kind) override;
+    void RandomPetAbility(double n) override;
+    void AppendRanHideAbility() override;
+
+    double lp = 0, maxLp = 100, grade = 0, maxGrade = 99;
+    // The abilities the pet has: its base ability first, then the random ones.
+    const std::vector<PetAbility>& abilities() const { return abilities_; }
+    const std::vector<PetAbility>& rolled() const { return rolled_; }
+    Value saveState() const;
+    void loadState(const Value& state);
+
+private:
+    struct Range {
+        double id, min, max;
+        bool fraction;
+    };
+    double draw(const Range& r);
+
+    HostCore& core_;
+    std::string key_;
+    std::optional<Range> base_;
+    std::vector<Range> database_;
+    std::vector<PetAbility> rolled_;
+    std::vector<PetAbility> abilities_;
+};
+
+class HPetManager : public PetManager, public Persistent {
+public:
+    HPetManager(HostCore& core, HPropertyMgr& property, UserItemMgr& items)
+        : core_(core), property_(property), items_(items) {}
+    void AddEgg(double level, double count) override;
+    double GetEggNum(double level) override { return eggs_[static_cast<int>(level)]; }
+    double GetPetLp(std::string_view key) override { return pet(key).lp; }
+    void SetPetLp(std::string_view key, double v) override { pet(key).lp = v; }
+    double GetPetGrade(std::string_view key) override { return pet(key).grade; }
+    void SetPetGrade(std::string_view key, double v) override { pet(key).grade = v; }
+    Pet* GetPetTable(std::string_view key) override;  // a catalogue pet the player owns
+    double GetEggCategoryNum() override;
+    double GetEggGoldPrice(double level) override { return eggField(level, "gold", "GetEggGoldPrice").asNumber(); }
+    double GetEggDiaPrice(double level) override { return eggField(level, "diamond", "GetEggDiaPrice").asNumber(); }
+    double GetEggGoldRanRate(double level) override {
+        return eggField(level, "GoldRanRate", "GetEggGoldRanRate").asNumber();
+    }
+    double GetEggDiaRanRate(double level) override {
+        return eggField(level, "DiamondRanRate", "GetEggDiaRanRate").asNumber();
+    }
+    double GetPetDataBaseNum(double level) override;
+    std::string GetDataBasePet(double level, double i) override;
+
+    // The state of a pet by key, owned or not (friendliness and grade are kept for any key).
+    HPet& pet(std::string_view key);
+
+    // Eggs by level, and each pet's friendliness, grade and abilities.
+    Value saveState() const override;
+    void loadState(const Value& state) override;
+
+private:
+    Value eggField(double level, std::string_view field, std::string_view call);
+
+    HostCore& core_;
+    HPropertyMgr& property_;
+    UserItemMgr& items_;
+    std::map<int, double> eggs_;
+    std::map<std::string, std::unique_ptr<HPet>, std::less<>> pets_;
+};
+
+}  // namespace ck::headless

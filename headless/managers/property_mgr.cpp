@@ -1,0 +1,250 @@
+#include "property_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace ck::headless {
+
+namespace {
+// A 0-based position within a 1-based list of n entries, or -1.
+long long Slot(double i, long long n) {
+    if (i < 0 || std::floor(i) != i || i >= static_cast<double>(n)) return -1;
+    return static_cast<long long>(i) + 1;
+}
+}  // namespace
+
+HPropertyItem::HPropertyItem(HostCore& core, std::string category, std::string key, TablePtr record)
+    : core_(core), category_(std::move(category)), key_(std::move(key)), record_(std::move(record)) {}
+
+std::string HPropertyItem::text(std::string_view field, std::string_view eggField) const {
+    Value v = record_->get(field);
+    if (v.isNil()) v = record_->get(eggField);
+    return v.isNumber() ? v.toString() : v.asString();
+}
+
+double HPropertyItem::number(const Value& v) {
+    if (v.isString()) return std::strtod(v.asString().c_str(), nullptr);
+    return v.asNumber();
+}
+
+double HPropertyItem::GetGrade() {
+    Value g = record_->get("Grade");
+    return number(g.isNil() ? record_->get("lv") : g);
+}
+
+void HPropertyItem::SetGrade(double g) { record_->set("Grade", g); }
+
+double HPropertyItem::GetPrice() {
+    Value p = record_->get("Price");
+    return number(p.isNil() ? record_->get("gold") : p);
+}
+
+double HPropertyItem::GetDiamondPrice() {
+    Value p = record_->get("Diamond");
+    return number(p.isNil() ? record_->get("diamond") : p);
+}
+
+static bool IsSaleField(const Value& v) { return v.isNil() || v.truthy(); }
+
+bool HPropertyItem::IsSale() { return IsSaleField(record_->get("bIsSale")); }
+
+bool HPropertyItem::isTrap(std::string_view call) const {
+    if (category_ == "trap") return true;
+    core_.journal.error(std::string(call) + " on " + category_ + " item " + key_ + ", not a trap");
+    return false;
+}
+
+TablePtr HPropertyItem::listField(std::string_view field) const {
+    TablePtr t = record_->get(field).asTable();
+    if (t) return t;
+    core_.journal.error("trap " + key_ + " has no " + std::string(field));
+    return std::make_shared<Table>();
+}
+
+double HPropertyItem::GetTrapType() { return isTrap("GetTrapType") ? record_->get("TrapType").asNumber() : 0; }
+
+double HPropertyItem::GetTagCount() {
+    TablePtr tags = isTrap("GetTagCount") ? listField("Tags") : nullptr;
+    return tags ? static_cast<double>(tags->length()) : 0;
+}
+
+std::string HPropertyItem::GetTagName(double j) {
+    if (!isTrap("GetTagName")) return "";
+    TablePtr tags = listField("Tags");
+    long long s = Slot(j, tags->length());
+    if (s < 0) {
+        core_.journal.error("GetTagName(" + FormatNumber(j) + ") of " + key_ + ": no such stat row");
+        return "";
+    }
+    return tags->get(s).asTable()->get("name").asString();
+}
+
+TablePtr HPropertyItem::tag(std::string_view name) const {
+    TablePtr tags = listField("Tags");
+    for (const auto& t : tags->list())
+        if (t.asTable()->get("name").asString() == name) return t.asTable();
+    core_.journal.error("trap " + key_ + " has no stat " + std::string(name));
+    return nullptr;
+}
+
+double HPropertyItem::GetTagData(std::string_view name, double level) {
+    if (!isTrap("GetTagData")) return 0;
+    TablePtr t = tag(name);
+    if (!t) return 0;
+    TablePtr levels = listField("property_list");
+    long long s = Slot(level, levels->length());
+    if (s < 0) {
+        core_.journal.error("GetTagData of " + key_ + ": no level " + FormatNumber(level));
+        return 0;
+    }
+    return levels->get(s).asTable()->get(t->get("field").asString()).asNumber();
+}
+
+bool HPropertyItem::IsPercentage(std::string_view name) {
+    if (!isTrap("IsPercentage")) return false;
+    TablePtr t = tag(name);
+    return t && t->get("percentage").truthy();
+}
+
+double HPropertyItem::GetMaxLevel() {
+    TablePtr levels = isTrap("GetMaxLevel") ? listField("property_list") : nullptr;
+    return levels ? static_cast<double>(levels->length()) : 0;
+}
+
+double HPropertyItem::perLevel(std::string_view list, double level) {
+    if (!isTrap(list)) return 0;
+    TablePtr values = listField(list);
+    long long s = Slot(level, values->length());
+    if (s < 0) {
+        core_.journal.error(std::string(list) + " of " + key_ + ": no level " + FormatNumber(level));
+        return 0;
+    }
+    return values->get(s).asNumber();
+}
+
+double HPropertyItem::GetLevel() { return isTrap("GetLevel") ? level_ : 0; }
+
+void HPropertyItem::SetLevel(double level) {
+    if (!isTrap("SetLevel")) return;
+    if (Slot(level, static_cast<long long>(GetMaxLevel())) < 0) {
+        core_.journal.error("SetLevel(" + FormatNumber(level) + ") of " + key_ + ": no such level");
+        return;
+    }
+    level_ = level;
+}
+
+void HPropertyMgr::load(std::string_view path) {
+    Entry* logic = core_.entry();
+    if (!logic) return;
+    Value cat = logic->CallTable(path, "property", {});
+    if (!cat.isTable()) {
+        core_.journal.error("LoadProperty " + std::string(path) + ": no catalogue");
+        return;
+    }
+    categories_.clear();
+    for (const auto& [name, category] : cat.asTable()->fields()) {
+        auto& items = categories_[name];
+        const TablePtr& t = category.asTable();
+        if (!t) continue;
+        for (const auto& key : t->list()) {
+            const std::string& k = key.asString();
+            Value record = t->get(k);
+            if (!record.isTable()) {
+                core_.journal.error("LoadProperty: " + name + " " + k + " has no record");
+                continue;
+            }
+            items.push_back(std::make_unique<HPropertyItem>(core_, name, k, record.asTable()->copy()));
+        }
+    }
+    loaded_ = true;
+    if (!pending_.isNil()) apply(pending_);
+    pending_ = {};
+}
+
+Value HPropertyMgr::saveState() const {
+    if (!loaded_) return pending_;
+    auto levels = std::make_shared<Table>();
+    auto shown = std::make_shared<Table>();
+    for (const auto& [category, list] : categories_)
+        for (const auto& i : list) {
+            if (category == "trap") levels->set(i->GetName(), i->GetLevel());
+            shown->set(category + "/" + i->GetName(), i->IsShow());
+        }
+    auto t = std::make_shared<Table>();
+    t->set("trapLevels", levels);
+    t->set("shown", shown);
+    return t;
+}
+
+void HPropertyMgr::loadState(const Value& state) {
+    if (!state.isTable()) return;
+    if (loaded_) apply(state);
+    else pending_ = state;
+}
+
+void HPropertyMgr::apply(const Value& state) {
+    if (Value levels = state.asTable()->get("trapLevels"); levels.isTable())
+        for (const auto& [key, l] : levels.asTable()->fields())
+            if (HPropertyItem* i = find("trap", key); i && l.isNumber()) i->SetLevel(l.asNumber());
+    if (Value shown = state.asTable()->get("shown"); shown.isTable())
+        for (const auto& [name, b] : shown.asTable()->fields()) {
+            auto slash = name.find('/');
+            if (slash == std::string::npos || !b.isBool()) continue;
+            if (HPropertyItem* i = find(name.substr(0, slash), name.substr(slash + 1))) i->SetShow(b.asBool());
+        }
+}
+
+const std::vector<std::unique_ptr<HPropertyItem>>* HPropertyMgr::items(std::string_view category) const {
+    auto it = categories_.find(category);
+    return it == categories_.end() ? nullptr : &it->second;
+}
+
+HPropertyItem* HPropertyMgr::find(std::string_view category, std::string_view key) const {
+    if (const auto* list = items(category))
+        for (const auto& i : *list)
+            if (i->GetName() == key) return i.get();
+    return nullptr;
+}
+
+const std::vector<std::unique_ptr<HPropertyItem>>* HPropertyMgr::categoryFor(std::string_view category,
+                                                                              std::string_view call) {
+    if (!loaded_) {
+        core_.journal.error(std::string(call) + " before LoadProperty");
+        return nullptr;
+    }
+    const auto* list = items(category);
+    if (!list) core_.journal.error(std::string(call) + ": no category " + std::string(category));
+    return list;
+}
+
+PropertyItem* HPropertyMgr::GetPropertyTable(std::string_view category, std::string_view key) {
+    if (!categoryFor(category, "GetPropertyTable")) return nullptr;
+    HPropertyItem* item = find(category, key);
+    if (!item) core_.journal.error("GetPropertyTable: no item " + std::string(category) + " " + std::string(key));
+    return item;
+}
+
+std::string HPropertyMgr::GetName(std::string_view category, double i) {
+    const auto* list = categoryFor(category, "GetName");
+    if (!list) return "";
+    long long s = Slot(i, static_cast<long long>(list->size()));
+    if (s < 0) {
+        core_.journal.error("GetName(" + std::string(category) + ", " + FormatNumber(i) + "): no such item");
+        return "";
+    }
+    return (*list)[static_cast<size_t>(s - 1)]->GetName();
+}
+
+double HPropertyMgr::GetCount(std::string_view category) {
+    const auto* list = categoryFor(category, "GetCount");
+    return list ? static_cast<double>(list->size()) : 0;
+}
+
+void HPropertyMgr::SortByItemGrade(std::string_view category) {
+    if (!categoryFor(category, "SortByItemGrade")) return;
+    auto& list = categories_.find(category)->second;
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->GetGrade() < b->GetGrade(); });
+}
+
+}  // namespace ck::headless

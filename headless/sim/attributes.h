@@ -1,0 +1,24 @@
+// The host's character data: fighting values per attribute id, by difficulty.
+// These are this headless host's own numbers, chosen so that every level plays.
+#pragma once
+
+#include <string_view>
+
+#include "../../host/enemy.h"
+
+namespace ck::headless {
+
+struct Attribute {
+    double maxHp = 100;
+    double exp = 0;  // experience a kill gives
+};
+
+// Difficulty 0 normal, 1 nightmare, 2 hell (as loaded with LoadXml).
+// nullptr when the id has no record.
+const Attribute* FindAttribute(std::string_view id, double difficulty);
+// What an enemy of a class has before (or without) an attribute record.
+Attribute ClassAttribute(EnemyClass cls, double difficulty);
+// The player's own record.
+Attribute PlayerAttribute(double difficulty);
+
+}  // namespace ck::headless

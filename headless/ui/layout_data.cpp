@@ -1,0 +1,164 @@
+#include "layout_data.h"
+
+namespace ck::headless {
+
+namespace {
+
+using K = UiKind;
+
+std::vector<WindowSpec> MakeLayout() {
+    // The victory and defeat screens share their result rollers.
+    const std::vector<ControlSpec> resultControls = {
+        {"Item1figure", K::Number}, {"Item2figure", K::Number}, {"Item4figure", K::Number},
+        {"Item5figure", K::Number}, {"Item6figure", K::Number}, {"Achieve", K::GradeStars}};
+    return {
+        // Front end and loading.
+        {"tolviclogo", {}},
+        {"logofrm", {}},
+        {"coplogo", {}, {"EffectOn"}, {"EffectOff"}},
+        {"enginelogo", {}, {"EffectOn"}, {"EffectOff"}},
+        {"mainmenu",
+         {{"start", K::Button, "StartGame"},
+          {"CreditBt", K::Button, "GameCredit"},
+          {"Achieve", K::Button, "OnAchieveSur"},
+          {"GameCenterSur", K::Button, "OnGameCenterSur"},
+          {"GameCenter", K::Static},
+          {"AtakePhoto", K::Button, "OnPhoto"},
+          {"ShareTex", K::Static},
+          {"GameQulity", K::Button, "OnGameQulity"},
+          {"NewVersion", K::Static},
+          {"VersionButton", K::Button, "OnVersion"}}},
+        {"selectsence", {}},
+        {"loading",
+         {{"Font", K::Static},
+          {"ClickStar", K::Static},
+          {"LoadingBg", K::Static},
+          {"Bar", K::LoadingBar},
+          {"ClickBt", K::Button, "OnClick"},
+          {"ShareGift", K::Static}}},
+        {"achieve", {}},
+
+        // Overlays and notices.
+        {"blackshield", {{"st", K::Static}}, {"EffectOn"}, {"EffectOff"}},
+        {"whiteshield", {}, {"OnEffect"}, {"OffEffect"}},
+        {"prompt",
+         {{"BackGround", K::Static},
+          {"Back", K::Static},
+          {"SkipAni", K::Static},
+          {"btn_ClickToSkip", K::Button, "OnClickSkip"}}},
+        {"talkdialog",
+         {{"talksym", K::Static}, {"TalkFont", K::Static}, {"OK", K::Button, "OnOk"}, {"OkSur", K::Static}}},
+        {"warming", {{"Font", K::Static}}, {"WarmingOn"}, {"WarmingOff"}},
+        {"warmingary", {{"Font", K::Static}}},
+        {"itemtips", {{"Close", K::Button}, {"TipFont", K::Static}}},
+        {"nomoneytip", {}},
+        {"illustration", {}, {}, {"EffectOff"}},
+        {"popwnd",
+         {{"Symbol", K::Static},
+          {"TextInfo", K::Static},
+          {"GetAwardFont", K::Static},
+          {"GetAward", K::Button, "OnGetAward"}},
+         {"popOn"},
+         {"popOff"}},
+        {"openeggani", {{"PetSymbol", K::Static}}, {"AnimationStop", "TextShowStop"}},
+
+        // The in-level HUD and its banners.
+        {"map", {{"smallmap", K::MiniMap}}},
+        {"fight",
+         {{"FireBt", K::CheckButton},
+          {"IceBt", K::CheckButton},
+          {"ThunderBt", K::CheckButton},
+          {"ItemShow", K::Button, "OnItemShow"},
+          {"TrapListBt", K::Button, "OnTrapListShow"},
+          {"PetListBt", K::Button, "OnPetListShow"},
+          {"PetState_Bt", K::Button}}},
+        {"figure",
+         {{"DiaSt", K::Static},
+          {"GoldSt", K::Static},
+          {"AddDiaBar", K::RatioBar},
+          {"GetDiaBt", K::Button, "OnGetDia"},
+          {"GetCryValue", K::Static}}},
+        {"crystaladd", {{"Count", K::Static}}},
+        {"pause", {{"CurWave", K::Static}, {"TotalWave", K::Static}}},
+        {"revive",
+         {{"DrugBt", K::Button, "OnDrug"},
+          {"TimeCount", K::Static},
+          {"Tip", K::Static},
+          {"Text", K::Static},
+          {"Count", K::Static},
+          {"ReviveFont", K::Static},
+          {"QuitFont", K::Static}}},
+        {"timecount", {{"Time", K::Number}, {"SkipFont", K::Static}}},
+        {"winmenu", resultControls},
+        {"losemenu", resultControls},
+        {"waveovertip", {{"Cur", K::Number}, {"Total", K::Number}}},
+        {"nextwavetip", {{"Cur", K::Number}, {"Total", K::Number}}},
+        {"fightsyn", {{"Sub", K::Number}, {"Base", K::Number}}},
+        {"leveltip", {{"Capture", K::Static}, {"LevelId", K::Static}}, {"TipOn"}},
+        {"traplist", {{"TrapItemList", K::Table}}},
+        {"petlist", {{"PetItemList", K::Table}}},
+        {"itemlist", {{"Item", K::Table}}},
+
+        // Market and its dialogs.
+        {"market", {{"DiaValue", K::Static}, {"GoldValue", K::Static}}},
+        {"tabpetframe", {{"pettable", K::Table}}},
+        {"equipupgrade",
+         {{"GoldBt", K::Button},
+          {"GoldValue", K::Static},
+          {"GoldSb", K::Static},
+          {"DiaBt", K::Button},
+          {"DiaValue", K::Static},
+          {"DiaSb", K::Static}}},
+        {"trapupgrade", {{"Infos", K::TextTableBox}}},
+        {"tabtrapframe", {}},
+
+        // The older shop tabs and their item detail panel.
+        {"trap", {{"TrapTable", K::List}}},
+        {"frame3d",
+         {{"DiaBt", K::Button},      {"DiaValue", K::Static},   {"Dia", K::Static},
+          {"GoldBt", K::Button},     {"GoldValue", K::Static},  {"Gol", K::Static},
+          {"WandLevel", K::Static},  {"AtkValueBg", K::Static}, {"AtkValue", K::Static},
+          {"WandMark", K::Static},   {"Hart", K::Static},       {"PetFriendly", K::ProgressBar},
+          {"Star", K::Static},       {"PetGradeBar", K::ProgressBar},
+          {"FeedPet1", K::Button},   {"FeedPet2", K::Button},   {"FeedSb1", K::Static},
+          {"FeedSb2", K::Static},    {"FeedValue1", K::Static}, {"FeedValue2", K::Static}}},
+
+        // Row templates.
+        {"trapitemfrm",
+         {{"TrapSym", K::Static}, {"TrapLv", K::Static}, {"TrapCost", K::Static}, {"MaskSt", K::CooldownMask}},
+         {}, {}, true},
+        {"petitemfrm",
+         {{"PetSym", K::Static},
+          {"PetGrade", K::Static},
+          {"GradeBar", K::ProgressBar},
+          {"GradeSym", K::Static},
+          {"FriendlyBar", K::ProgressBar},
+          {"Hart", K::Static},
+          {"MaskSt", K::CooldownMask},
+          {"IsSummonSym", K::Static}},
+         {}, {}, true},
+        {"druglistFrm", {{"DrugSym", K::Static}, {"DrugNum", K::Static}, {"PetMaskSt", K::CooldownMask}}, {}, {},
+         true},
+    };
+}
+
+}  // namespace
+
+const std::vector<WindowSpec>& LayoutWindows() {
+    static const std::vector<WindowSpec> windows = MakeLayout();
+    return windows;
+}
+
+const WindowSpec* FindWindowSpec(std::string_view name) {
+    for (const auto& w : LayoutWindows())
+        if (w.name == name) return &w;
+    return nullptr;
+}
+
+const ControlSpec* FindControlSpec(const WindowSpec& window, std::string_view name) {
+    for (const auto& c : window.controls)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+}  // namespace ck::headless

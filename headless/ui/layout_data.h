@@ -1,0 +1,40 @@
+// The headless layout: the windows the game addresses by name, their controls
+// with kinds, the handlers the layout names, and the key frames of their show and
+// hide effects. A window or control outside this data is misuse.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "../../host/ui/control.h"
+
+namespace ck::headless {
+
+struct ControlSpec {
+    std::string_view name;
+    UiKind kind = UiKind::Static;
+    std::string_view handler = {};  // method of the window module a click calls
+};
+
+struct WindowSpec {
+    std::string_view name;
+    std::vector<ControlSpec> controls;
+    std::vector<std::string_view> showFrames = {};  // key frames of the show effect, in order
+    std::vector<std::string_view> hideFrames = {};  // key frames of the hide effect
+    // A row template of tables: not a window of its own (no Init at layout load),
+    // its controls are copied into every row made from it.
+    bool rowTemplate = false;
+    UiKind kind = UiKind::Window;
+};
+
+// The one table; a new window goes in here.
+const std::vector<WindowSpec>& LayoutWindows();
+const WindowSpec* FindWindowSpec(std::string_view name);
+const ControlSpec* FindControlSpec(const WindowSpec& window, std::string_view name);
+
+// The layout file whose load creates the windows and raises their Init.
+inline constexpr std::string_view kLayoutFile = "ui/ui.lyt";
+// The event the layout binds to a window shown while a scene loads, fired when loading ends.
+inline constexpr std::string_view kLoadOverEvent = "loadover";
+
+}  // namespace ck::headless

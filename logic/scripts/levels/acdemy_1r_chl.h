@@ -1,0 +1,13 @@
+// The level table of scripts/levels/acdemy_1r_chl.
+#pragma once
+
+#include "level_table.h"
+
+namespace ck::scripts::levels {
+
+class acdemy_1r_chl : public LevelScriptTable {
+public:
+    explicit acdemy_1r_chl(Game& game) : LevelScriptTable(game, "scripts/levels/acdemy_1r_chl") {}
+};
+
+}  // namespace ck::scripts::levels

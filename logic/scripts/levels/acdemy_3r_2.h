@@ -1,0 +1,13 @@
+// The level table of scripts/levels/acdemy_3r_2.
+#pragma once
+
+#include "level_table.h"
+
+namespace ck::scripts::levels {
+
+class acdemy_3r_2 : public LevelScriptTable {
+public:
+    explicit acdemy_3r_2(Game& game) : LevelScriptTable(game, "scripts/levels/acdemy_3r_2") {}
+};
+
+}  // namespace ck::scripts::levels

@@ -1,0 +1,13 @@
+// The level table of scripts/levels/town_2r_3.
+#pragma once
+
+#include "level_table.h"
+
+namespace ck::scripts::levels {
+
+class town_2r_3 : public LevelScriptTable {
+public:
+    explicit town_2r_3(Game& game) : LevelScriptTable(game, "scripts/levels/town_2r_3") {}
+};
+
+}  // namespace ck::scripts::levels

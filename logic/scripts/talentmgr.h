@@ -1,0 +1,22 @@
+// The functions the host's talent manager calls by name.
+#pragma once
+
+#include "../core/module.h"
+
+namespace ck::scripts {
+
+class talentmgr : public Module {
+public:
+    explicit talentmgr(Game& game);
+
+    void CalalentGameData() {}
+    void AddTalentSuccess() {}
+    void AddTalentFail() {}
+    void PlayeOrCommonPointRemain() {}
+    void AllPlayerAndCommonPointOver() {}
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
+};
+
+}  // namespace ck::scripts

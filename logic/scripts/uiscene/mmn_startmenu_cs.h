@@ -1,0 +1,13 @@
+// The level table of scripts/uiscene/mmn_startmenu_cs.
+#pragma once
+
+#include "../levels/level_table.h"
+
+namespace ck::scripts::uiscene {
+
+class mmn_startmenu_cs : public LevelScriptTable {
+public:
+    explicit mmn_startmenu_cs(Game& game) : LevelScriptTable(game, "scripts/uiscene/mmn_startmenu_cs") {}
+};
+
+}  // namespace ck::scripts::uiscene

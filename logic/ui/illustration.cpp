@@ -1,0 +1,12 @@
+#include "illustration.h"
+
+namespace ck::ui {
+
+void illustration::EffectOff(const Value&) {}
+
+const MethodTable& illustration::Methods() {
+    static const MethodTable t{WindowModule::Methods(), {{"EffectOff", &illustration::EffectOff}}};
+    return t;
+}
+
+}  // namespace ck::ui

@@ -1,0 +1,22 @@
+// The level banner: it hides itself at its key frame.
+#pragma once
+
+#include "window_module.h"
+
+namespace ck::ui {
+
+class leveltip : public WindowModule {
+public:
+    static constexpr const char* kWindow = "leveltip";
+    explicit leveltip(Game& game) : WindowModule(game, kWindow) {}
+
+    void TipOn(const Value&) { layout().ShowWindow(kWindow, false); }
+
+    static const MethodTable& Methods() {
+        static const MethodTable t{WindowModule::Methods(), {{"TipOn", &leveltip::TipOn}}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+};
+
+}  // namespace ck::ui

@@ -1,0 +1,25 @@
+#include "logofrm.h"
+
+#include "../../host/ui/window.h"
+#include "../core/game.h"
+
+namespace ck::ui {
+
+logofrm::logofrm(Game& game) : Module(game) { game.registerTable("logofrm", *this); }
+
+void logofrm::OnShow(UiWindow* window) {
+    if (window) window->SetTimingMsg(3);
+}
+
+void logofrm::OnTimingMsg(UiControl*) {
+    host().layout().ShowWindow("logofrm", false);
+    host().layout().ShowWindow("mainmenu", true);
+    host().global().EnableRender3D(true);
+}
+
+const MethodTable& logofrm::Methods() {
+    static const MethodTable t{{"OnShow", &logofrm::OnShow}, {"OnTimingMsg", &logofrm::OnTimingMsg}};
+    return t;
+}
+
+}  // namespace ck::ui

@@ -1,0 +1,28 @@
+#include "market.h"
+
+#include "../core/game.h"
+#include "uiglobal.h"
+
+namespace ck::ui {
+
+void market::OnInit() {
+    st_DiaValue = Child<UiStatic>("DiaValue");
+    st_GoldValue = Child<UiStatic>("GoldValue");
+}
+
+void market::OffShowOver(const Value& window) {
+    if (!IsOwn(window)) return;
+    game().uiglobal().ShowFighMenu(bShowFight ? 1 : 0);
+    bShowFight = true;
+    if (bShowSelectLevle) {
+        layout().ShowWindow("selectsence", true);
+        bShowSelectLevle = false;
+    }
+}
+
+const MethodTable& market::Methods() {
+    static const MethodTable t{WindowModule::Methods(), {{"OffShowOver", &market::OffShowOver}}};
+    return t;
+}
+
+}  // namespace ck::ui

@@ -1,0 +1,27 @@
+// The market's trap page.
+#pragma once
+
+#include <string>
+
+#include "window_module.h"
+
+namespace ck::ui {
+
+class tabtrapframe : public WindowModule {
+public:
+    static constexpr const char* kWindow = "tabtrapframe";
+    explicit tabtrapframe(Game& game) : WindowModule(game, kWindow) {}
+
+    // The key of the trap chosen on the page.
+    std::string GetCurTrapName() const { return m_curTrapName; }
+
+    std::string m_curTrapName;
+
+    static const MethodTable& Methods() {
+        static const MethodTable t{WindowModule::Methods(), {{"GetCurTrapName", &tabtrapframe::GetCurTrapName}}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+};
+
+}  // namespace ck::ui

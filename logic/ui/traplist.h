@@ -1,0 +1,28 @@
+// The HUD's trap drawer.
+#pragma once
+
+#include "window_module.h"
+
+namespace ck::ui {
+
+class traplist : public WindowModule {
+public:
+    static constexpr const char* kWindow = "traplist";
+    explicit traplist(Game& game) : WindowModule(game, kWindow) {}
+
+    // Routed call: id 1 makes the next trap laid from the drawer free, any other id ends that.
+    double EnableFreeUse(const Value&, const Value&, double id) {
+        m_bFreeUse = id == 1;
+        return 1;
+    }
+
+    bool m_bFreeUse = false;
+
+    static const MethodTable& Methods() {
+        static const MethodTable t{WindowModule::Methods(), {{"EnableFreeUse", &traplist::EnableFreeUse}}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+};
+
+}  // namespace ck::ui

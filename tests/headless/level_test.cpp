@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "tests/headless/recorder.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+using testing::Log;
+using testing::Recorder;
+
+// A level module registered by its module path, as level tables are.
+class TestLevel : public ScriptTable {
+public:
+    TestLevel(Log& log, headless::HeadlessHost& host) : log_(log), host_(host) {}
+    void Init() { log_.push_back(at("Init")); }
+    void Update() { log_.push_back(at("Update")); }
+    static const MethodTable& Methods() {
+        static const MethodTable t{{"Init", &TestLevel::Init}, {"Update", &TestLevel::Update}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+
+    std::string at(const std::string& what) { return what + "@" + std::to_string(host_.core().frame); }
+
+private:
+    Log& log_;
+    headless::HeadlessHost& host_;
+};
+
+constexpr const char* kModule = "scripts/levels/test_1";
+
+// The entry points of a tiny entry module: the load callbacks, each logged with its
+// frame; LoadOver makes the level script entity as the game's does.
+struct LevelFixture : ::testing::Test {
+    explicit LevelFixture(headless::HeadlessOptions o = {}) : game(o), level(log, game.host()) {
+        Game& g = game.logic();
+        g.registerTable(kModule, level);
+        g.registerFunction("Update", [this](Args) {
+            if (requestAt == game.host().core().frame) {
+                game.host().host().level().LoadScene("scene/test.lv", 2, 1);
+                log.push_back(level.at("requested"));
+            }
+            return Value();
+        });
+        g.registerFunction("StartLoad", [this](Args) {
+            log.push_back(level.at("StartLoad"));
+            if (script) game.host().world().RemoveEntityRef(script, group::kLevelScript, false);
+            return Value();
+        });
+        g.registerFunction("OnLoad", [this](Args) {
+            log.push_back(level.at("OnLoad"));
+            return Value();
+        });
+        g.registerFunction("LoadOver", [this](Args) {
+            auto& em = game.host().world();
+            script = &em.NewScriptEntity(kModule, "level2");
+            em.AddEntityRef(script, group::kLevelScript);
+            log.push_back(level.at("LoadOver returns"));
+            return Value("level2");
+        });
+    }
+    Log only(const std::string& prefix) const {
+        Log out;
+        for (const auto& l : log)
+            if (l.starts_with(prefix)) out.push_back(l);
+        return out;
+    }
+
+    testing::HeadlessGame game;
+    Log log;
+    TestLevel level;
+    ScriptEntity* script = nullptr;
+    long requestAt = 1;
+};
+
+TEST_F(LevelFixture, LoadRunsInOrderOnTheFramesAfterTheRequest) {
+    game.Frames(4);
+    EXPECT_EQ(log, (Log{"requested@1", "StartLoad@2", "OnLoad@2", "LoadOver returns@3", "Init@3", "Update@4"}));
+}
+
+TEST_F(LevelFixture, NextLoadDropsThePreviousLevelScript) {
+    game.Frames(4);
+    log.clear();
+    requestAt = 5;
+    game.Frames(4);
+    EXPECT_EQ(log, (Log{"requested@5", "Update@5", "StartLoad@6", "OnLoad@6", "LoadOver returns@7", "Init@7",
+                        "Update@8"}));
+    EXPECT_FALSE(game.host().world().inGroup(game.host().world().find(2), group::kLevelScript));
+}
+
+// A window module whose timer the pause must not stop.
+class TimerWindow : public ScriptTable {
+public:
+    int fired = 0;
+    void OnTimingMsg(const Value&) { ++fired; }
+    static const MethodTable& Methods() {
+        static const MethodTable t{{"OnTimingMsg", &TimerWindow::OnTimingMsg}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+};
+
+TEST_F(LevelFixture, PauseStopsLevelAndActorsButNotWindowTimers) {
+    game.Frames(4);  // loaded and running
+    Log events;
+    auto actor = std::make_shared<Recorder>(events);
+    Enemy& e = game.host().world().NewEnemy(EnemyClass::GoblinWarrior);
+    game.host().world().AddEntityRef(&e, group::kEnemy);
+    e.SetScriptCallback(actor);
+    TimerWindow window;
+    game.logic().registerTable("waveovertip", window);
+    auto& lvl = game.host().host().level();
+
+    lvl.Resume();  // not paused: harmless
+    EXPECT_FALSE(lvl.IsPause());
+    lvl.Pause();
+    game.host().host().layout().GetFrame("waveovertip").SetTimingMsg(0.2);
+    int updates = actor->updates;
+    size_t levelUpdates = only("Update").size();
+    game.Frames(10);
+    EXPECT_EQ(actor->updates, updates);
+    EXPECT_EQ(only("Update").size(), levelUpdates);
+    EXPECT_EQ(window.fired, 1);
+
+    lvl.Resume();
+    game.Frames(2);
+    EXPECT_EQ(actor->updates, updates + 2);
+    EXPECT_EQ(only("Update").size(), levelUpdates + 2);
+}
+
+struct TrackFixture : LevelFixture {
+    static headless::HeadlessOptions options() {
+        headless::HeadlessOptions o;
+        o.frameTime = 0.25;
+        o.cameraTrackTime = 2;
+        return o;
+    }
+    TrackFixture() : LevelFixture(options()) {}
+};
+
+TEST_F(TrackFixture, CameraTrackReportsItsEndOnceAfterItsTime) {
+    int over = 0;
+    game.logic().registerFunction("CameraTrackOver", [&](Args) {
+        ++over;
+        log.push_back(level.at("CameraTrackOver"));
+        return Value();
+    });
+    requestAt = -1;
+    game.host().host().level().GameraTrackIn(6);
+    game.Frames(7);
+    EXPECT_EQ(over, 0);
+    game.Frames(1);
+    EXPECT_EQ(only("Camera"), (Log{"CameraTrackOver@8"}));
+    game.Frames(10);
+    EXPECT_EQ(over, 1);
+}
+
+TEST(Level, UnknownLevelTableIsLoggedNotFatal) {
+    testing::HeadlessGame g;
+    auto& em = g.host().world();
+    em.AddEntityRef(&em.NewScriptEntity("scripts/levels/nosuch", "level9"), group::kLevelScript);
+    g.Frames(2);
+    EXPECT_TRUE(g.journal().contains("print", "unknown table scripts/levels/nosuch (calling Init)"));
+}
+
+}  // namespace
+}  // namespace ck

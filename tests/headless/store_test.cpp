@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+struct StoreFixture : ::testing::Test {
+    StoreFixture() {
+        dir = fs::temp_directory_path() /
+              ("ck_store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "save.json").string();
+    }
+    ~StoreFixture() override { fs::remove_all(dir); }
+
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    static void put(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    std::vector<fs::path> aside() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
+        return out;
+    }
+    static Value record(double gold) {
+        auto t = std::make_shared<Table>();
+        t->set("m_gold", gold);
+        t->set("m_bFistRun", false);
+        t->set("m_data103", "pet1");
+        auto nested = std::make_shared<Table>(std::initializer_list<Value>{1, "two", true});
+        nested->set(0, "zero");
+        nested->set(-3, 3.25);
+        t->set("nested", nested);
+        return t;
+    }
+
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(StoreFixture, RoundTripsARecordWithItsVersion) {
+    headless::Store s(path);
+    ASSERT_TRUE(s.write(record(1234.5), 1.2));
+    auto got = headless::Store(path).read();
+    ASSERT_TRUE(got.found);
+    EXPECT_TRUE(got.message.empty());
+    EXPECT_EQ(got.version, 1.2);
+    const auto& t = *got.record.asTable();
+    EXPECT_EQ(t.get("m_gold"), Value(1234.5));
+    EXPECT_EQ(t.get("m_bFistRun"), Value(false));
+    EXPECT_EQ(t.get("m_data103"), Value("pet1"));
+    const auto& n = *t.get("nested").asTable();
+    EXPECT_EQ(n.length(), 3);
+    EXPECT_EQ(n.get(2), Value("two"));
+    EXPECT_EQ(n.get(0), Value("zero"));
+    EXPECT_EQ(n.get(-3), Value(3.25));
+    EXPECT_FALSE(fs::exists(s.tempPath()));
+}
+
+TEST_F(StoreFixture, DeathBeforeTheRenameLeavesThePreviousRecord) {
+    headless::Store s(path);
+    ASSERT_TRUE(s.write(record(1), 1.3));
+    ASSERT_TRUE(s.write(record(2), 1.3));
+    s.failBeforeRename = true;
+    EXPECT_FALSE(s.write(record(3), 1.3));
+    EXPECT_TRUE(fs::exists(s.tempPath()));  // the half-done write is left behind
+    auto got = headless::Store(path).read();
+    ASSERT_TRUE(got.found);
+    EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(2));
+    // The generation before is kept readable beside it.
+    auto prev = headless::Store(s.previousPath()).read();
+    ASSERT_TRUE(prev.found);
+    EXPECT_EQ(prev.record.asTable()->get("m_gold"), Value(1));
+    // A later write goes through over the leftover temp file.
+    s.failBeforeRename = false;
+    ASSERT_TRUE(s.write(record(4), 1.3));
+    EXPECT_EQ(headless::Store(path).read().record.asTable()->get("m_gold"), Value(4));
+}
+
+TEST_F(StoreFixture, DamagedRecordIsSetAsideAndTheGameStartsFresh) {
+    const char* damaged[] = {
+        "",                                       // empty
+        "{\"version\": 1.3, \"record\": {\"m_go",  // truncated
+        "not json at all",
+        "[1, 2, 3]",
+        "{\"version\": \"1.3\", \"record\": {}}",  // no numeric version
+        "{\"version\": 1.3}",                       // no record
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        put(path, text);
+        auto got = headless::Store(path).read();
+        EXPECT_FALSE(got.found);
+        EXPECT_NE(got.message.find("could not be read"), std::string::npos);
+        EXPECT_NE(got.message.find("fresh record"), std::string::npos);
+        EXPECT_FALSE(fs::exists(path));
+        auto kept = aside();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(slurp(kept[0]), text);
+        // A second damaged record gets a name of its own.
+        put(path, text);
+        headless::Store(path).read();
+        EXPECT_EQ(aside().size(), 2u);
+        EXPECT_EQ(slurp(kept[0]), text);
+    }
+}
+
+TEST_F(StoreFixture, DamagedRecordFallsBackToThePreviousGeneration) {
+    headless::Store s(path);
+    ASSERT_TRUE(s.write(record(10), 1.3));
+    ASSERT_TRUE(s.write(record(20), 1.3));
+    put(path, "{\"version\": 1.3, \"rec");
+    auto got = headless::Store(path).read();
+    ASSERT_TRUE(got.found);
+    EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(10));
+    EXPECT_NE(got.message.find("previous record"), std::string::npos);
+    EXPECT_EQ(aside().size(), 1u);
+}
+
+// The logic side of a load: the record's fill and the migration hook, logged in order.
+struct Recording : headless::Persistent, SaveRecordSource {
+    std::vector<std::string> log;
+    double gold = 0;
+    Value toRecord() override {
+        auto t = std::make_shared<Table>();
+        t->set("m_gold", gold);
+        return t;
+    }
+    void fillFrom(const Value& r) override {
+        gold = r.asTable()->get("m_gold").asNumber();
+        log.push_back("fill");
+    }
+    Value saveState() const override { return {}; }
+    void loadState(const Value&) override {}
+};
+
+TEST_F(StoreFixture, OlderVersionMigratesDuringLoadOnly) {
+    struct Case {
+        double stored;
+        bool migrates;
+    } cases[] = {{1, true}, {1.2, true}, {1.3, false}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(headless::Store(path).write(record(77), c.stored));
+        headless::HeadlessOptions o;
+        o.savePath = path;
+        o.version = 1.3;
+        testing::HeadlessGame g(o);
+        Recording logic;
+        g.logic().setSaveRecordSource(&logic);
+        g.logic().registerFunction("OnVersionUpdate", [&](Args a) {
+            logic.log.push_back("OnVersionUpdate " + a[0].toString() + " " + a[1].toString());
+            return Value();
+        });
+        g.host().host().global().Load();
+        std::vector<std::string> want{"fill"};
+        if (c.migrates) want.push_back("OnVersionUpdate " + FormatNumber(c.stored) + " 1.3");
+        EXPECT_EQ(logic.log, want);
+        EXPECT_EQ(logic.gold, 77);
+        // Saving writes the running version: the next load migrates nothing.
+        g.host().host().global().Save();
+        EXPECT_EQ(headless::Store(path).read().version, 1.3);
+    }
+}
+
+TEST_F(StoreFixture, FreshInstallAndDamagedRecordLeaveTheDefaults) {
+    for (bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (damaged) put(path, "{");
+        headless::HeadlessOptions o;
+        o.savePath = path;
+        testing::HeadlessGame g(o);
+        Recording logic;
+        g.logic().setSaveRecordSource(&logic);
+        g.host().host().global().Load();
+        EXPECT_TRUE(logic.log.empty());
+        auto prints = g.journal().of("print");
+        EXPECT_EQ(prints.size(), damaged ? 1u : 0u);
+    }
+}
+
+TEST_F(StoreFixture, ManagersKeepTheirStateAcrossRuns) {
+    headless::HeadlessOptions o;
+    o.savePath = path;
+    {
+        testing::HeadlessGame g(o);
+        Recording logic;
+        g.logic().setSaveRecordSource(&logic);
+        auto& items = g.host().host().items();
+        items.AddItem("drug", "item_fire_stone");
+        items.AddItem("drug", "item_fire_stone");
+        items.SetLevleGrade(0, 2, 1, 3);
+        items.HasStartGame();
+        g.host().host().talents().AddCommonPoint(4);
+        g.host().world().player().SetCurGrade(7);
+        g.host().host().global().Save();
+    }
+    testing::HeadlessGame g(o);
+    Recording logic;
+    g.logic().setSaveRecordSource(&logic);
+    g.host().host().global().Load();
+    auto& items = g.host().host().items();
+    EXPECT_EQ(items.GetItemNum("drug", "item_fire_stone"), 2);
+    EXPECT_EQ(items.GetLevleGrade(0, 2, 1), 3);
+    EXPECT_TRUE(items.IsStartGame());
+    EXPECT_EQ(g.host().host().talents().GetCommonPoint(), 4);
+    EXPECT_EQ(g.host().world().player().GetCurGrade(), 7);
+}
+
+TEST_F(StoreFixture, FailedSaveIsReportedNotClaimed) {
+    fs::create_directories(path);  // a folder where the record should be: nothing can replace it
+    headless::HeadlessOptions o;
+    o.savePath = path;
+    testing::HeadlessGame g(o);
+    Recording logic;
+    g.logic().setSaveRecordSource(&logic);
+    g.host().host().global().Save();
+    auto saves = g.journal().of("save");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_TRUE(saves[0].starts_with("record not saved: "));
+}
+
+}  // namespace
+}  // namespace ck

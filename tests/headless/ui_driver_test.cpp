@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "logic/scripts/global.h"
+#include "tests/headless/ui_recorder.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST(UiDriver, AClickCallsTheHandlerTheLayoutNamesWithTheControlsWindow) {
+    testing::HeadlessGame g;
+    testing::UiRecorder prompt;
+    g.logic().registerTable("prompt", prompt);
+    g.host().windows().ShowWindow("prompt", true);
+    prompt.clear();
+    EXPECT_TRUE(g.Click("prompt", "btn_ClickToSkip"));
+    EXPECT_EQ(prompt.log, Log{"OnClickSkip"});
+    EXPECT_EQ(prompt.objects[0], &g.host().windows().GetFrame("prompt"));
+}
+
+TEST(UiDriver, AClickOnAHiddenOrGreyedControlIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(UiWindow&, UiButton&)> set;
+        bool reaches;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"usable", [](UiWindow&, UiButton& b) { b.SetDisable(true); }, true, ""},
+        {"greyed", [](UiWindow&, UiButton& b) { b.SetDisable(false); }, false, "greyed"},
+        {"greyed window", [](UiWindow& w, UiButton&) { w.SetDisable(false); }, false, "greyed"},
+        {"hidden button", [](UiWindow&, UiButton& b) { b.Show(false); }, false, "hidden"},
+        {"hidden window", [](UiWindow& w, UiButton&) { w.SetVisible(false); }, false, "hidden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::HeadlessGame g;
+        testing::UiRecorder talk;
+        g.logic().registerTable("talkdialog", talk);
+        auto& ui = g.host().windows();
+        ui.ShowWindow("talkdialog", true);
+        UiWindow& w = ui.GetFrame("talkdialog");
+        auto& ok = w.Child<UiButton>("OK");
+        c.set(w, ok);
+        talk.clear();
+        EXPECT_EQ(g.Click("talkdialog", "OK"), c.reaches);
+        EXPECT_EQ(talk.log, c.reaches ? Log{"OnOk"} : Log{});
+        if (!c.reaches) {
+            EXPECT_TRUE(g.journal().contains("click", std::string("refused click talkdialog.OK: ") + c.why));
+            EXPECT_EQ(ok.GetButtonState(), 0);
+        }
+    }
+}
+
+TEST(UiDriver, APressedButtonReadsStateOneUntilTheGameResetsIt) {
+    testing::HeadlessGame g;
+    auto& ui = g.host().windows();
+    ui.ShowWindow("revive", true);
+    g.logic().global().setDiamond(5);  // the game's own handler charges the press
+    auto& bt = ui.GetFrame("revive").Child<UiButton>("DrugBt");
+    EXPECT_EQ(bt.GetButtonState(), 0);
+    g.Click("revive", "DrugBt");
+    EXPECT_EQ(bt.GetButtonState(), 1);
+    bt.SetButtonState(0);
+    EXPECT_EQ(bt.GetButtonState(), 0);
+}
+
+TEST(UiDriver, ACheckButtonTogglesAndRaisesOnCheck) {
+    testing::HeadlessGame g;
+    testing::UiRecorder fight;
+    g.logic().registerTable("fight", fight);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("fight", true);
+    fight.clear();
+    auto& ice = ui.GetFrame("fight").Child<UiCheckButton>("IceBt");
+    EXPECT_TRUE(g.Check("fight", "IceBt"));
+    EXPECT_TRUE(ice.IsCheck());
+    EXPECT_EQ(fight.log, Log{"OnCheck"});
+    EXPECT_FALSE(g.Check("fight", "ItemShow"));  // a push button is not checked
+}
+
+TEST(UiDriver, TableRowsAreWindowsAndTapsHonourEnableItem) {
+    testing::HeadlessGame g;
+    testing::UiRecorder traplist;
+    g.logic().registerTable("traplist", traplist);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("traplist", true);
+    traplist.clear();
+    auto& table = ui.GetFrame("traplist").Child<UiTable>("TrapItemList");
+    table.AddItem("trapitemfrm", "trap", "trap_fire", 1);
+    table.AddItem("trapitemfrm", "trap", "trap_ice", 1);
+    EXPECT_EQ(table.GetItemNum(), 2);
+    EXPECT_EQ(&ui.GetFrame("trapitemfrm1"), &table.GetItem(1));
+    EXPECT_EQ(&table.GetItemByName("trap_ice"), &table.GetItem(1));
+    table.GetItem(1).Child<UiStatic>("TrapCost").SetString(120);
+
+    table.EnableItem(1, false);  // not inverted: false greys the row
+    EXPECT_FALSE(g.TapRow("traplist", "TrapItemList", 1));
+    EXPECT_FALSE(g.TapRow("traplist", "TrapItemList", 2));
+    EXPECT_TRUE(traplist.log.empty());
+    table.EnableItem(1, true);
+    EXPECT_TRUE(g.TapRow("traplist", "TrapItemList", 1));
+    table.GetItemData(1);
+    EXPECT_EQ(traplist.log, (Log{"OnItemSelect", "OnGetItemData"}));
+    EXPECT_NE(g.Screen().find("TrapCost (UiStatic) \"120\""), std::string::npos) << g.Screen();
+}
+
+TEST(UiDriver, DisAbleItemWithTrueMakesATabUsable) {
+    testing::HeadlessGame g;
+    testing::UiRecorder market;
+    g.logic().registerTable("market", market);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("market", true);
+    market.clear();
+    auto& tabs = ui.GetFrame("market").Child<UiTabControl>("Tabs");
+    g.expectHostErrors(1);  // not in the layout data: known misuse, still served
+    tabs.AddLable("staff", "a", "b", "c");
+    tabs.AddLable("pet", "a", "b", "c");
+    tabs.DisAbleItem(1, false);
+    EXPECT_FALSE(g.TapRow("market", "Tabs", 1));
+    tabs.DisAbleItem(1, true);
+    EXPECT_TRUE(g.TapRow("market", "Tabs", 1));
+    EXPECT_EQ(tabs.GetCurIndex(), 1);
+    EXPECT_EQ(market.log, (Log{"OnClickLable", "OnSelectLable"}));
+}
+
+TEST(UiDriver, AKeyGoesToTheTopmostShownWindowThatAnswersIt) {
+    testing::HeadlessGame g;
+    testing::UiRecorder fight, mainmenu;
+    testing::KeylessRecorder overlay;
+    g.logic().registerTable("fight", fight);
+    g.logic().registerTable("mainmenu", mainmenu);
+    g.logic().registerTable("blackshield", overlay);
+    auto& ui = g.host().windows();
+    ui.GetFrame("fight").SetPriority(2);
+    ui.GetFrame("blackshield").SetPriority(0);
+    ui.ShowWindow("blackshield", true);  // on top, but answers no keys
+    ui.ShowWindow("fight", true);
+    fight.clear();
+    EXPECT_TRUE(g.PressKey(27));
+    EXPECT_EQ(fight.log, Log{"OnKeyUp"});
+    EXPECT_EQ(fight.objects[0], &ui.GetFrame("fight"));
+
+    ui.ShowWindow("mainmenu", true);  // layer 1: above the HUD; leaves the back key to the host
+    mainmenu.keyConsumed = false;
+    EXPECT_FALSE(g.PressKey(27));
+    EXPECT_EQ(std::count(mainmenu.log.begin(), mainmenu.log.end(), "OnKeyUp"), 1);
+
+    ui.HideAll();
+    EXPECT_FALSE(g.PressKey(27));
+}
+
+TEST(UiDriver, TheScreenShowsShownWindowsWithTheirShownControls) {
+    testing::HeadlessGame g;
+    auto& ui = g.host().windows();
+    UiWindow& figure = ui.GetFrame("figure");
+    figure.Child<UiStatic>("GoldSt").SetString(1250);
+    figure.Child<UiStatic>("GetCryValue").Show(false);
+    figure.Child<UiRatioBar>("AddDiaBar").SetRation(0.5);
+    ui.GetFrame("warming").Child<UiStatic>("Font").SplicingString("wn_getitem", "bullet1");
+    EXPECT_EQ(g.Screen(), "");
+    ui.ShowWindow("figure", true);
+    ui.ShowWindow("warming", true);
+    std::string s = g.Screen();
+    EXPECT_NE(s.find("figure\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("  GoldSt (UiStatic) \"1250\""), std::string::npos) << s;
+    EXPECT_NE(s.find("  AddDiaBar (UiRatioBar) ratio 0.5"), std::string::npos) << s;
+    EXPECT_EQ(s.find("GetCryValue"), std::string::npos) << s;
+    EXPECT_NE(s.find("  Font (UiStatic) \"{wn_getitem}{bullet1}\""), std::string::npos) << s;
+    EXPECT_EQ(ui.GetFrame("warming").Child<UiStatic>("Font").GetName(), "Font");
+}
+
+}  // namespace
+}  // namespace ck

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "tests/headless/ui_recorder.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+headless::HeadlessOptions FrameTime(double s) {
+    headless::HeadlessOptions o;
+    o.frameTime = s;
+    return o;
+}
+
+long Count(const std::vector<std::string>& log, const char* ev) { return std::count(log.begin(), log.end(), ev); }
+
+TEST(UiTimers, OnTimingMsgFiresOnceAfterItsSeconds) {
+    testing::HeadlessGame g(FrameTime(0.25));
+    testing::UiRecorder rec;
+    g.logic().registerTable("talkdialog", rec);
+    UiWindow& w = g.host().windows().GetFrame("talkdialog");
+    w.SetTimingMsg(1);
+    g.Frames(3);
+    EXPECT_EQ(Count(rec.log, "OnTimingMsg"), 0);
+    g.Frames(1);
+    ASSERT_EQ(Count(rec.log, "OnTimingMsg"), 1);
+    EXPECT_EQ(rec.objects.back(), &w);
+    g.Frames(40);
+    EXPECT_EQ(Count(rec.log, "OnTimingMsg"), 1);
+}
+
+TEST(UiTimers, ReArmingReplacesThePendingTimer) {
+    testing::HeadlessGame g(FrameTime(0.25));
+    testing::UiRecorder rec;
+    g.logic().registerTable("talkdialog", rec);
+    UiWindow& w = g.host().windows().GetFrame("talkdialog");
+    w.SetTimingMsg(1);
+    g.Frames(2);
+    w.SetTimingMsg(2);
+    g.Frames(7);
+    EXPECT_EQ(Count(rec.log, "OnTimingMsg"), 0);
+    g.Frames(1);
+    EXPECT_EQ(Count(rec.log, "OnTimingMsg"), 1);
+    g.Frames(20);
+    EXPECT_EQ(Count(rec.log, "OnTimingMsg"), 1);
+}
+
+TEST(UiTimers, AControlTimerReachesItsWindowModuleWithTheControl) {
+    testing::HeadlessGame g(FrameTime(0.5));
+    testing::UiRecorder rec;
+    g.logic().registerTable("popwnd", rec);
+    UiWindow& w = g.host().windows().GetFrame("popwnd");
+    auto& symbol = w.Child<UiStatic>("Symbol");
+    symbol.SetTimingMsg(3);
+    w.SetTimingMsg(1);  // the window's own timer runs apart
+    g.Seconds(3);
+    ASSERT_EQ(Count(rec.log, "OnTimingMsg"), 2);
+    EXPECT_EQ(rec.objects[0], &w);
+    EXPECT_EQ(rec.objects[1], &symbol);
+}
+
+TEST(UiTimers, TimersRunWhileTheLevelIsPaused) {
+    testing::HeadlessGame g(FrameTime(0.5));
+    testing::UiRecorder rec;
+    g.logic().registerTable("warming", rec);
+    g.host().level().Pause();
+    g.host().windows().GetFrame("warming").SetTimingMsg(1);
+    g.Seconds(1);
+    EXPECT_EQ(Count(rec.log, "OnTimingMsg"), 1);
+}
+
+TEST(UiTimers, TheTakeEffectOfTheDiamondBarEndsInAddCrystalEnd) {
+    testing::HeadlessGame g(FrameTime(0.25));
+    int ended = 0;
+    g.logic().registerFunction("AddCrystalEnd", [&](Args) { ++ended; return Value(); });
+    auto& bar = g.host().windows().GetFrame("figure").Child<UiRatioBar>("AddDiaBar");
+    bar.PlayeEffect();
+    g.Seconds(headless::HRatioBar::kTakeEffectTime - 0.25);
+    EXPECT_EQ(ended, 0);
+    g.Seconds(0.25);
+    EXPECT_EQ(ended, 1);
+    g.Seconds(3);
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
+}  // namespace ck

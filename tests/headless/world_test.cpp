@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "tests/headless/recorder.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+using testing::Log;
+using testing::Recorder;
+using testing::RecordFunction;
+using Hit = headless::World::Hit;
+
+// A world with a recording player and the logic's named functions the host calls.
+struct WorldFixture : ::testing::Test {
+    WorldFixture() {
+        player()->SetScriptCallback(playerTable);
+        game.logic().registerFunction("GetPlayerExpRequired", [](Args a) { return Value(100 * a[0].asNumber()); });
+        RecordFunction(game.logic(), log, "IsDeathLose", true);
+        RecordFunction(game.logic(), log, "cb_RefreshComboData");
+        RecordFunction(game.logic(), log, "PetOnSummon");
+        RecordFunction(game.logic(), log, "PetOnDismiss");
+    }
+    headless::World& world() { return game.host().world(); }
+    headless::HPlayer* player() { return &world().player(); }
+    Enemy& enemy(std::shared_ptr<Recorder> table, std::string_view id = "gbl_ac_crb") {
+        Enemy& e = world().NewEnemy(EnemyClass::GoblinArcher);
+        world().AddEntityRef(&e, group::kEnemy);
+        e.LoadAttribute(id);
+        e.SetScriptCallback(std::move(table));
+        return e;
+    }
+
+    testing::HeadlessGame game;
+    Log log;
+    std::shared_ptr<Recorder> playerTable = std::make_shared<Recorder>(log);
+};
+
+TEST_F(WorldFixture, HitsRaiseTheirEventAndAKillDropsAndLeavesTheScene) {
+    auto table = std::make_shared<Recorder>(log);
+    Enemy& e = enemy(table);  // 60 HP at normal
+    ASSERT_EQ(e.GetMaxHP(), 60);
+    EXPECT_TRUE(world().Damage(&e, 20, player(), Hit::Melee));
+    EXPECT_TRUE(world().Damage(&e, 20, player(), Hit::Projectile));
+    EXPECT_EQ(world().GetEnemyCount(), 1);
+    EXPECT_TRUE(world().Damage(&e, 500, nullptr));  // no attacker: a projectile
+    EXPECT_EQ(log, (Log{"MeleeHurt 1", "FlyHit", "FlyHit", "msg_die", "msg_drop"}));
+    EXPECT_EQ(e.GetCurHP(), 0);
+    EXPECT_EQ(world().GetEnemyCount(), 0);
+    EXPECT_FALSE(world().inGroup(&e, group::kEnemy));
+    EXPECT_FALSE(world().Damage(&e, 1, player()));  // the dead take no hits
+    EXPECT_EQ(log.size(), 5u);
+}
+
+TEST_F(WorldFixture, RemovedEntityIsInertButSafeToCall) {
+    auto table = std::make_shared<Recorder>(log);
+    Enemy& e = enemy(table);
+    e.SetPos({1, 2, 3});
+    world().RemoveEntityRef(&e, group::kEnemy, false);
+    world().RemoveEntityRef(&e, group::kEnemy, false);  // a second removal is harmless
+    e.SetPos({9, 9, 9});
+    e.SetScriptCallback(std::make_shared<Recorder>(log));
+    e.SetMaxSpeed(1);
+    EXPECT_EQ(e.GetPos().x, 1);  // reads answer the last state
+    EXPECT_EQ(e.GetScriptCallback(), table);
+    game.host().global().SendMessage(&e, "msg_die");
+    world().raise(&e, "FlyHit");
+    game.Frames(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(table->updates, 0);
+    game.expectHostErrors(3);  // the three calls that would change it
+}
+
+TEST_F(WorldFixture, SceneLoadTakesEntitiesOutButKeepsThemValid) {
+    auto table = std::make_shared<Recorder>(log);
+    Enemy& e = enemy(table);
+    world().sceneLoaded();
+    EXPECT_EQ(world().GetEnemyCount(), 0);
+    EXPECT_FALSE(world().Damage(&e, 5, player()));
+    EXPECT_EQ(e.GetMaxHP(), 60);
+    game.Frames(1);
+    EXPECT_EQ(table->updates, 0);
+    EXPECT_GT(playerTable->updates, 0);  // the player stays in every scene
+}
+
+TEST_F(WorldFixture, PlayerDeathAsksWhetherItLosesThenRaisesRevive) {
+    EXPECT_TRUE(world().Damage(player(), 1e6, nullptr));
+    EXPECT_EQ(log, (Log{"FlyHit", "msg_die", "IsDeathLose()", "msg_revive"}));
+    EXPECT_TRUE(player()->IsLifeOver());
+    player()->SetCurHP(1);  // the revive offer pins it at 1: still dead
+    EXPECT_FALSE(world().Damage(player(), 1, nullptr));
+    EXPECT_TRUE(player()->IsLifeOver());
+    player()->SetCurHP(player()->GetMaxHP());  // revived
+    EXPECT_FALSE(player()->IsLifeOver());
+    EXPECT_TRUE(world().Damage(player(), 1, nullptr));
+}
+
+TEST_F(WorldFixture, ExperienceRaisesGradesByTheLogicsCurve) {
+    // The curve here: grade g needs 100 × g.
+    struct Case {
+        std::vector<double> gains;
+        double grade, exp;
+        size_t levelups;
+    } cases[] = {
+        {{99}, 1, 99, 0},
+        {{100}, 2, 0, 1},
+        {{60, 40}, 2, 0, 1},
+        {{350}, 3, 50, 2},  // two grades in one gain, the rest carried over
+        {{0, -5}, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        testing::HeadlessGame g;
+        Log l;
+        g.host().world().player().SetScriptCallback(std::make_shared<Recorder>(l));
+        g.logic().registerFunction("GetPlayerExpRequired", [](Args a) { return Value(100 * a[0].asNumber()); });
+        auto& p = g.host().world().player();
+        for (double x : c.gains) p.AddExp(x);
+        EXPECT_EQ(p.GetCurGrade(), c.grade);
+        EXPECT_EQ(p.exp, c.exp);
+        EXPECT_EQ(l.size(), c.levelups);
+    }
+}
+
+TEST_F(WorldFixture, ComboEndsAfterAQuietSpellAndIsReportedOnce) {
+    auto table = std::make_shared<Recorder>(log);
+    Enemy& e = enemy(table, "gbl_ft_lv4_red_big");
+    for (int i = 0; i < 3; ++i) world().Damage(&e, 1, player(), Hit::Projectile);
+    world().Damage(&e, 1, nullptr);  // not the player's: no combo hit
+    log.clear();
+    game.Seconds(headless::World::kComboWindow - 0.5);
+    EXPECT_TRUE(log.empty());
+    game.Seconds(1);
+    EXPECT_EQ(log, (Log{"cb_RefreshComboData(3)"}));
+    game.Seconds(5);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(WorldFixture, TouchCallsTheNamedFunctionOnlyWhileEnabled) {
+    Log touches;
+    game.logic().registerFunction("OnItemClicked", [&](Args a) {
+        touches.push_back(FormatNumber(a[0].as<Entity>()->GetEntityId()) + " " + a[1].toString());
+        return Value();
+    });
+    InteractiveEntity& b = world().NewInteractiveEntity("OnItemClicked", "owner");
+    world().AddEntityRef(&b, group::kClickable);
+    EXPECT_FALSE(world().touch(&b));
+    b.Enable(true);
+    EXPECT_TRUE(world().touch(&b));
+    world().RemoveEntityRef(&b, group::kClickable, false);
+    EXPECT_FALSE(world().touch(&b));
+    EXPECT_EQ(touches, (Log{FormatNumber(b.GetEntityId()) + " owner"}));
+}
+
+TEST_F(WorldFixture, PetsComeOutAndLeaveThroughTheLogicsCallbacks) {
+    auto petTable = std::make_shared<Recorder>(log);
+    world().petCallback = [&](std::string_view key) { return key == "pet1" ? petTable : nullptr; };
+    player()->SummonPet("pet1");
+    EXPECT_EQ(player()->GetCurPetName(), "pet1");
+    player()->SummonPet("snake");  // one pet at a time
+    player()->DismissPet();
+    player()->DismissPet();  // none out: nothing happens
+    EXPECT_EQ(player()->GetCurPetName(), "");
+    EXPECT_EQ(log, (Log{"msg_summon", "PetOnSummon(pet1)", "msg_dismiss", "PetOnDismiss(pet1)", "PetOnSummon(snake)",
+                        "PetOnDismiss(snake)"}));
+}
+
+TEST_F(WorldFixture, DismountedPassengerStaysAnEnemyWhereTheCarrierStands) {
+    Enemy& wagon = world().NewEnemy(EnemyClass::Carrier);
+    Enemy& rider = world().NewEnemy(EnemyClass::GoblinArcher);
+    world().AddEntityRef(&wagon, group::kEnemy);
+    world().AddEntityRef(&rider, group::kEnemy);
+    wagon.AddShipment(&rider, "seat2", false);
+    wagon.SetPos({5, 0, 7});
+    game.Frames(1);
+    EXPECT_EQ(rider.GetPos().x, 5);  // riders ride along
+    wagon.RemoveShipment(&rider, true);
+    wagon.EnableCollision(false);
+    world().RemoveEntityRef(&wagon, group::kEnemy, false);
+    EXPECT_TRUE(world().inGroup(&rider, group::kEnemy));
+    EXPECT_EQ(world().GetEnemyCount(), 1);
+    EXPECT_EQ(rider.GetPos().z, 7);
+}
+
+TEST_F(WorldFixture, AttributeRecordsFollowTheLoadedDifficulty) {
+    Enemy& normal = world().NewEnemy(EnemyClass::GoblinWarrior);
+    normal.LoadAttribute("gbl_ft_blue");
+    game.host().global().LoadXml(2, "data/data_character.xml");
+    Enemy& hell = world().NewEnemy(EnemyClass::GoblinWarrior);
+    hell.LoadAttribute("gbl_ft_blue");
+    EXPECT_EQ(normal.GetMaxHP(), 160);
+    EXPECT_EQ(normal.GetExp(), 20);
+    EXPECT_EQ(hell.GetMaxHP(), 160 * 8);
+    EXPECT_EQ(hell.GetCurHP(), 160 * 8);
+    EXPECT_EQ(hell.GetExp(), 600);
+    EXPECT_EQ(hell.GetID(), "gbl_ft_blue");
+    hell.LoadAttribute("no_such_id");
+    EXPECT_EQ(hell.GetID(), "gbl_ft_blue");
+    game.expectHostErrors(1);
+}
+
+TEST(RandomSource, SameSeedSameDrawsAndScriptedDrawsFirst) {
+    headless::RandomSource a(7), b(7), c(8);
+    std::vector<double> da, db, dc;
+    for (int i = 0; i < 20; ++i) {
+        da.push_back(a.uniform());
+        db.push_back(b.uniform());
+        dc.push_back(c.uniform());
+    }
+    EXPECT_EQ(da, db);
+    EXPECT_NE(da, dc);
+    for (double d : da) {
+        EXPECT_GE(d, 0);
+        EXPECT_LT(d, 1);
+    }
+    headless::RandomSource s(7);
+    s.script({0.25, 0.999999});
+    EXPECT_EQ(s.uniform(), 0.25);
+    EXPECT_EQ(s.uniform(), 0.999999);
+    EXPECT_EQ(s.uniform(), da[0]);  // the generator resumes where it was
+}
+
+}  // namespace
+}  // namespace ck

@@ -1,0 +1,229 @@
+#include "logic/GameEntry.h"
+
+#include <gtest/gtest.h>
+
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/levels/level_table.h"
+#include "logic/ui/selectsence.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+using testing::HeadlessGame;
+
+headless::HeadlessOptions Frame(double t) {
+    headless::HeadlessOptions o;
+    o.frameTime = t;
+    return o;
+}
+
+// Journal lines of the timed load, from a given line on, as "frame kind text".
+std::vector<std::string> LoadTrace(HeadlessGame& g, size_t from) {
+    std::vector<std::string> out;
+    const auto& lines = g.journal().lines();
+    for (size_t i = from; i < lines.size(); ++i) {
+        const auto& l = lines[i];
+        bool load = l.kind == "scene" && l.text.starts_with("load ");
+        if (l.kind == "input" || load) out.push_back(std::to_string(l.frame) + " " + l.kind + " " + l.text);
+    }
+    return out;
+}
+
+struct Booted : HeadlessGame {
+    explicit Booted(headless::HeadlessOptions o = {}, GameOptions go = {}) : HeadlessGame(std::move(o), go) {
+        Boot();
+        Frames(2);  // the start menu's load callbacks
+    }
+    scripts::global& gl() { return logic().global(); }
+    void request(double scene, double level) {
+        gl().g_curScene = scene;
+        gl().g_curLevel = level;
+        gl().g_bLoading = true;
+    }
+};
+
+TEST(SceneLoad, OneStepPerFrameOnStrictThresholds) {
+    Booted g(Frame(0.25));
+    size_t from = g.journal().lines().size();
+    long f0 = g.host().core().frame;
+    g.request(2, 1);
+    g.Frames(6);  // timer 0.25, 0.5, 0.75, 1.0, 1.25, 1.5
+    auto at = [&](long n) { return std::to_string(f0 + n); };
+    EXPECT_EQ(LoadTrace(g, from), (std::vector<std::string>{
+                                      at(3) + " input off",
+                                      at(5) + " scene load scene/levels/acdemy_1r/acdemy_1r.lv 2 1",
+                                      at(6) + " input on",
+                                  }));
+    EXPECT_FALSE(g.gl().g_bLoading);
+    EXPECT_FALSE(g.host().windows().isVisible("blackshield"));
+    EXPECT_EQ(g.logic().gameEntry().m_step, 0);
+}
+
+TEST(SceneLoad, PromptIsHiddenOnlyWhileShowing) {
+    Booted g(Frame(0.25));
+    g.host().windows().ShowWindow("prompt", true);
+    g.request(2, 1);
+    g.Frames(3);
+    EXPECT_TRUE(g.host().windows().isVisible("prompt"));
+    g.gl().g_bShowPrompt = true;
+    g.request(2, 1);
+    g.Frames(12);
+    g.host().windows().ShowWindow("prompt", true);
+    g.gl().g_bShowPrompt = true;
+    g.request(3, 1);
+    g.Frames(3);
+    EXPECT_FALSE(g.host().windows().isVisible("prompt"));
+    EXPECT_FALSE(g.gl().g_bShowPrompt);
+}
+
+TEST(SceneLoad, LongFramesStillStepOnceEach) {
+    Booted g(Frame(2));
+    size_t from = g.journal().lines().size();
+    long f0 = g.host().core().frame;
+    g.request(3, 2);
+    g.Frames(3);
+    auto at = [&](long n) { return std::to_string(f0 + n); };
+    EXPECT_EQ(LoadTrace(g, from), (std::vector<std::string>{
+                                      at(1) + " input off",
+                                      at(2) + " scene load scene/levels/town_2r/town_2r.lv 3 2",
+                                      at(3) + " input on",
+                                  }));
+}
+
+TEST(SceneLoad, RequestsJoinBeforeTheLoadAndAreAbsorbedAfter) {
+    Booted g(Frame(0.25));
+    size_t from = g.journal().lines().size();
+    g.request(2, 1);
+    g.Frames(3);     // input off
+    g.request(4, 2);  // joins: the last request before the load wins
+    g.Frames(2);     // the load
+    g.request(5, 1);  // absorbed by the end of this load
+    g.Frames(20);
+    std::vector<std::string> loads;
+    for (const auto& s : LoadTrace(g, from))
+        if (s.find(" scene load ") != std::string::npos) loads.push_back(s.substr(s.find("load ")));
+    EXPECT_EQ(loads, (std::vector<std::string>{"load scene/levels/acdemy_3r/acdemy_3r.lv 4 2"}));
+    EXPECT_FALSE(g.gl().g_bLoading);
+}
+
+TEST(SceneLoad, LevelInitComesAfterLoadOverAndTheOldLevelGoes) {
+    Booted g(Frame(0.5));
+    auto* menu = dynamic_cast<scripts::LevelScriptTable*>(g.logic().table("scripts/uiscene/mmn_startmenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_initCount, 1);
+    size_t from = g.journal().lines().size();
+    g.request(2, 3);
+    g.Frames(6);
+    std::vector<std::string> seq;
+    const auto& lines = g.journal().lines();
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].kind == "scene" || lines[i].kind == "level" || lines[i].kind == "save")
+            seq.push_back(lines[i].kind + " " + lines[i].text);
+    EXPECT_EQ(seq, (std::vector<std::string>{"scene load scene/levels/acdemy_1r/acdemy_1r.lv 2 3", "save record saved",
+                                             "scene loaded 2 3 as level4",
+                                             "level Init scripts/levels/acdemy_1r_3"}));
+    double menuUpdates = menu->m_updateCount;
+    g.Frames(5);
+    EXPECT_EQ(menu->m_updateCount, menuUpdates);  // removed at StartLoad
+    EXPECT_TRUE(g.host().windows().isVisible("loading"));
+}
+
+TEST(SceneLoad, StartLogoOpensOncePerRun) {
+    for (const char* channel : {"android", "ios_formal"}) {
+        SCOPED_TRACE(channel);
+        headless::HeadlessOptions o = Frame(0.5);
+        o.channel = channel;
+        Booted g(o);
+        std::string logo = std::string(channel) == "android" ? "tolviclogo" : "logofrm";
+        g.Frames(10);
+        EXPECT_TRUE(g.host().windows().isVisible("mainmenu"));
+        g.request(2, 1);
+        g.Frames(6);
+        g.request(1, 1);
+        g.Frames(6);
+        EXPECT_EQ(g.journal().count("window", "module " + logo), 1u);
+        EXPECT_EQ(g.journal().count("window", "module logofrm") + g.journal().count("window", "module tolviclogo"), 1u);
+    }
+}
+
+TEST(SceneLoad, NoStartLogoAfterTestLevel) {
+    HeadlessGame g({}, {.developer = true});
+    g.Boot();
+    g.logic().CallFunction("TestLevel", {});
+    g.Frames(200);
+    EXPECT_EQ(g.journal().count("window", "module logofrm") + g.journal().count("window", "module tolviclogo"), 0u);
+    EXPECT_EQ(g.logic().global().g_curScene, 2);
+    EXPECT_EQ(g.logic().global().g_unlockNum, 4);  // the test lock table replaces the normal one
+    EXPECT_TRUE(g.journal().contains("scene", "loaded 2 3 as level4"));
+}
+
+TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
+    HeadlessGame g;
+    g.logic().CallFunction("GiveItem", {});
+    g.logic().CallTable("GameEntry", "TestLevel", {});
+    EXPECT_EQ(g.logic().global().GetGold(), 0);
+    EXPECT_EQ(g.logic().gameEntry().m_bIsEnterF5, 0);
+    HeadlessGame dev({}, {.developer = true});
+    dev.logic().CallFunction("GiveItem", {});
+    dev.logic().global().CheckMoney();
+    EXPECT_EQ(dev.logic().global().GetGold(), 90000000);
+    EXPECT_EQ(dev.logic().global().GetDiamond(), 900000);
+}
+
+TEST(SceneLoad, SceneSelectReopensOnlyAfterPlayStartedFromLoading) {
+    Booted g(Frame(0.5));
+    auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
+    g.Frames(10);
+    g.request(1, 1);
+    g.Frames(6);
+    EXPECT_EQ(select.m_preScenceCalls, 0);
+    g.request(2, 1);
+    g.Frames(6);
+    g.logic().CallTable("loading", "OnClick", {});
+    g.request(1, 1);
+    g.Frames(6);
+    EXPECT_EQ(select.m_preScenceCalls, 1);
+    EXPECT_TRUE(g.host().windows().isVisible("selectsence"));
+}
+
+TEST(SceneLoad, CameraTrackStartsTheLoad) {
+    Booted g(Frame(0.5));
+    g.gl().g_curScene = 3;
+    g.gl().g_curLevel = 1;
+    g.host().level().GameraTrackIn(6);
+    g.Frames(12);
+    EXPECT_TRUE(g.host().items().IsStartGame());
+    EXPECT_TRUE(g.journal().contains("scene", "loaded 3 1 as level3"));
+}
+
+TEST(Scripts, EntityNamesAndLevelNumbers) {
+    HeadlessGame g;
+    auto& e = g.logic().gameEntry();
+    struct Name {
+        double scene, level;
+        const char* name;
+    } names[] = {{2, 2, "level3"}, {3, 1, "level3"}, {2, -1, "level0"}, {1, 1, "level1"}, {2, 0, "level1"}};
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(g.logic().LoadOver(c.scene, c.level), c.name);
+    }
+    struct Num {
+        double scene, level;
+        Value num;
+    } nums[] = {{2, 1, 1}, {3, 1, 4}, {6, 3, 15}, {4, 0, {}}, {5, -1, {}}, {1, 1, {}}, {0, 1, {}}, {2, 4, {}}};
+    for (const auto& c : nums) {
+        SCOPED_TRACE(FormatNumber(c.scene) + "/" + FormatNumber(c.level));
+        EXPECT_EQ(e.GetLevelNum(c.scene, c.level), c.num);
+    }
+    EXPECT_EQ(e.LevelNum(0), 1);
+    EXPECT_EQ(e.LevelNum(1), 2);
+    EXPECT_EQ(e.LevelNum(6), 3);
+    // Every listed module has a table the host can run.
+    for (const auto& [scene, row] : GameEntry::Scripts())
+        for (const auto& [level, path] : row) EXPECT_TRUE(g.logic().HasMethod(path, "Init")) << path;
+}
+
+}  // namespace
+}  // namespace ck
