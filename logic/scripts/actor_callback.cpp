@@ -232,10 +232,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
             m_bRecover = false;
             m_bDead = false;
             layout.ShowWindow("revive", false);
-            game().uiglobal().g_bShowRevive = false;
-            m_iCount = 0;
-            m_revTimeCount = 0;
-            m_bInRecoverState = false;
+            EndOffer();  // no offer runs during a heal; this clears the shared count state
         } else {
             actor->SetCurHP(m_curHP + m_hpAdded);
         }
