@@ -228,7 +228,8 @@ void GameEntry::TestLevel() {
     g.g_bTrapTeach = g.g_bDrugTeach = true;
     g.g_numIsTeachFeed = g.g_numIsTeachDt = g.g_numIsTeachEnchant = 1;
     h.pets().AddEgg(3, 500);
-    g.g_bShowPrompt = g.g_bMovieScreen = g.g_bShowRevive = false;
+    g.g_bShowPrompt = g.g_bMovieScreen = false;
+    game().uiglobal().g_bShowRevive = false;
     m_bShowLogo = true;
     h.talents().AddCommonPoint(50);
     h.talents().AddPlayerPoint(50);

@@ -193,7 +193,6 @@ public:
     bool g_bInventoryOpened = false;
     bool g_bAutoAtk = true;
     bool g_bTraceCamera = true, g_bStartGame = false;
-    bool g_bShowRevive = false;
 
     // Money and score (the amounts themselves are private, behind their setters)
     double g_goldTotal = 0, g_diamondTotal = 0;
