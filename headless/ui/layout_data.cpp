@@ -36,7 +36,8 @@ std::vector<WindowSpec> MakeLayout() {
           {"Bar", K::LoadingBar},
           {"ClickBt", K::Button, "OnClick"},
           {"ShareGift", K::Static}}},
-        {"achieve", {}},
+        {"achieve", {{"AchvTable", K::Table}}},
+        {"helpfrm", {{"HelpList", K::HelpList}}},
 
         // Overlays and notices.
         {"blackshield", {{"st", K::Static}}, {"EffectOn"}, {"EffectOff"}},
@@ -51,7 +52,6 @@ std::vector<WindowSpec> MakeLayout() {
         {"warming", {{"Font", K::Static}}, {"WarmingOn"}, {"WarmingOff"}},
         {"warmingary", {{"Font", K::Static}}},
         {"itemtips", {{"Close", K::Button}, {"TipFont", K::Static}}},
-        {"nomoneytip", {}},
         {"illustration", {}, {}, {"EffectOff"}},
         {"popwnd",
          {{"Symbol", K::Static},
@@ -60,7 +60,7 @@ std::vector<WindowSpec> MakeLayout() {
           {"GetAward", K::Button, "OnGetAward"}},
          {"popOn"},
          {"popOff"}},
-        {"openeggani", {{"PetSymbol", K::Static}}, {"AnimationStop", "TextShowStop"}},
+        {"openeggani", {{"PetSymbol", K::Static}, {"TextTip", K::Static}}, {"AnimationStop", "TextShowStop"}},
 
         // The in-level HUD and its banners.
         {"map", {{"smallmap", K::MiniMap}}},
@@ -88,7 +88,7 @@ std::vector<WindowSpec> MakeLayout() {
           {"Count", K::Static},
           {"ReviveFont", K::Static},
           {"QuitFont", K::Static}}},
-        {"timecount", {{"Time", K::Number}, {"SkipFont", K::Static}}},
+        {"timecount", {{"Time", K::Number}, {"SkipFont", K::Static}, {"Skip", K::Button, "OnSkip"}}},
         {"winmenu", resultControls},
         {"losemenu", resultControls},
         {"waveovertip", {{"Cur", K::Number}, {"Total", K::Number}}},
@@ -102,6 +102,8 @@ std::vector<WindowSpec> MakeLayout() {
         // Market and its dialogs.
         {"market", {{"DiaValue", K::Static}, {"GoldValue", K::Static}}},
         {"tabpetframe", {{"pettable", K::Table}}},
+        {"nomoneytip", {{"Cancel", K::Button, "OnCancel"}}},
+        {"nogoldtip", {{"Cancel", K::Button, "OnCancel"}}},
         {"equipupgrade",
          {{"GoldBt", K::Button},
           {"GoldValue", K::Static},
@@ -137,6 +139,14 @@ std::vector<WindowSpec> MakeLayout() {
           {"MaskSt", K::CooldownMask},
           {"IsSummonSym", K::Static}},
          {}, {}, true},
+        {"pettableitem",
+         {{"PetSymbol", K::Static},
+          {"goldpay", K::Button},
+          {"PetSummonSym", K::Static},
+          {"PetFriendly", K::ProgressBar},
+          {"PetLp", K::Static}},
+         {}, {}, true},
+        {"achieveitem", {{"GetAward", K::Button}}, {}, {}, true},
         {"druglistFrm", {{"DrugSym", K::Static}, {"DrugNum", K::Static}, {"PetMaskSt", K::CooldownMask}}, {}, {},
          true},
     };

@@ -7,7 +7,6 @@
 #include "../scripts/gamedatamgr.h"
 #include "../scripts/levels/level_table.h"
 #include "../scripts/talentmgr.h"
-#include "../ui/loading.h"
 #include "../ui/logofrm.h"
 #include "../ui/selectsence.h"
 #include "../ui/tolviclogo.h"
@@ -29,6 +28,7 @@
 #include "../scripts/traps.h"
 #include "../ui/abilityindex.h"
 #include "../ui/channel.h"
+#include "../ui/petgrade.h"
 #include "../ui/uientry.h"
 #include "../ui/uiglobal.h"
 #include "../ui/windows.h"
@@ -69,11 +69,11 @@ Game::Game(Host& host, GameOptions options)
     pet_egg_ = std::make_unique<scripts::pet_egg>(*this);
     property_wand_ = std::make_unique<scripts::property_wand>(*this);
     property_ = std::make_unique<scripts::property>(*this);
+    petgrade_ = std::make_unique<ui::petgrade>(*this);  // with the pet callbacks the catalogue loads
     registerTable("scripts/property", *property_);  // the host reads the catalogue by path
     ui::CreateWindowModules(*this);
     saveData_ = std::make_unique<SaveData>(*this);
     // The windows of the layout and the level modules.
-    adopt(std::make_unique<ui::loading>(*this));
     adopt(std::make_unique<ui::tolviclogo>(*this));
     adopt(std::make_unique<ui::logofrm>(*this));
     adopt(std::make_unique<ui::selectsence>(*this));

@@ -42,6 +42,7 @@ class traps;
 namespace ui {
 class abilityindex;
 class channel;
+class petgrade;
 class uientry;
 class uiglobal;
 }  // namespace ui
@@ -91,6 +92,7 @@ public:
     scripts::library& library() const { return *library_; }
     scripts::MoneyControl& moneyControl() const { return *moneyControl_; }
     ui::uiglobal& uiglobal() const { return *uiglobal_; }
+    ui::petgrade& petgrade() const { return *petgrade_; }
 
     // Window modules, created with the layout and found by their window's name.
     template <class T>
@@ -178,6 +180,7 @@ private:
     std::unique_ptr<scripts::library> library_;
     std::unique_ptr<scripts::MoneyControl> moneyControl_;
     std::unique_ptr<ui::uiglobal> uiglobal_;
+    std::unique_ptr<ui::petgrade> petgrade_;
     std::map<std::string, std::unique_ptr<ScriptTable>, std::less<>> windows_;
     std::unique_ptr<SaveData> saveData_;
     std::vector<std::unique_ptr<Module>> adopted_;

@@ -1,16 +1,27 @@
 #include "itemlist.h"
 
+#include "../../host/managers.h"
 #include "../../host/ui/static.h"
+#include "../../host/ui/table.h"
 #include "../core/game.h"
+#include "crystaladd.h"
 
 namespace ck::ui {
 
-void itemlist::UpdateDrugNum() { UpdateCrystalCount(); }
+void itemlist::OnInit() { m_itemTable = Child<UiTable>("Item"); }
 
-void itemlist::UpdateCrystalCount() {
-    double held = host().items().GetItemNum("drug", "crystal1");
-    layout().GetFrame("crystaladd").Child<UiStatic>("Count").SetString("x" + FormatNumber(held));
+// A row's name is its potion's key; its count text is the row's "DrugNum".
+void itemlist::UpdateDrugNum() {
+    if (m_itemTable) {
+        for (double i = 0, n = m_itemTable->GetItemNum(); i < n; ++i) {
+            double held = host().items().GetItemNum("drug", m_itemTable->GetItemDataName(i));
+            m_itemTable->GetItem(i).Child<UiStatic>("DrugNum").SetString("x" + FormatNumber(held));
+        }
+    }
+    UpdateCrystalCount();
 }
+
+void itemlist::UpdateCrystalCount() { game().window<crystaladd>().UpdateCount(); }
 
 const MethodTable& itemlist::Methods() {
     static const MethodTable t{WindowModule::Methods(), {{"UpdateDrugNum", &itemlist::UpdateDrugNum}}};

@@ -3,6 +3,10 @@
 
 #include "window_module.h"
 
+namespace ck {
+class UiTable;
+}
+
 namespace ck::ui {
 
 class itemlist : public WindowModule {
@@ -10,13 +14,18 @@ public:
     static constexpr const char* kWindow = "itemlist";
     explicit itemlist(Game& game) : WindowModule(game, kWindow) {}
 
-    // The held counts: the drawer's rows and the crystal heals of "crystaladd".
+    // The held counts: every row of the drawer and the crystal heals of "crystaladd".
     void UpdateDrugNum();
-    // "x" and the crystal heals held, on "crystaladd".
+    // The crystal heals of "crystaladd" alone.
     void UpdateCrystalCount();
+
+    UiTable* m_itemTable = nullptr;  // "Item"
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnInit() override;
 };
 
 }  // namespace ck::ui

@@ -1,23 +1,47 @@
 #include "loading.h"
 
-#include "uiglobal.h"
-
+#include "../../host/entity_manager.h"
+#include "../../host/ui/static.h"
 #include "../GameEntry.h"
 #include "../core/game.h"
+#include "../scripts/global.h"
+#include "uiglobal.h"
 
 namespace ck::ui {
 
-loading::loading(Game& game) : Module(game) { game.registerTable("loading", *this); }
+void loading::OnInit() { st_ClickStar = Child<UiStatic>("ClickStar"); }
 
-void loading::OnClick(UiWindow*) {
+void loading::OnShow(const Value& window) {
+    if (IsOwn(window)) game().uiglobal().SetLoadingTips();
+}
+
+void loading::loadover(const Value& window) {
+    if (!IsOwn(window)) return;
+    host().level().Pause();
+    st_ClickStar->PlayAnimation(-1);
+    m_bIsLoadOver = true;
+}
+
+// Only once per load: a tap while the scene still loads would start a level that is not there yet.
+void loading::OnClick(const Value&) {
+    if (!m_bIsLoadOver) return;
+    m_bIsLoadOver = false;
+    st_ClickStar->StopAnimation();
     host().level().Resume();
-    host().layout().ShowWindow("loading", false);
-    game().uiglobal().ShowFighMenu(1);
+    layout().ShowWindow(kWindow, false);
+    auto& kit = game().uiglobal();
+    kit.ShowFighMenu(1);
+    auto& gl = game().global();
+    if (gl.IsDrugTeached()) kit.PopBottomList();
+    if (gl.g_CurSummonPetName != "none") host().entities().GetPlayer().SummonPet(gl.g_CurSummonPetName);
     game().gameEntry().EnableShowSelectScence(true);
 }
 
 const MethodTable& loading::Methods() {
-    static const MethodTable t{{"OnClick", &loading::OnClick}};
+    static const MethodTable t{WindowModule::Methods(),
+                               {{"OnShow", &loading::OnShow},
+                                {"loadover", &loading::loadover},
+                                {"OnClick", &loading::OnClick}}};
     return t;
 }
 

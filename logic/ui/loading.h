@@ -1,22 +1,33 @@
-// The loading screen.
+// The loading screen: a tip while the scene loads, then a tap starts play.
 #pragma once
 
-#include "../core/module.h"
+#include "window_module.h"
 
 namespace ck {
-class UiWindow;
-class UiControl;
+class UiStatic;
 }
 
 namespace ck::ui {
 
-class loading : public Module {
+class loading : public WindowModule {
 public:
-    explicit loading(Game& game);
+    static constexpr const char* kWindow = "loading";
+    explicit loading(Game& game) : WindowModule(game, kWindow) {}
+
+    void OnShow(const Value& window);
+    // The host's end of the load: the level waits behind the tap prompt.
+    void loadover(const Value& window);
     // The player's tap once the load has finished: play starts.
-    void OnClick(UiWindow* window);
+    void OnClick(const Value& window);
+
+    UiStatic* st_ClickStar = nullptr;  // "ClickStar", the tap prompt
+    bool m_bIsLoadOver = false;        // loaded, waiting for the tap
+
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnInit() override;
 };
 
 }  // namespace ck::ui

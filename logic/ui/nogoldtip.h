@@ -11,13 +11,19 @@ public:
     explicit nogoldtip(Game& game) : WindowModule(game, kWindow) {}
 
     void SetResumeGame(bool b) { b_IsResume = b; }
-    bool b_IsResume = false;
+    void OnCancel(const Value&) { layout().ShowWindow(kWindow, false); }
+
+    bool b_IsResume = false;  // kept for the callers; cancelling leaves the level as it is
 
     static const MethodTable& Methods() {
-        static const MethodTable t{WindowModule::Methods(), {{"SetResumeGame", &nogoldtip::SetResumeGame}}};
+        static const MethodTable t{WindowModule::Methods(),
+                                   {{"SetResumeGame", &nogoldtip::SetResumeGame}, {"OnCancel", &nogoldtip::OnCancel}}};
         return t;
     }
     const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnBack() override { OnCancel({}); }
 };
 
 }  // namespace ck::ui

@@ -10,7 +10,16 @@ public:
     static constexpr const char* kWindow = "nomoneytip";
     explicit nomoneytip(Game& game) : WindowModule(game, kWindow) {}
 
+    // Closes the dialog; the revive offer goes too unless it is still running.
+    void OnCancel(const Value& window);
+
     bool b_IsResume = true;  // cancelling resumes the level
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnBack() override { OnCancel({}); }
 };
 
 }  // namespace ck::ui

@@ -8,6 +8,9 @@
 
 namespace ck::ui {
 
+// The tutorial event of a finished reveal.
+inline constexpr double TE_PET_OPEN_EGG = 23;
+
 class openeggani : public WindowModule {
 public:
     static constexpr const char* kWindow = "openeggani";
@@ -15,17 +18,25 @@ public:
 
     void SetCurSymName(std::string_view name) { m_curSymName = std::string(name); }
     const std::string& curSymName() const { return m_curSymName; }
+    // Routed call of the egg lesson: the end of this reveal is reported to the tutorial.
+    double OnOpenSucTeach(const Value&, const Value&, const Value&) {
+        m_OpenEggSucTeach = true;
+        return 1;
+    }
+
+    // Key frames of the reveal.
+    void AnimationStop(const Value& window);
+    void TextShowStop(const Value& window);
 
     UiStatic* st_PetSymbol = nullptr;  // "PetSymbol"
+    UiStatic* st_TextTip = nullptr;    // "TextTip"
+    bool m_OpenEggSucTeach = false;
 
-    static const MethodTable& Methods() {
-        static const MethodTable t{WindowModule::Methods(), {{"SetCurSymName", &openeggani::SetCurSymName}}};
-        return t;
-    }
+    static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 
 protected:
-    void OnInit() override { st_PetSymbol = Child<UiStatic>("PetSymbol"); }
+    void OnInit() override;
 
 private:
     std::string m_curSymName;

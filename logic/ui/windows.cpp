@@ -3,14 +3,20 @@
 #include <memory>
 
 #include "../core/game.h"
+#include "achieve.h"
 #include "blackshield.h"
 #include "chest.h"
+#include "crystaladd.h"
+#include "figure.h"
 #include "fight.h"
+#include "helpfrm.h"
 #include "illustration.h"
 #include "itemlist.h"
 #include "itemtips.h"
 #include "leveltip.h"
+#include "loading.h"
 #include "losemenu.h"
+#include "map.h"
 #include "market.h"
 #include "nogoldtip.h"
 #include "nomoneytip.h"
@@ -22,6 +28,7 @@
 #include "prompt.h"
 #include "tabpetframe.h"
 #include "tabtrapframe.h"
+#include "timecount.h"
 #include "talkdialog.h"
 #include "traplist.h"
 #include "warming.h"
@@ -43,6 +50,7 @@ void CreateWindowModules(Game& game) {
     // HUD, game flow and shop windows the kit reaches.
     Make<playerteach_ui, fight, itemlist, losemenu, market, chest, nomoneytip, nogoldtip, tabpetframe, openeggani>(game);
     Make<pause, leveltip, traplist, tabtrapframe, revive>(game);
+    Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(game);
 }
 
 }  // namespace ck::ui

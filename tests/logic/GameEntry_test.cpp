@@ -123,7 +123,8 @@ TEST(SceneLoad, LevelInitComesAfterLoadOverAndTheOldLevelGoes) {
             seq.push_back(lines[i].kind + " " + lines[i].text);
     EXPECT_EQ(seq, (std::vector<std::string>{"scene load scene/levels/acdemy_1r/acdemy_1r.lv 2 3", "save record saved",
                                              "scene loaded 2 3 as level4",
-                                             "level Init scripts/levels/acdemy_1r_3"}));
+                                             "level Init scripts/levels/acdemy_1r_3",
+                                             "level pause"}));  // the loading screen waits for the tap
     double menuUpdates = menu->m_updateCount;
     g.Frames(5);
     EXPECT_EQ(menu->m_updateCount, menuUpdates);  // removed at StartLoad

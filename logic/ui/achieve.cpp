@@ -1,0 +1,53 @@
+#include "achieve.h"
+
+#include "../../host/managers.h"
+#include "../../host/ui/table.h"
+#include "../core/game.h"
+#include "../scripts/global.h"
+#include "../scripts/library.h"
+#include "uiglobal.h"
+#include "uisound.h"
+
+namespace ck::ui {
+
+void achieve::OnInit() { m_achvTable = Child<UiTable>("AchvTable"); }
+
+void achieve::OnBack() { layout().ShowWindow(kWindow, false); }
+
+// Row i is achievement i + 1; its name is the id.
+void achieve::OnShow(const Value& window) {
+    if (!IsOwn(window)) return;
+    if (layout().GetFrame("popwnd").IsVisible()) layout().ShowWindow("popwnd", false);
+    m_achvTable->ClearItem();
+    for (const AchvRow& row : g_achvlist) m_achvTable->AddItem(kRowTemplate, "achv", FormatNumber(row.id), 0);
+}
+
+void achieve::OnEvent(const Value& row, std::string_view caption) {
+    if (caption != "GetAward") return;
+    for (double i = 0, n = m_achvTable->GetItemNum(); i < n; ++i)
+        if (row.asHost() == &m_achvTable->GetItem(i)) return CollectAward(static_cast<int>(i) + 1);
+}
+
+void achieve::CollectAward(int id) {
+    if (id < 1 || id > ACHV_ROWS) {
+        Print("achieve: no achievement " + std::to_string(id));
+        return;
+    }
+    UserItemMgr& items = host().items();
+    if (!game().global().achieved(id) || items.IsGetAchieveAward(id)) return;
+    items.AchieveAward(id);
+    items.SetGold(items.GetGold() + g_achvlist[static_cast<size_t>(id) - 1].gold);
+    game().library().RefreshGoldData();
+    game().uiglobal().UpDataMoney(0, 0);
+    PlaySound(uisound.ui_GetGold);
+}
+
+const MethodTable& achieve::Methods() {
+    static const MethodTable t{WindowModule::Methods(),
+                               {{"OnShow", &achieve::OnShow},
+                                {"OnEvent", &achieve::OnEvent},
+                                {"CollectAward", &achieve::CollectAward}}};
+    return t;
+}
+
+}  // namespace ck::ui

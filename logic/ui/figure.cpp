@@ -1,0 +1,40 @@
+#include "figure.h"
+
+#include "../../host/ui/bars.h"
+#include "../../host/ui/button.h"
+#include "../../host/ui/static.h"
+#include "../core/game.h"
+#include "../scripts/global.h"
+#include "uiglobal.h"
+
+namespace ck::ui {
+
+void figure::OnInit() {
+    st_DiaSt = Child<UiStatic>("DiaSt");
+    st_GoldSt = Child<UiStatic>("GoldSt");
+    m_AddDiaBar = Child<UiRatioBar>("AddDiaBar");
+    bt_GetDiaBt = Child<UiButton>("GetDiaBt");
+    st_GetCryValue = Child<UiStatic>("GetCryValue");
+    st_GetCryValue->SetString("+1");
+    m_window->SetPriority(2);
+}
+
+void figure::OnShowOver(const Value& window) {
+    if (!IsOwn(window)) return;
+    game().uiglobal().EnableShowGetDiamondBt(!game().global().g_bCrystalTaken);
+}
+
+void figure::OnGetDia(const Value&) {
+    m_AddDiaBar->PlayeEffect();
+    game().global().TakeFreeCrystal();
+    bt_GetDiaBt->Show(false);
+    st_GetCryValue->Show(false);
+}
+
+const MethodTable& figure::Methods() {
+    static const MethodTable t{WindowModule::Methods(),
+                               {{"OnShowOver", &figure::OnShowOver}, {"OnGetDia", &figure::OnGetDia}}};
+    return t;
+}
+
+}  // namespace ck::ui

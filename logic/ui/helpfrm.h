@@ -1,0 +1,28 @@
+// The help window: the help entries, then the loading tips.
+#pragma once
+
+#include "window_module.h"
+
+namespace ck {
+class UiHelpList;
+}
+
+namespace ck::ui {
+
+class helpfrm : public WindowModule {
+public:
+    static constexpr const char* kWindow = "helpfrm";
+    explicit helpfrm(Game& game) : WindowModule(game, kWindow) {}
+
+    void OnShow(const Value& window);
+
+    UiHelpList* m_helpList = nullptr;  // "HelpList"
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnInit() override;
+};
+
+}  // namespace ck::ui

@@ -1,0 +1,23 @@
+// The HUD mini-map: the markers that the crystal and the spawn points play on it.
+#pragma once
+
+#include "window_module.h"
+
+namespace ck {
+class UiMiniMap;
+}
+
+namespace ck::ui {
+
+class map : public WindowModule {
+public:
+    static constexpr const char* kWindow = "map";
+    explicit map(Game& game) : WindowModule(game, kWindow) {}
+
+    UiMiniMap* m_smallmap = nullptr;  // "smallmap"
+
+protected:
+    void OnInit() override;
+};
+
+}  // namespace ck::ui

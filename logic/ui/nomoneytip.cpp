@@ -1,0 +1,21 @@
+#include "nomoneytip.h"
+
+#include "../../host/level.h"
+#include "../core/game.h"
+#include "uiglobal.h"
+
+namespace ck::ui {
+
+void nomoneytip::OnCancel(const Value&) {
+    layout().ShowWindow(kWindow, false);
+    if (!game().uiglobal().g_bShowRevive) layout().ShowWindow("revive", false);
+    if (b_IsResume) host().level().Resume();
+    b_IsResume = true;
+}
+
+const MethodTable& nomoneytip::Methods() {
+    static const MethodTable t{WindowModule::Methods(), {{"OnCancel", &nomoneytip::OnCancel}}};
+    return t;
+}
+
+}  // namespace ck::ui
