@@ -135,6 +135,8 @@ void HPropertyItem::SetLevel(double level) {
 }
 
 void HPropertyMgr::load(std::string_view path) {
+    // The catalogue is constant and the logic may hold item objects: a second load keeps them.
+    if (loaded_) return;
     Entry* logic = core_.entry();
     if (!logic) return;
     Value cat = logic->CallTable(path, "property", {});
@@ -142,7 +144,6 @@ void HPropertyMgr::load(std::string_view path) {
         core_.journal.error("LoadProperty " + std::string(path) + ": no catalogue");
         return;
     }
-    categories_.clear();
     for (const auto& [name, category] : cat.asTable()->fields()) {
         auto& items = categories_[name];
         const TablePtr& t = category.asTable();

@@ -155,7 +155,7 @@ property_pet::property_pet(Game& game, const exl_pet_ability& x) : Module(game) 
         r.Name = key;
         r.Icon = a.icon;
         r.Info = key + "info";
-        r.Effect = "scene/effects/pet/item_" + key + "1.fxp";
+        r.Effect = std::string("scene/effects/pet/item_") + a.icon + "1.fxp";
         r.Price = FormatNumber(1000 * a.tier);
         r.Diamond = a.tier;
         r.Grade = a.tier;

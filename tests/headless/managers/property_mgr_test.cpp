@@ -92,6 +92,16 @@ TEST_F(Catalogue, TrapItemsServeTheirLevels) {
     g.expectHostErrors(4);
 }
 
+// A second load hands over the same constant catalogue: the objects the logic holds stay valid.
+TEST_F(Catalogue, ASecondLoadKeepsTheItemObjectsAndTheirState) {
+    PropertyItem* trap = props().GetPropertyTable("trap", "trap2");
+    trap->SetLevel(3);
+    g.host().host().entities().LoadProperty("scripts/property");
+    EXPECT_EQ(props().GetPropertyTable("trap", "trap2"), trap);
+    EXPECT_EQ(trap->GetLevel(), 3);
+    EXPECT_EQ(props().GetCount("drug"), 20);
+}
+
 TEST_F(Catalogue, PetManagerServesTheEggRecords) {
     EXPECT_EQ(pets().GetEggCategoryNum(), 3);
     EXPECT_EQ(pets().GetEggGoldPrice(2), 20000);

@@ -7,16 +7,16 @@
 namespace ck::scripts {
 namespace {
 
-// A draw in the middle of each row's share reaches that row, once each.
-void ExpectEachRowReached(const std::vector<PrizeTable>& table, double entry) {
+// A scripted host draw in the middle of each row's share reaches that row, once each.
+void ExpectEachRowReached(testing::HeadlessGame& g, const std::vector<PrizeTable>& table, double entry) {
     const PrizeTable& rows = table[static_cast<size_t>(entry) - 1];
     double total = 0;
     for (const auto& r : rows) total += r.weight;
     double before = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("entry " + std::to_string(int(entry)) + " row " + std::to_string(i + 1));
-        double u = (before + rows[i].weight / 2) / total;
-        auto prize = GlobalRewards::PickPrize(table, entry, u);
+        g.host().random().script({(before + rows[i].weight / 2) / total});
+        auto prize = GlobalRewards::DrawPrize(table, entry, g.host().host().global());
         ASSERT_TRUE(prize.has_value());
         EXPECT_EQ(prize->key, rows[i].key);
         EXPECT_EQ(prize->amount, rows[i].count);
@@ -26,11 +26,12 @@ void ExpectEachRowReached(const std::vector<PrizeTable>& table, double entry) {
 }
 
 TEST(RewardTables, WeightedPickReachesEveryRow) {
-    GlobalRewards r;
+    testing::HeadlessGame g;
+    const GlobalRewards& r = g.logic().global();
     ASSERT_EQ(r.g_reward.size(), 11u);
     ASSERT_EQ(r.g_rewardBet.size(), 10u);
-    for (double e = 1; e <= 11; ++e) ExpectEachRowReached(r.g_reward, e);
-    for (double e = 1; e <= 7; ++e) ExpectEachRowReached(r.g_rewardBet, e);
+    for (double e = 1; e <= 11; ++e) ExpectEachRowReached(g, r.g_reward, e);
+    for (double e = 1; e <= 7; ++e) ExpectEachRowReached(g, r.g_rewardBet, e);
 }
 
 TEST(RewardTables, EdgesOfThePick) {
