@@ -128,13 +128,15 @@ public:
     void SetFontSize(double s) override { fontSize = s; }
     void SetAlign(double h, double v) override { alignH = h; alignV = v; }
     void SetColorModel(double m) override { colorModel = m; }
-    void Reset() override { st.image.clear(); st.animation = 0; }  // the image (or animation) restarts
+    // The image (or animation) plays again from its start; what it shows stays.
+    void Reset() override { ++restarts; }
     void Clear() override { setText("", ""); }
     void SetAniScale(double sx, double sy) override { aniScaleX = sx; aniScaleY = sy; }
     void SetAniEndScale(double s) override { aniEndScale = s; }
     void LoadAnimation(std::string_view path) override { animationPath = std::string(path); }
     double fontSize = 0, alignH = 0, alignV = 0, colorModel = 0, aniScaleX = 1, aniScaleY = 1, aniEndScale = 1;
     std::string animationPath;
+    int restarts = 0;
 };
 
 class HScrollText : public HControl<UiScrollText> {

@@ -13,10 +13,9 @@ void prompt::OnInit() {
     btn_skip = Child<UiButton>("btn_ClickToSkip");
     m_window->Show(false);
     st_bg->PlaySymbol("PromptBg");
-    // The caption's text carries the prompt's font; the frame only its image.
-    st_background->SetFontSize(g_prompsize);
-    st_background->SetAlign(0, 1);
-    st_background->SetColor(154, 141, 111);
+    st_bg->SetFontSize(g_prompsize);
+    st_bg->SetAlign(0, 1);
+    st_bg->SetColor(154, 141, 111);
     skipAni->SetDisable(false);
     m_window->SetPriority(2);
 }

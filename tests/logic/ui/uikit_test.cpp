@@ -7,6 +7,7 @@
 namespace ck {
 namespace {
 
+using testing::ControlOf;
 using testing::UiKit;
 using ui::uisound;
 
@@ -228,6 +229,23 @@ TEST(ShowPopWnd, BossHasNoPlatformReportAndSetFlagsOrUnknownIdsDoNothing) {
     EXPECT_EQ(g.journal().lines().size(), lines);
 }
 
+TEST(ShowPopWnd, StaffTiersPopInOrderTheLaterReplacingTheEarlier) {
+    UiKit g;
+    g.gl().STAFF_LV1 = 3;
+    g.gl().STAFF_LV2 = 4;
+    g.kit().RefreshColletStaff();
+    for (auto [id, platform] : {std::pair{"13", "staff1"}, std::pair{"14", "staff2"}}) {
+        EXPECT_EQ(g.journal().count("award", std::string("pending ") + id), 1u) << id;
+        EXPECT_EQ(g.journal().count("achievement", std::string(platform) + " 100"), 1u) << platform;
+    }
+    EXPECT_TRUE(g.journal().of("award").size() == 2 && !g.gl().g_achvInfo[15]);
+    EXPECT_TRUE(g.gl().g_achvInfo[13] && g.gl().g_achvInfo[14]);
+    EXPECT_EQ(g.control("popwnd", "Symbol").image, "cj_wand_2");
+    EXPECT_TRUE(g.shown("popwnd"));
+    g.kit().ShowPopWnd(22);
+    EXPECT_EQ(g.journal().count("analytics", "achv perfect_0"), 1u);
+}
+
 TEST(ShowPopWnd, PopupHidesItselfThreeSecondsAfterItsPop) {
     UiKit g;
     g.kit().ShowPopWnd(25);
@@ -252,6 +270,57 @@ TEST(KitLists, TipsHelpsAndItemGrants) {
     EXPECT_EQ(g.host().items().GetItemNum("drug", "crystal1"), 3);
     EXPECT_EQ(g.host().items().GetItemNum("drug", "drug2"), 0);
     EXPECT_EQ(g.text("crystaladd", "Count"), "x3");
+}
+
+TEST(Overlays, PromptFrameStyleFadeTimesAndWhiteFlash) {
+    UiKit g;
+    auto& back = ControlOf<headless::HStatic>(g, "prompt", "Back");
+    EXPECT_EQ(back.st.image, "PromptBg");
+    EXPECT_EQ(back.fontSize, ui::g_prompsize);
+    EXPECT_EQ(back.alignH, 0);
+    EXPECT_EQ(back.alignV, 1);
+    EXPECT_EQ(back.st.g, 141);
+
+    auto& shield = dynamic_cast<headless::HWindow&>(g.ws().window("blackshield"));
+    g.kit().BlackShieldFadeOut(2);
+    EXPECT_TRUE(g.shown("blackshield"));
+    g.kit().BlackShieldFadeIn(3);
+    EXPECT_FALSE(g.shown("blackshield"));
+    EXPECT_TRUE(g.journal().contains("window", "active blackshield"));
+    EXPECT_EQ(shield.state, 1);
+    EXPECT_EQ(shield.showTime, 2);  // no game started yet: the fades keep their times
+    EXPECT_EQ(shield.hideTime, 3);
+    g.host().items().HasStartGame();
+    g.ws().ShowWindow("blackshield", true);
+    g.ws().ShowWindow("blackshield", false);
+    EXPECT_EQ(shield.showTime, 0.7);
+    EXPECT_EQ(shield.hideTime, 0.7);
+
+    g.ws().ShowWindow("whiteshield", true);
+    EXPECT_FALSE(g.shown("whiteshield"));
+}
+
+// Calls by name with missing or nil values, before and after the layout made the
+// windows, never crash.
+TEST(WindowModule, KitTablesTakeCallsWithoutArguments) {
+    for (bool layout : {false, true}) {
+        SCOPED_TRACE(layout);
+        testing::HeadlessGame g;
+        if (layout) g.host().windows().LoadFile(headless::kLayoutFile);
+        for (const char* t : {"blackshield", "whiteshield", "prompt", "talkdialog", "warming", "warmingary",
+                              "itemtips", "illustration", "popwnd", "uiglobal"}) {
+            ScriptTable* table = g.logic().table(t);
+            ASSERT_NE(table, nullptr) << t;
+            for (const auto& m : table->methods().entries()) {
+                SCOPED_TRACE(std::string(t) + "." + m.name);
+                g.logic().CallTable(t, m.name, {});
+                Value nils[] = {Value(), Value(), Value(), Value()};
+                g.logic().CallTable(t, m.name, nils);
+            }
+        }
+        g.Seconds(5);
+        g.host().journal().clearErrors();
+    }
 }
 
 TEST(WindowModule, EscapeIsConsumedAndOtherWindowsEventsAreIgnored) {
