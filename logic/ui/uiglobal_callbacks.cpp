@@ -65,7 +65,12 @@ double uiglobal::OnPushNotification(const Value& wp, const Value&, const Value&)
     Print("OnPushNotification " + wp.toString());
     if (wp.asString() == "third") {
         double index = std::floor(host().global().RandFloat(1.5, 3.5));
-        // RandFloat may answer its upper bound; 3.5 still floors to 3.
+        // RandFloat may answer its upper bound; 3.5 still floors to 3. A draw outside
+        // the range must not index past the list.
+        if (!(index >= 1 && index <= static_cast<double>(NotificationWard.size()))) {
+            Print("OnPushNotification: no gift for index " + FormatNumber(index));
+            return 1;
+        }
         const std::string_view name = NotificationWard[static_cast<size_t>(index) - 1];
         host().items().AddItem("drug", name);
         Print("index " + FormatNumber(index));

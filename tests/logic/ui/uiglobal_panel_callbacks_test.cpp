@@ -216,7 +216,8 @@ TEST(Callbacks, MergeDrugFoldsRetiredConsumables) {
     testing::HeadlessGame g;
     g.host().host().entities().LoadProperty("scripts/property");
     auto& items = g.host().items();
-    for (const auto& c : cases) {
+    for (const auto& c : cases) {  // a pair of which neither is held is never touched before
+        if (c.has + c.hadRetired <= 0) continue;
         items.SetItemNum("drug", c.successor, c.has);
         items.SetItemNum("drug", c.retired, c.hadRetired);
     }
@@ -225,6 +226,9 @@ TEST(Callbacks, MergeDrugFoldsRetiredConsumables) {
         SCOPED_TRACE(c.successor);
         EXPECT_EQ(items.GetItemNum("drug", c.successor), c.want);
         EXPECT_EQ(items.GetItemNum("drug", c.retired), 0);
+        // Neither held: both are put into the inventory first, then set to 0.
+        for (const char* key : {c.successor, c.retired})
+            EXPECT_EQ(g.journal().contains("item", std::string("add drug/") + key), c.has + c.hadRetired <= 0) << key;
         EXPECT_FALSE(g.host().host().property().GetPropertyTable("drug", c.retired)->IsShow());
     }
 }
