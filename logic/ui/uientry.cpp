@@ -1,5 +1,6 @@
 #include "uientry.h"
 
+#include <cmath>
 #include <string>
 
 #include "../core/game.h"
@@ -33,8 +34,9 @@ void uientry::SetConfig(double language) {
     m_resolution = host().layout().GetResolution();
     auto& ui = host().ui();
     ui.LoadFile(Bundle("/general.rbs"));
-    int n = static_cast<int>(language);
-    if (language == n && n >= 0 && n < static_cast<int>(std::size(kLanguages))) {
+    // Range first: converting an out-of-range number to int is undefined.
+    if (language >= 0 && language < static_cast<double>(std::size(kLanguages)) && language == std::floor(language)) {
+        const auto n = static_cast<std::size_t>(language);
         ui.LoadFile(Bundle(kLanguages[n].bundle));
         ui.LoadLanguageText(kLanguages[n].text);
     }

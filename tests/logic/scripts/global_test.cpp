@@ -104,15 +104,16 @@ TEST(GameState, GameModeFromSceneAndLevel) {
     struct Case {
         double scene, level;
         double mode;
-    } cases[] = {{0, 1, GM_BOSS},  {1, 2, GM_MENU},      {2, 3, GM_STORY},
-                 {4, -1, GM_ESCAPE}, {6, 0, GM_CHALLENGE}, {3, -3, GM_CHALLENGE}};
+    } cases[] = {{0, 1, GM_BOSS},      {1, 2, GM_MENU},     {2, 3, GM_STORY},  {5, -3, GM_STORY},
+                 {4, -1, GM_ESCAPE},   {3, -3, GM_ESCAPE},  {6, 0, GM_CHALLENGE}, {3, -3, GM_CHALLENGE},
+                 {0, -3, GM_BOSS},     {1, -3, GM_MENU}};
     HeadlessGame g;
     auto& gl = g.logic().global();
     for (const auto& c : cases) {
         SCOPED_TRACE(FormatNumber(c.scene) + "/" + FormatNumber(c.level));
         gl.g_curScene = c.scene;
         gl.g_curLevel = c.level;
-        gl.ResetGameMode();  // the camera show (-3) keeps the mode of the row before
+        gl.ResetGameMode();  // a camera show (-3) on a battle map keeps the mode of the row before
         EXPECT_EQ(gl.GetGameMode(), c.mode);
     }
     gl.SetGameMode(GM_BOSS);
@@ -286,6 +287,35 @@ TEST_F(Money, ScoreAndLevelGradeComeFromTheirOwners) {
     g.host().items().SetLevleGrade(1, 3, 2, 5);
     Value a[] = {1, 3, 2};
     EXPECT_EQ(g.logic().CallFunction("GetLevelGrade", a), Value(5));
+}
+
+// The host and other modules call these by name with whatever they hold.
+TEST(ByName, OddArgumentsNeverCrashOrTouchMoney) {
+    HeadlessGame g;
+    auto& gl = g.logic().global();
+    gl.setGold(250);
+    gl.setDiamond(12);
+    const Value odd[][3] = {
+        {},
+        {Value("x"), Value("y"), Value("z")},
+        {Value::List({1, 2}), Value(true), Value(-1e300)},
+        {Value(1e9), Value(-7), Value(0.5)},
+    };
+    for (const char* fn : {"IsDeathLose", "GetAchievProgress", "GetGold", "GetDiamond", "GetScore", "GetLevelGrade",
+                           "GetPlayerExpRequired", "GetPlayerMaxHPAd", "GetPlayerHPRegAd", "GetCrystalMaxHPAd",
+                           "GetCrystalHPRegAd", "GiveDiamondForCleanVersion"})
+        for (const auto& args : odd) {
+            SCOPED_TRACE(fn);
+            g.logic().CallFunction(fn, args);
+        }
+    for (const auto& args : odd) {
+        g.logic().CallTable("channel", "SetCurChannel", args);
+        g.logic().CallTable("uientry", "Init", args);
+        g.logic().CallTable("uientry", "SetConfig", args);
+    }
+    EXPECT_EQ(gl.GetGold(), 250);
+    EXPECT_EQ(gl.GetDiamond(), 12);
+    EXPECT_EQ(gl.g_goldTotal, 0);
 }
 
 TEST(WaveReset, SetsEveryPerLevelGlobalBack) {

@@ -50,6 +50,8 @@ TEST(UiEntry, LanguageLoadSequence) {
         {8, {"uiload ui/ipad/general.rbs", "uiload ui/ipad/it.rbs", "uitext ui/text/it.tmap", "uiload ui/ui.lyt"}},
         {9, {"uiload ui/ipad/general.rbs", "uiload ui/ui.lyt"}},
         {-1, {"uiload ui/ipad/general.rbs", "uiload ui/ui.lyt"}},
+        {2.5, {"uiload ui/ipad/general.rbs", "uiload ui/ui.lyt"}},
+        {1e12, {"uiload ui/ipad/general.rbs", "uiload ui/ui.lyt"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
