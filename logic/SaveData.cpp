@@ -228,7 +228,9 @@ void SaveData::Save() {
 
 void SaveData::Load() {
     Print("start load.");
+    inFill_ = true;
     host().global().Load();
+    inFill_ = false;
     Print("end load.");
     if (!game().global().g_bOnVersionUpdate) InitSaveData();
 }
@@ -285,6 +287,12 @@ void SaveData::InitSaveData() {
 }
 
 void SaveData::OnVersionUpdate(double old, double) {
+    // Any later call would copy the record over the running game and reset the
+    // player's grade and talent points.
+    if (!inFill_) {
+        Print("OnVersionUpdate outside the record's load is ignored");
+        return;
+    }
     auto& g = game().global();
     InitSaveData();
     g.g_bOnVersionUpdate = true;
@@ -346,6 +354,12 @@ void SaveData::fillFrom(const Value& record) {
         if (!(v.isNumber() || v.isBool() || v.isString())) continue;
         m_data[i] = v;
         present_.insert(name);
+    }
+    // Every record Save wrote says it is no first run; one that lost the mark but
+    // holds anything else is such a record, and must not be started over.
+    if (!present_.empty() && !present_.count("m_bFistRun")) {
+        Print("saved record has no first-run mark; it is restored");
+        m_bFistRun = false;
     }
 }
 

@@ -26,7 +26,8 @@ std::vector<std::string> LoadTrace(HeadlessGame& g, size_t from) {
     for (size_t i = from; i < lines.size(); ++i) {
         const auto& l = lines[i];
         bool load = l.kind == "scene" && l.text.starts_with("load ");
-        if (l.kind == "input" || load) out.push_back(std::to_string(l.frame) + " " + l.kind + " " + l.text);
+        bool shield = l.kind == "window" && l.text.ends_with(" blackshield");
+        if (l.kind == "input" || load || shield) out.push_back(std::to_string(l.frame) + " " + l.kind + " " + l.text);
     }
     return out;
 }
@@ -46,6 +47,7 @@ struct Booted : HeadlessGame {
 
 TEST(SceneLoad, OneStepPerFrameOnStrictThresholds) {
     Booted g(Frame(0.25));
+    g.host().windows().ShowWindow("blackshield", true);
     size_t from = g.journal().lines().size();
     long f0 = g.host().core().frame;
     g.request(2, 1);
@@ -54,6 +56,7 @@ TEST(SceneLoad, OneStepPerFrameOnStrictThresholds) {
     EXPECT_EQ(LoadTrace(g, from), (std::vector<std::string>{
                                       at(3) + " input off",
                                       at(5) + " scene load scene/levels/acdemy_1r/acdemy_1r.lv 2 1",
+                                      at(6) + " window hide blackshield",
                                       at(6) + " input on",
                                   }));
     EXPECT_FALSE(g.gl().g_bLoading);
