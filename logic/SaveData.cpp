@@ -360,6 +360,7 @@ void SaveData::fillFrom(const Value& record) {
     if (!present_.empty() && !present_.count("m_bFistRun")) {
         Print("saved record has no first-run mark; it is restored");
         m_bFistRun = false;
+        present_.insert("m_bFistRun");
     }
 }
 

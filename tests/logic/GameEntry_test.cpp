@@ -4,6 +4,7 @@
 
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/Refresh.h"
 #include "logic/scripts/levels/level_table.h"
 #include "logic/ui/selectsence.h"
 #include "tests/support/headless_game.h"
@@ -226,6 +227,15 @@ TEST(Scripts, EntityNamesAndLevelNumbers) {
     // Every listed module has a table the host can run.
     for (const auto& [scene, row] : GameEntry::Scripts())
         for (const auto& [level, path] : row) EXPECT_TRUE(g.logic().HasMethod(path, "Init")) << path;
+}
+
+// Nothing loads Refresh; made by hand it only writes its line.
+TEST(Scripts, RefreshIsLoadedByNoModule) {
+    HeadlessGame g;
+    EXPECT_FALSE(g.logic().HasTable("Refresh"));
+    scripts::Refresh refresh(g.logic());
+    refresh.call("Update", {});
+    EXPECT_TRUE(g.journal().contains("print", "Refresh:update"));
 }
 
 }  // namespace
