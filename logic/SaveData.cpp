@@ -4,6 +4,7 @@
 
 #include "GameEntry.h"
 #include "scripts/global.h"
+#include "ui/uiglobal.h"
 
 namespace ck {
 
@@ -312,8 +313,7 @@ void SaveData::OnVersionUpdate(double old, double) {
         double grade = n <= 2 ? 2 : n <= 3 ? 3 : n <= 6 ? 6 : n <= 9 ? 10 : n <= 12 ? 15 : n <= 15 ? 20 : n <= 16 ? 22 : 0;
         if (grade > 0) SetPlayerGrade(grade);
     }
-    Value a[] = {old};
-    game().callTable("uiglobal", "OnVersionUpdate", a);
+    game().uiglobal().OnVersionUpdate(old);
 }
 
 void SaveData::SetPlayerGrade(double n) {

@@ -238,5 +238,25 @@ TEST(Scripts, RefreshIsLoadedByNoModule) {
     EXPECT_TRUE(g.journal().contains("print", "Refresh:update"));
 }
 
+// Calls by name with nothing or odd values must neither crash nor misuse the host.
+TEST(Scripts, EntryTablesTakeMissingAndOddArguments) {
+    HeadlessGame g({}, {.developer = true});
+    g.Boot();
+    g.Frames(2);
+    Value odd[] = {Value("x"), Value(-7.5), Value()};
+    for (const char* name : {"GameEntry", "tolviclogo", "logofrm", "selectsence", "scripts/levels/colosseum_1",
+                             "scripts/uiscene/mmn_startmenu"}) {
+        ScriptTable* t = g.logic().table(name);
+        ASSERT_NE(t, nullptr) << name;
+        for (const auto& m : t->methods().entries()) {
+            if (m.name == "GameInit") continue;  // the host's one start-up call
+            SCOPED_TRACE(std::string(name) + "." + m.name);
+            g.logic().CallTable(name, m.name, {});
+            g.logic().CallTable(name, m.name, odd);
+        }
+    }
+    g.Frames(60);
+}
+
 }  // namespace
 }  // namespace ck
