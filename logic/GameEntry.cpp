@@ -107,7 +107,8 @@ void GameEntry::GameInit() {
     auto& hg = host().global();
     game().channel().SetCurChannel(hg.GetAppChannel());
     Print("Game Init");
-    ownRandom_.seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
+    // The generator the loading tips and ambience bursts draw from.
+    game().ownRandom().seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     host().level().LoadScene(kStartMenuFile, g.g_curScene, g.g_curLevel);
     game().uientry().Init();
     hg.GetEntityManager().LoadProperty("scripts/property");

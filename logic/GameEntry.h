@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "core/module.h"
@@ -40,9 +39,6 @@ public:
     static const std::map<int, std::map<int, std::string>>& Scripts();
     static const std::string* ScriptOf(double sence, double level);
 
-    // The logic's own generator: only the few choices documented for it draw from it.
-    std::mt19937& ownRandom() { return ownRandom_; }
-
     static const MethodTable& Methods();
     // With the developer entries, which only a developer build can reach by name.
     static const MethodTable& DeveloperMethods();
@@ -69,8 +65,6 @@ public:
 private:
     // The player's one shared callback table, attached at every load.
     std::shared_ptr<CallbackTable> playerCallback() const;
-
-    std::mt19937 ownRandom_;
 };
 
 }  // namespace ck

@@ -4,6 +4,7 @@
 
 #include "GameEntry.h"
 #include "scripts/global.h"
+#include "ui/uiglobal.h"
 
 namespace ck {
 
@@ -228,7 +229,9 @@ void SaveData::Save() {
 
 void SaveData::Load() {
     Print("start load.");
+    inFill_ = true;
     host().global().Load();
+    inFill_ = false;
     Print("end load.");
     if (!game().global().g_bOnVersionUpdate) InitSaveData();
 }
@@ -285,6 +288,12 @@ void SaveData::InitSaveData() {
 }
 
 void SaveData::OnVersionUpdate(double old, double) {
+    // Any later call would copy the record over the running game and reset the
+    // player's grade and talent points.
+    if (!inFill_) {
+        Print("OnVersionUpdate outside the record's load is ignored");
+        return;
+    }
     auto& g = game().global();
     InitSaveData();
     g.g_bOnVersionUpdate = true;
@@ -304,8 +313,7 @@ void SaveData::OnVersionUpdate(double old, double) {
         double grade = n <= 2 ? 2 : n <= 3 ? 3 : n <= 6 ? 6 : n <= 9 ? 10 : n <= 12 ? 15 : n <= 15 ? 20 : n <= 16 ? 22 : 0;
         if (grade > 0) SetPlayerGrade(grade);
     }
-    Value a[] = {old};
-    game().callTable("uiglobal", "OnVersionUpdate", a);
+    game().uiglobal().OnVersionUpdate(old);
 }
 
 void SaveData::SetPlayerGrade(double n) {
@@ -346,6 +354,13 @@ void SaveData::fillFrom(const Value& record) {
         if (!(v.isNumber() || v.isBool() || v.isString())) continue;
         m_data[i] = v;
         present_.insert(name);
+    }
+    // Every record Save wrote says it is no first run; one that lost the mark but
+    // holds anything else is such a record, and must not be started over.
+    if (!present_.empty() && !present_.count("m_bFistRun")) {
+        Print("saved record has no first-run mark; it is restored");
+        m_bFistRun = false;
+        present_.insert("m_bFistRun");
     }
 }
 

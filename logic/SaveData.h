@@ -74,6 +74,7 @@ public:
 private:
     bool reserved20_ = false, reserved97_ = false;  // slots 20 and 97 held 1 at the restore
     bool filledFromStore_ = false;
+    bool inFill_ = false;  // within the store's fill of Load
     std::set<std::string> present_;
 };
 

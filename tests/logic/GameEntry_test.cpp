@@ -4,6 +4,7 @@
 
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/Refresh.h"
 #include "logic/scripts/levels/level_table.h"
 #include "logic/ui/selectsence.h"
 #include "tests/support/headless_game.h"
@@ -26,7 +27,8 @@ std::vector<std::string> LoadTrace(HeadlessGame& g, size_t from) {
     for (size_t i = from; i < lines.size(); ++i) {
         const auto& l = lines[i];
         bool load = l.kind == "scene" && l.text.starts_with("load ");
-        if (l.kind == "input" || load) out.push_back(std::to_string(l.frame) + " " + l.kind + " " + l.text);
+        bool shield = l.kind == "window" && l.text.ends_with(" blackshield");
+        if (l.kind == "input" || load || shield) out.push_back(std::to_string(l.frame) + " " + l.kind + " " + l.text);
     }
     return out;
 }
@@ -46,6 +48,7 @@ struct Booted : HeadlessGame {
 
 TEST(SceneLoad, OneStepPerFrameOnStrictThresholds) {
     Booted g(Frame(0.25));
+    g.host().windows().ShowWindow("blackshield", true);
     size_t from = g.journal().lines().size();
     long f0 = g.host().core().frame;
     g.request(2, 1);
@@ -54,6 +57,7 @@ TEST(SceneLoad, OneStepPerFrameOnStrictThresholds) {
     EXPECT_EQ(LoadTrace(g, from), (std::vector<std::string>{
                                       at(3) + " input off",
                                       at(5) + " scene load scene/levels/acdemy_1r/acdemy_1r.lv 2 1",
+                                      at(6) + " window hide blackshield",
                                       at(6) + " input on",
                                   }));
     EXPECT_FALSE(g.gl().g_bLoading);
@@ -224,6 +228,35 @@ TEST(Scripts, EntityNamesAndLevelNumbers) {
     // Every listed module has a table the host can run.
     for (const auto& [scene, row] : GameEntry::Scripts())
         for (const auto& [level, path] : row) EXPECT_TRUE(g.logic().HasMethod(path, "Init")) << path;
+}
+
+// Nothing loads Refresh; made by hand it only writes its line.
+TEST(Scripts, RefreshIsLoadedByNoModule) {
+    HeadlessGame g;
+    EXPECT_FALSE(g.logic().HasTable("Refresh"));
+    scripts::Refresh refresh(g.logic());
+    refresh.call("Update", {});
+    EXPECT_TRUE(g.journal().contains("print", "Refresh:update"));
+}
+
+// Calls by name with nothing or odd values must neither crash nor misuse the host.
+TEST(Scripts, EntryTablesTakeMissingAndOddArguments) {
+    HeadlessGame g({}, {.developer = true});
+    g.Boot();
+    g.Frames(2);
+    Value odd[] = {Value("x"), Value(-7.5), Value()};
+    for (const char* name : {"GameEntry", "tolviclogo", "logofrm", "selectsence", "scripts/levels/colosseum_1",
+                             "scripts/uiscene/mmn_startmenu"}) {
+        ScriptTable* t = g.logic().table(name);
+        ASSERT_NE(t, nullptr) << name;
+        for (const auto& m : t->methods().entries()) {
+            if (m.name == "GameInit") continue;  // the host's one start-up call
+            SCOPED_TRACE(std::string(name) + "." + m.name);
+            g.logic().CallTable(name, m.name, {});
+            g.logic().CallTable(name, m.name, odd);
+        }
+    }
+    g.Frames(60);
 }
 
 }  // namespace

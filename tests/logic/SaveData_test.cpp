@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "logic/GameEntry.h"
 #include "logic/scripts/global.h"
+#include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -112,6 +115,236 @@ TEST_F(Record, EveryRuleSurvivesASaveAndALoad) {
     EXPECT_EQ(g.GetDiamond(), 7);
 }
 
+// Every field of the record with the global it carries and its rule, written down
+// from the record's table, not from the code.
+using G = scripts::global;
+enum class By { Copy, Nonzero, One, OneOrZero, Positive };
+struct FlagField {
+    const char* name;
+    By rule;
+    bool& (*at)(G&);
+};
+struct NumberField {
+    const char* name;
+    double& (*at)(G&);
+};
+#define AT(expr) [](G& g) -> decltype(auto) { return (g.expr); }
+
+const std::vector<FlagField>& FlagFields() {
+    static const std::vector<FlagField> t = {
+        {"m_bMovePrompt", By::Copy, AT(g_bMovePrompt)},
+        {"m_bDtPrompt", By::Copy, AT(g_bDtPrompt)},
+        {"m_bAttackPrompt", By::Copy, AT(g_bAttackPrompt)},
+        {"m_bFetchWand", By::Copy, AT(g_bFetchWand)},
+        {"m_bChallengeOpened", By::Copy, AT(g_bChallengeOpened)},
+        {"m_bSandglassPrompt", By::Copy, AT(g_bSandglassPrompt)},
+        {"m_bInventoryPrompt", By::Copy, AT(g_bInventoryPrompt)},
+        {"m_bAutoAtk", By::Copy, AT(g_bAutoAtk)},
+        {"m_bLastLevelWin", By::Copy, AT(g_bIsLastLevelWin)},
+        {"m_achv_combo_lv1", By::Copy, AT(g_achvInfo[ACHV_COMBO_LV1])},
+        {"m_achv_combo_lv2", By::Copy, AT(g_achvInfo[ACHV_COMBO_LV2])},
+        {"m_achv_combo_lv3", By::Copy, AT(g_achvInfo[ACHV_COMBO_LV3])},
+        {"m_achv_kill_lv1", By::Copy, AT(g_achvInfo[ACHV_KILL_LV1])},
+        {"m_achv_kill_lv2", By::Copy, AT(g_achvInfo[ACHV_KILL_LV2])},
+        {"m_achv_kill_lv3", By::Copy, AT(g_achvInfo[ACHV_KILL_LV3])},
+        {"m_achv_cry_lv1", By::Copy, AT(g_achvInfo[ACHV_CRYSTAL_LV1])},
+        {"m_achv_cry_lv2", By::Copy, AT(g_achvInfo[ACHV_CRYSTAL_LV2])},
+        {"m_achv_cry_lv3", By::Copy, AT(g_achvInfo[ACHV_CRYSTAL_LV3])},
+        {"m_achv_gold_lv1", By::Copy, AT(g_achvInfo[ACHV_GOLD_LV1])},
+        {"m_achv_gold_lv2", By::Copy, AT(g_achvInfo[ACHV_GOLD_LV2])},
+        {"m_achv_gold_lv3", By::Copy, AT(g_achvInfo[ACHV_GOLD_LV3])},
+        {"m_achv_dt_lv1", By::Copy, AT(g_achvInfo[ACHV_DT_LV1])},
+        {"m_achv_dt_lv2", By::Copy, AT(g_achvInfo[ACHV_DT_LV2])},
+        {"m_achv_dt_lv3", By::Copy, AT(g_achvInfo[ACHV_DT_LV3])},
+        {"m_achv_staff_lv1", By::Copy, AT(g_achvInfo[ACHV_STAFF_LV1])},
+        {"m_achv_staff_lv2", By::Copy, AT(g_achvInfo[ACHV_STAFF_LV2])},
+        {"m_achv_staff_lv3", By::Copy, AT(g_achvInfo[ACHV_STAFF_LV3])},
+        {"m_achv_story", By::Copy, AT(g_achvInfo[ACHV_STORY])},
+        {"m_achv_challenge", By::Copy, AT(g_achvInfo[ACHV_CHALLENGE])},
+        {"m_achv_fullstart", By::Copy, AT(g_achvInfo[ACHV_FULLSTART])},
+        {"m_data2", By::Nonzero, AT(g_bIceUnlocked)},
+        {"m_data3", By::Nonzero, AT(g_bLightningUnlocked)},
+        {"m_data4", By::Nonzero, AT(g_bRewardWand1)},
+        {"m_data5", By::Nonzero, AT(g_bRewardWand2)},
+        {"m_data15", By::OneOrZero, AT(g_bChlWin[1])},
+        {"m_data16", By::OneOrZero, AT(g_bChlWin[2])},
+        {"m_data17", By::OneOrZero, AT(g_bChlWin[3])},
+        {"m_data18", By::OneOrZero, AT(g_bChlWin[4])},
+        {"m_data19", By::OneOrZero, AT(g_bIsFirstMark)},
+        {"m_data29", By::One, AT(g_achvInfo[ACHV_TRAP])},
+        {"m_data30", By::One, AT(g_achvInfo[ACHV_PET])},
+        {"m_data31", By::One, AT(g_achvInfo[ACHV_PASSLEVEL])},
+        {"m_data35", By::Positive, AT(g_bTrapTeach)},
+        {"m_data36", By::Positive, AT(g_bDrugTeach)},
+        {"m_data37", By::Positive, AT(g_bDtPrompt_lv2)},
+        {"m_data38", By::Positive, AT(g_bPetTeach)},
+        {"m_data39", By::Positive, AT(g_bRewardPet1)},
+        {"m_data45", By::Positive, AT(g_bTraModeTeached)},
+        {"m_data53", By::One, AT(g_achvInfo[ACHV_ESCAPE_1])},
+        {"m_data54", By::One, AT(g_achvInfo[ACHV_ESCAPE_2])},
+        {"m_data55", By::One, AT(g_achvInfo[ACHV_ESCAPE_3])},
+        {"m_data56", By::One, AT(g_achvInfo[ACHV_PERFECT_1])},
+        {"m_data57", By::One, AT(g_achvInfo[ACHV_PERFECT_2])},
+        {"m_data58", By::One, AT(g_achvInfo[ACHV_PERFECT_3])},
+        {"m_data59", By::One, AT(g_achvInfo[ACHV_CHALLEGE_1])},
+        {"m_data60", By::One, AT(g_achvInfo[ACHV_CHALLEGE_2])},
+        {"m_data61", By::One, AT(g_achvInfo[ACHV_CHALLEGE_3])},
+        {"m_data62", By::One, AT(g_achvInfo[ACHV_LV_1])},
+        {"m_data63", By::One, AT(g_achvInfo[ACHV_LV_2])},
+        {"m_data64", By::One, AT(g_achvInfo[ACHV_LV_3])},
+        {"m_data65", By::One, AT(g_achvInfo[ACHV_LV_4])},
+        {"m_data66", By::OneOrZero, AT(g_bChlWin[5])},
+        {"m_data67", By::OneOrZero, AT(g_bChlWin_dif2[1])},
+        {"m_data68", By::OneOrZero, AT(g_bChlWin_dif2[2])},
+        {"m_data69", By::OneOrZero, AT(g_bChlWin_dif2[3])},
+        {"m_data70", By::OneOrZero, AT(g_bChlWin_dif2[4])},
+        {"m_data71", By::OneOrZero, AT(g_bChlWin_dif2[5])},
+        {"m_data72", By::OneOrZero, AT(g_bChlWin_dif3[1])},
+        {"m_data73", By::OneOrZero, AT(g_bChlWin_dif3[2])},
+        {"m_data74", By::OneOrZero, AT(g_bChlWin_dif3[3])},
+        {"m_data75", By::OneOrZero, AT(g_bChlWin_dif3[4])},
+        {"m_data76", By::OneOrZero, AT(g_bChlWin_dif3[5])},
+        {"m_data77", By::One, AT(g_bChlWin_Escap_dif1[1])},
+        {"m_data78", By::One, AT(g_bChlWin_Escap_dif1[2])},
+        {"m_data79", By::One, AT(g_bChlWin_Escap_dif1[3])},
+        {"m_data80", By::One, AT(g_bChlWin_Escap_dif1[4])},
+        {"m_data81", By::One, AT(g_bChlWin_Escap_dif1[5])},
+        {"m_data82", By::One, AT(g_bChlWin_Escap_dif2[1])},
+        {"m_data83", By::One, AT(g_bChlWin_Escap_dif2[2])},
+        {"m_data84", By::One, AT(g_bChlWin_Escap_dif2[3])},
+        {"m_data85", By::One, AT(g_bChlWin_Escap_dif2[4])},
+        {"m_data86", By::One, AT(g_bChlWin_Escap_dif2[5])},
+        {"m_data87", By::One, AT(g_bChlWin_Escap_dif3[1])},
+        {"m_data88", By::One, AT(g_bChlWin_Escap_dif3[2])},
+        {"m_data89", By::One, AT(g_bChlWin_Escap_dif3[3])},
+        {"m_data90", By::One, AT(g_bChlWin_Escap_dif3[4])},
+        {"m_data91", By::One, AT(g_bChlWin_Escap_dif3[5])},
+        {"m_data92", By::One, AT(g_achvInfo[ACHV_STORY_DIF1])},
+        {"m_data93", By::One, AT(g_achvInfo[ACHV_STORY_DIF2])},
+        {"m_data94", By::One, AT(g_achvInfo[ACHV_BOSS_WY])},
+    };
+    return t;
+}
+
+// Gold and diamonds go through their setters; they are checked on their own.
+const std::vector<NumberField>& NumberFields() {
+    static const std::vector<NumberField> t = {
+        {"m_unlockNum", AT(g_unlockNum)},         {"m_playerLv", AT(g_playerLv)},
+        {"m_crystalLv", AT(g_crystalLv)},         {"m_dtUnlockLv", AT(g_dtUnlockLv)},
+        {"m_totalKill", AT(g_totalKill)},         {"m_topCombo", AT(g_topCombo)},
+        {"m_cryMaxNum", AT(g_cryMaxNum)},         {"m_goldMaxNum", AT(g_goldMaxNum)},
+        {"m_towerMaxNum", AT(g_towerMaxNum)},     {"m_staff_lv1", AT(STAFF_LV1)},
+        {"m_staff_lv2", AT(STAFF_LV2)},           {"m_staff_lv3", AT(STAFF_LV3)},
+        {"m_data1", AT(g_radirezaScore)},         {"m_data11", AT(g_goldTotal)},
+        {"m_data12", AT(g_diamondTotal)},         {"m_data14", AT(g_chlSum)},
+        {"m_data32", AT(g_TrapUseCount)},         {"m_data33", AT(g_bAddingCryPrompt)},
+        {"m_data34", AT(PET_GRADE_TAL)},          {"m_data40", AT(g_drugTeachNum)},
+        {"m_data47", AT(g_dt_fire_level)},        {"m_data48", AT(g_dt_ice_level)},
+        {"m_data49", AT(g_dt_lightning_level)},   {"m_data50", AT(g_resetTimes)},
+        {"m_data51", AT(g_unlockNum2)},           {"m_data52", AT(g_unlockNum3)},
+        {"m_data95", AT(g_UpgradeStaffTimes)},    {"m_data96", AT(g_OpenEggTimes)},
+        {"m_data98", AT(g_SharePhotoTimes)},      {"m_data100", AT(g_numIsTeachEnchant)},
+        {"m_data101", AT(g_numIsTeachFeed)},      {"m_data102", AT(g_numIsTeachDt)},
+    };
+    return t;
+}
+#undef AT
+
+// The six pets' friendliness and grade, in slot order.
+const std::vector<std::tuple<const char*, const char*, bool>>& PetFields() {
+    static const std::vector<std::tuple<const char*, const char*, bool>> t = {
+        {"m_data21", "pet1", false}, {"m_data22", "pet1", true},  {"m_data23", "pet2", false},
+        {"m_data24", "pet2", true},  {"m_data25", "pet3", false}, {"m_data26", "pet3", true},
+        {"m_data27", "pet4", false}, {"m_data28", "pet4", true},  {"m_data41", "snake", false},
+        {"m_data42", "snake", true}, {"m_data43", "chicken", false}, {"m_data44", "chicken", true},
+    };
+    return t;
+}
+
+// Fields no Save writes: they keep what the store filled in.
+const char* const kUnwritten[] = {"m_chaWinCount", "m_killSum", "m_playTime", "m_score", "m_data6", "m_data13",
+                                  "m_data105",    "m_data117", "m_data128"};
+
+// Both ways round, so that a rule that writes only one of the two values shows.
+TEST_F(Record, EveryFieldTravelsByItsRule) {
+    {
+        auto t = std::make_shared<Table>();
+        t->set("m_bFistRun", false);
+        for (const char* f : kUnwritten) t->set(f, 42);
+        headless::Store(path).write(Value(t), 1.3);
+    }
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "set" : "cleared");
+        double base = on ? 100 : 200;
+        {
+            HeadlessGame a(opts());
+            a.Boot();
+            auto& g = a.logic().global();
+            for (const auto& f : FlagFields()) f.at(g) = on;
+            double n = base;
+            for (const auto& f : NumberFields()) f.at(g) = ++n;
+            g.setGold(base + 50.5);
+            g.setDiamond(base + 7);
+            g.g_bGivePet = on;
+            g.g_bFirstClickStartBtn = !on;
+            g.g_CurSummonPetName = on ? "snake" : "none";
+            a.logic().gameEntry().SetGameDifficulty(on ? 1 : 2);
+            n = base;
+            for (const auto& [field, pet, grade] : PetFields()) {
+                if (grade) a.host().pets().SetPetGrade(pet, ++n);
+                else a.host().pets().SetPetLp(pet, ++n);
+            }
+            a.logic().saveData().Save();
+        }
+        for (const auto& f : FlagFields()) {
+            SCOPED_TRACE(f.name);
+            EXPECT_EQ(stored(f.name), f.rule == By::Copy ? Value(on) : Value(on ? 1 : 0));
+        }
+        for (const char* f : kUnwritten) EXPECT_EQ(stored(f), Value(42)) << f;
+        for (int i = 7; i <= 10; ++i) EXPECT_TRUE(stored(("m_data" + std::to_string(i)).c_str()).isNil()) << i;
+        EXPECT_EQ(stored("m_bFistRun"), Value(false));
+        EXPECT_EQ(stored("m_data46"), Value(on ? 1 : 2));
+
+        HeadlessGame b(opts());
+        b.Boot();
+        auto& g = b.logic().global();
+        for (const auto& f : FlagFields()) EXPECT_EQ(f.at(g), on) << f.name;
+        double n = base;
+        for (const auto& f : NumberFields()) EXPECT_EQ(f.at(g), ++n) << f.name;
+        n = base;
+        for (const auto& [field, pet, grade] : PetFields()) {
+            EXPECT_EQ(stored(field), Value(++n)) << field;
+            EXPECT_EQ(grade ? b.host().pets().GetPetGrade(pet) : b.host().pets().GetPetLp(pet), n) << field;
+        }
+        EXPECT_EQ(g.g_bGivePet, on);
+        EXPECT_EQ(g.g_bFirstClickStartBtn, !on);
+        EXPECT_EQ(g.g_CurSummonPetName, on ? "snake" : "none");
+        EXPECT_EQ(b.logic().gameEntry().GetGameDifficulty(), on ? 1 : 2);
+        b.Frames(3);  // the money check keeps what was restored
+        EXPECT_EQ(g.GetGold(), base + 50.5);
+        EXPECT_EQ(g.GetDiamond(), base + 7);
+    }
+}
+
+// A stored number that is neither 0 nor 1 reads by the slot's rule.
+TEST_F(Record, OddSlotValuesReadByTheirRule) {
+    for (double v : {2.0, -1.0, 0.5}) {
+        SCOPED_TRACE(FormatNumber(v));
+        auto t = std::make_shared<Table>();
+        t->set("m_bFistRun", false);
+        for (const auto& f : FlagFields())
+            if (f.rule != By::Copy) t->set(f.name, v);
+        headless::Store(path).write(Value(t), 1.3);
+        HeadlessGame g(opts());
+        g.Boot();
+        for (const auto& f : FlagFields()) {
+            if (f.rule == By::Copy) continue;
+            bool want = f.rule == By::Nonzero ? true : f.rule == By::Positive ? v > 0 : false;
+            EXPECT_EQ(f.at(g.logic().global()), want) << f.name;
+        }
+    }
+}
+
 TEST_F(Record, StoredSlotValuesReadByTheirRule) {
     store({{"m_data15", 2},      // one-or-zero: leaves the default
            {"m_data2", 2},       // nonzero
@@ -194,7 +427,39 @@ TEST_F(Record, MigrationBranches) {
         }
         EXPECT_EQ(gl.g_bDrugTeach, c.tutorialsDone);
         EXPECT_EQ(gl.g_drugTeachNum, c.tutorialsDone ? 5 : 0);
+        EXPECT_EQ(g.logic().uiglobal().GetOldVersion(), c.version);
     }
+}
+
+// Called at any other time it would put the record over the running game and
+// reset the player's grade and talent points.
+TEST_F(Record, MigrationOutsideTheLoadIsIgnored) {
+    store({{"m_unlockNum", 5}, {"m_gold", 100}});
+    HeadlessGame g(opts());
+    g.Boot();
+    auto& gl = g.logic().global();
+    gl.setGold(900);
+    gl.g_unlockNum = 9;
+    g.host().talents().SetPlayerPoint(30);
+    Value a[] = {1, 1.3};
+    g.logic().CallFunction("OnVersionUpdate", a);
+    EXPECT_EQ(gl.GetGold(), 900);
+    EXPECT_EQ(gl.g_unlockNum, 9);
+    EXPECT_EQ(g.host().talents().GetPlayerPoint(), 30);
+    EXPECT_TRUE(g.journal().contains("print", "OnVersionUpdate outside the record's load is ignored"));
+}
+
+// A written record that lost its first-run mark is still the player's progress.
+TEST_F(Record, ARecordWithoutItsFirstRunMarkIsRestored) {
+    auto t = std::make_shared<Table>();
+    t->set("m_unlockNum", 6);
+    t->set("m_gold", 300);
+    headless::Store(path).write(Value(t), 1.3);
+    HeadlessGame g(opts());
+    g.Boot();
+    EXPECT_EQ(g.logic().global().g_unlockNum, 6);
+    EXPECT_EQ(g.logic().global().GetGold(), 300);
+    EXPECT_FALSE(g.journal().contains("print", "this is the fist run"));
 }
 
 TEST_F(Record, ADamagedFileIsSetAsideAndTheGameStartsFresh) {
