@@ -181,6 +181,21 @@ TEST(PlayerHeal, WaveBreakHeal) {
         EXPECT_FALSE(l.pc().m_bRecover);
         EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
     }
+    {  // a death ends it: the offer runs as after any death
+        PlayerLevel l;
+        l.g.host().windows().ShowWindow("fight", true);
+        l.player().SetCurHP(1);
+        l.g.host().global().SendMessage(&l.player(), "msg_recover");
+        l.g.Frames(30);
+        l.die();
+        l.g.Frames(120);
+        EXPECT_FALSE(l.pc().m_bRecover);
+        EXPECT_TRUE(l.pc().m_bDead);
+        EXPECT_TRUE(l.pc().m_bWaitPayRevive);
+        EXPECT_EQ(l.player().GetCurHP(), 1);
+        EXPECT_TRUE(l.visible("revive"));
+        EXPECT_EQ(l.timeCount(), "27");
+    }
     {  // during the revive offer it changes nothing
         PlayerLevel l;
         l.die();
@@ -331,6 +346,12 @@ TEST(WaveDefeat, FullBarShowsTheTakeButtonAndStopsFilling) {
     l.g.Frames(1);
     wave.update();
     EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 1);
+    // Taking the diamond takes a bar off the fill, which then fills again.
+    l.global().TakeFreeCrystal();  // what the money panel's take button calls
+    l.g.Frames(1);
+    wave.update();
+    EXPECT_FALSE(l.global().g_bCrystalBarMax);
+    EXPECT_NEAR(l.pc().m_crystalRate, 1.0 / 600, 1e-12);
 }
 
 TEST(RoutedLessons, LevelUpGradeBandsAndCurePotionLesson) {
