@@ -401,5 +401,27 @@ TEST(CallbackProtocol, DecisionResultsAndScriptMessages) {
     EXPECT_NE(g.logic().table("cb_crystal"), nullptr);
 }
 
+// Calls by name with missing or odd values reach handlers as none, 0 or "": none may crash.
+TEST(CallbackProtocol, CallsByNameWithoutOrWithOddValues) {
+    std::vector<std::pair<std::string, std::string>> calls = {
+        {"fight", "OnLevelUp"}, {"playerteach_ui", "DrugTeach"}, {"revive", "OnShow"},
+        {"revive", "OffShow"},  {"revive", "OnDrug"},            {"revive", "OnResetReviveBt"},
+        {"revive", "OnFailed"},
+    };
+    for (const auto& e : PlayerCallback::Methods().entries()) calls.emplace_back("PlayerCallback", e.name);
+    for (const auto& e : scripts::cb_crystal::Methods().entries()) calls.emplace_back("cb_crystal", e.name);
+    const std::vector<std::vector<Value>> argLists = {{}, {Value("odd"), Value(3), Value()}};
+    for (const auto& args : argLists) {
+        PlayerLevel l;
+        for (const auto& [table, method] : calls) {
+            SCOPED_TRACE(table + "." + method);
+            l.g.logic().CallTable(table, method, args);
+        }
+        l.g.logic().CallFunction("cb_RefreshComboData", args);
+        l.g.Frames(2);
+        for (const auto& line : l.g.journal().of("print")) EXPECT_EQ(line.find("unknown"), std::string::npos) << line;
+    }
+}
+
 }  // namespace
 }  // namespace ck
