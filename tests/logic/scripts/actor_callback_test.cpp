@@ -6,6 +6,8 @@
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
+#include "logic/scripts/property.h"
+#include "logic/scripts/property_pet.h"
 #include "logic/scripts/wavemanager.h"
 #include "logic/ui/fight.h"
 #include "logic/ui/playerteach_ui.h"
@@ -298,6 +300,18 @@ TEST(PlayerState, ResetKeepsTheFreeDiamondBar) {
     EXPECT_EQ(l.global().GetDeathCount(), 0);
     EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
     EXPECT_EQ(l.player().GetPos(), Vector3(5, 0, 5));
+}
+
+TEST(PlayerState, PetPropertyOnlyWhileAPetIsSummoned) {
+    PlayerLevel l;
+    l.g.host().items().AddItem("pet", "pet1");
+    static_cast<headless::HPlayer&>(l.player()).pet = "pet1";
+    EXPECT_EQ(l.pc().GetPetProperty(), nullptr);  // named, but no pet object recorded
+    l.pc().m_curpet = &l.g.host().pets().pet("pet1");  // as the summon handler records it
+    ASSERT_NE(l.pc().m_curpet, nullptr);
+    const auto* record = l.pc().GetPetProperty();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record, l.g.logic().property().pet.Find("pet1"));
 }
 
 TEST(PlayerState, EveryLevelLoadAttachesTheOneSharedTable) {
