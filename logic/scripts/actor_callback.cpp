@@ -86,6 +86,9 @@ const PetRecord* PlayerCallback::GetPetProperty() {
 void PlayerCallback::OnDie(Entity* actor) {
     game().global().g_deathCount += 1;
     m_bDead = true;
+    // A wave-break heal ends with its player: left running, it would end the offer
+    // for free and leave the windows that the offer hid hidden.
+    m_bRecover = false;
     if (!actor) return;
     actor->PlaySound(global().RandUniform() > 0.5 ? "audio/kessra_die.ogg" : "audio/kessra_die2.ogg");
 }

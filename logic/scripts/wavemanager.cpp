@@ -72,6 +72,10 @@ void WaveMgr::update() {
 void WaveMgr::FillCrystalBar() {
     auto& pc = *game_->actorCallback().PlayerCallback();
     auto& g = game_->global();
+    if (g.g_bCrystalBarMax && g.g_bCrystalTaken) {  // the full bar's diamond has been taken
+        pc.m_crystalRate -= 1;
+        g.g_bCrystalBarMax = false;
+    }
     if (!pc.m_bAddCrystal || !g.g_bCrystalTaken || g.g_bCrystalBarMax) return;
     pc.m_crystalTimer += game_->host().global().ElapsedTime();
     if (pc.m_crystalTimer < 1) return;

@@ -6,6 +6,8 @@
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
+#include "logic/scripts/property.h"
+#include "logic/scripts/property_pet.h"
 #include "logic/scripts/wavemanager.h"
 #include "logic/ui/fight.h"
 #include "logic/ui/playerteach_ui.h"
@@ -181,6 +183,21 @@ TEST(PlayerHeal, WaveBreakHeal) {
         EXPECT_FALSE(l.pc().m_bRecover);
         EXPECT_EQ(l.player().GetCurHP(), l.player().GetMaxHP());
     }
+    {  // a death ends it: the offer runs as after any death
+        PlayerLevel l;
+        l.g.host().windows().ShowWindow("fight", true);
+        l.player().SetCurHP(1);
+        l.g.host().global().SendMessage(&l.player(), "msg_recover");
+        l.g.Frames(30);
+        l.die();
+        l.g.Frames(120);
+        EXPECT_FALSE(l.pc().m_bRecover);
+        EXPECT_TRUE(l.pc().m_bDead);
+        EXPECT_TRUE(l.pc().m_bWaitPayRevive);
+        EXPECT_EQ(l.player().GetCurHP(), 1);
+        EXPECT_TRUE(l.visible("revive"));
+        EXPECT_EQ(l.timeCount(), "27");
+    }
     {  // during the revive offer it changes nothing
         PlayerLevel l;
         l.die();
@@ -285,6 +302,18 @@ TEST(PlayerState, ResetKeepsTheFreeDiamondBar) {
     EXPECT_EQ(l.player().GetPos(), Vector3(5, 0, 5));
 }
 
+TEST(PlayerState, PetPropertyOnlyWhileAPetIsSummoned) {
+    PlayerLevel l;
+    l.g.host().items().AddItem("pet", "pet1");
+    static_cast<headless::HPlayer&>(l.player()).pet = "pet1";
+    EXPECT_EQ(l.pc().GetPetProperty(), nullptr);  // named, but no pet object recorded
+    l.pc().m_curpet = &l.g.host().pets().pet("pet1");  // as the summon handler records it
+    ASSERT_NE(l.pc().m_curpet, nullptr);
+    const auto* record = l.pc().GetPetProperty();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record, l.g.logic().property().pet.Find("pet1"));
+}
+
 TEST(PlayerState, EveryLevelLoadAttachesTheOneSharedTable) {
     testing::HeadlessGame g;
     auto shared = g.logic().actorCallback().PlayerCallback();
@@ -331,6 +360,12 @@ TEST(WaveDefeat, FullBarShowsTheTakeButtonAndStopsFilling) {
     l.g.Frames(1);
     wave.update();
     EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 1);
+    // Taking the diamond takes a bar off the fill, which then fills again.
+    l.global().TakeFreeCrystal();  // what the money panel's take button calls
+    l.g.Frames(1);
+    wave.update();
+    EXPECT_FALSE(l.global().g_bCrystalBarMax);
+    EXPECT_NEAR(l.pc().m_crystalRate, 1.0 / 600, 1e-12);
 }
 
 TEST(RoutedLessons, LevelUpGradeBandsAndCurePotionLesson) {
@@ -378,6 +413,28 @@ TEST(CallbackProtocol, DecisionResultsAndScriptMessages) {
     // Every table of this module names only handlers it has.
     EXPECT_NE(g.logic().table("PlayerCallback"), nullptr);
     EXPECT_NE(g.logic().table("cb_crystal"), nullptr);
+}
+
+// Calls by name with missing or odd values reach handlers as none, 0 or "": none may crash.
+TEST(CallbackProtocol, CallsByNameWithoutOrWithOddValues) {
+    std::vector<std::pair<std::string, std::string>> calls = {
+        {"fight", "OnLevelUp"}, {"playerteach_ui", "DrugTeach"}, {"revive", "OnShow"},
+        {"revive", "OffShow"},  {"revive", "OnDrug"},            {"revive", "OnResetReviveBt"},
+        {"revive", "OnFailed"},
+    };
+    for (const auto& e : PlayerCallback::Methods().entries()) calls.emplace_back("PlayerCallback", e.name);
+    for (const auto& e : scripts::cb_crystal::Methods().entries()) calls.emplace_back("cb_crystal", e.name);
+    const std::vector<std::vector<Value>> argLists = {{}, {Value("odd"), Value(3), Value()}};
+    for (const auto& args : argLists) {
+        PlayerLevel l;
+        for (const auto& [table, method] : calls) {
+            SCOPED_TRACE(table + "." + method);
+            l.g.logic().CallTable(table, method, args);
+        }
+        l.g.logic().CallFunction("cb_RefreshComboData", args);
+        l.g.Frames(2);
+        for (const auto& line : l.g.journal().of("print")) EXPECT_EQ(line.find("unknown"), std::string::npos) << line;
+    }
 }
 
 }  // namespace
