@@ -28,10 +28,11 @@ void printSummary(ck::headless::HeadlessHost& host, long frames, double frameTim
     std::cout << "windows visible: " << joined(host.windows().visibleWindows()) << "\n";
     const std::string& music = host.global().music();
     std::cout << "music: " << (music.empty() ? "none" : music) << "\n";
-    std::cout << "saves: " << host.journal().of("save").size() << "\n";
-    // What went wrong is worth a line each: a record set aside, misuse of the host.
+    std::cout << "saves: " << host.journal().count("save", "record saved") << "\n";
+    // What went wrong is worth a line each: a record set aside or not written, misuse of the host.
     for (const auto& l : host.journal().lines())
-        if (l.kind == "error" || (l.kind == "print" && l.text.starts_with("saved record")))
+        if (l.kind == "error" || (l.kind == "print" && l.text.starts_with("saved record")) ||
+            (l.kind == "save" && l.text.starts_with("record not saved")))
             std::cout << ck::headless::Journal::format(l) << "\n";
 }
 

@@ -99,7 +99,9 @@ bool fsyncDir(const fs::path& dir) {
 Store::Loaded parse(const std::string& text) {
     Store::Loaded out;
     json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("record") || !doc["record"].is_object() ||
+    // A record with no named fields is written as an array (an empty one as []).
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("record") ||
+        !(doc["record"].is_object() || doc["record"].is_array()) ||
         !doc.contains("version") || !doc["version"].is_number())
         return out;
     out.found = true;

@@ -116,6 +116,7 @@ std::vector<WindowSpec> MakeLayout() {
 
         // The older shop tabs and their item detail panel.
         {"trap", {{"TrapTable", K::List}}},
+        {"equip", {{"ThunList", K::List}}},
         {"frame3d",
          {{"DiaBt", K::Button},      {"DiaValue", K::Static},   {"Dia", K::Static},
           {"GoldBt", K::Button},     {"GoldValue", K::Static},  {"Gol", K::Static},

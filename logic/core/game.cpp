@@ -101,6 +101,18 @@ ScriptTable* Game::table(std::string_view name) const {
     return it == tables_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> Game::tableNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, t] : tables_) out.push_back(name);
+    return out;
+}
+
+std::vector<std::string> Game::functionNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : functions_) out.push_back(name);
+    return out;
+}
+
 bool Game::registerCallbackTable(std::string name, CallbackTable& table) {
     std::string missing = table.missingHandler();
     if (!missing.empty()) {

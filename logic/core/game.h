@@ -124,6 +124,9 @@ public:
     void registerFunction(std::string name, ScriptTable& table, std::string method);
     void registerFunction(std::string name, std::function<Value(Args)> fn);
     bool hasFunction(std::string_view name) const { return functions_.find(name) != functions_.end(); }
+    // Every name the registry answers, in name order.
+    std::vector<std::string> tableNames() const;
+    std::vector<std::string> functionNames() const;
     void setSaveRecordSource(SaveRecordSource* source) { saveSource_ = source; }
 
     // Calls by name from module to module: the same rules as calls from the host.

@@ -2,7 +2,9 @@
 // adapter converts the call's values to the method's typed parameters.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -33,7 +35,12 @@ struct FromValue<double> {
 };
 template <>
 struct FromValue<int> {
-    static int get(const Value& v) { return static_cast<int>(v.asNumber()); }
+    // Out-of-range numbers saturate and NaN gives 0: converting them directly is undefined.
+    static int get(const Value& v) {
+        double d = v.asNumber();
+        if (!(d == d)) return 0;
+        return static_cast<int>(std::clamp(d, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+    }
 };
 template <>
 struct FromValue<bool> {

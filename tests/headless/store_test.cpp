@@ -70,6 +70,24 @@ TEST_F(StoreFixture, RoundTripsARecordWithItsVersion) {
     EXPECT_FALSE(fs::exists(s.tempPath()));
 }
 
+// A record without named fields is stored as a JSON array; it must read back, not be set aside.
+TEST_F(StoreFixture, RecordsWithoutNamedFieldsRoundTrip) {
+    const std::vector<std::pair<const char*, Value>> cases = {
+        {"empty", Value(std::make_shared<Table>())},
+        {"list only", Value::List({1, "two"})},
+    };
+    for (const auto& [what, rec] : cases) {
+        SCOPED_TRACE(what);
+        headless::Store s(path);
+        ASSERT_TRUE(s.write(rec, 1.3));
+        auto got = headless::Store(path).read();
+        ASSERT_TRUE(got.found);
+        EXPECT_TRUE(got.message.empty());
+        EXPECT_EQ(got.record.asTable()->length(), rec.asTable()->length());
+        EXPECT_TRUE(aside().empty());
+    }
+}
+
 TEST_F(StoreFixture, DeathBeforeTheRenameLeavesThePreviousRecord) {
     headless::Store s(path);
     ASSERT_TRUE(s.write(record(1), 1.3));

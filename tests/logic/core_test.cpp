@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "logic/core/game.h"
 #include "tests/support/headless_game.h"
 
@@ -45,6 +48,16 @@ TEST(Registry, TypedAdapterConvertsArguments) {
     // Missing arguments arrive as nil converted to the parameter type.
     g.logic().CallTable("counter", "OnHit", {});
     EXPECT_EQ(c.last, 0);
+    // Whole-number parameters take any number without undefined conversions.
+    const struct {
+        Value in;
+        int out;
+    } ints[] = {{Value(7.9), 7}, {Value(-2.5), -2}, {Value(1e300), std::numeric_limits<int>::max()},
+                {Value(-1e300), std::numeric_limits<int>::min()}, {Value(std::nan("")), 0}, {Value("9"), 0}};
+    for (const auto& k : ints) {
+        SCOPED_TRACE(k.in.toString());
+        EXPECT_EQ(detail::FromValue<int>::get(k.in), k.out);
+    }
 }
 
 TEST(Registry, TriggersNamingMissingHandlerAreRefused) {
@@ -64,14 +77,14 @@ TEST(Callback, EventsReachMappedHandlersOnlyAndByReference) {
     em.AddEntityRef(&e, 5);
     auto table = std::make_shared<Counter>();
     e.SetScriptCallback(table);
-    g.host().world().raise(&e, "FlyHit", {3});
+    g.Raise(&e, "FlyHit", {3});
     EXPECT_EQ(table->hits, 0);  // not mapped yet
     table->Triggers["FlyHit"] = "OnHit";  // written after attaching: counts at once
-    g.host().world().raise(&e, "FlyHit", {3});
+    g.Raise(&e, "FlyHit", {3});
     EXPECT_EQ(table->hits, 1);
     EXPECT_EQ(table->last, 3);
     em.RemoveEntityRef(&e, 5, false);
-    g.host().world().raise(&e, "FlyHit", {3});
+    g.Raise(&e, "FlyHit", {3});
     EXPECT_EQ(table->hits, 1);
     e.SetCurHP(5);  // a call on a removed entity is safe, recorded as misuse
     g.expectHostErrors(1);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "headless/headless_host.h"
 #include "logic/core/game.h"
@@ -43,6 +44,13 @@ public:
     }
     bool PressKey(double key) { return hostImpl->windows().pressKey(key); }
     std::string Screen() const { return hostImpl->windows().screen(); }
+    // A host event on an entity's callback table, as the host raises it (the entity first, then extra).
+    Value Raise(Entity* entity, std::string_view event, std::vector<Value> extra = {}) {
+        return hostImpl->world().raise(entity, event, std::move(extra));
+    }
+    Value RaiseOnPlayer(std::string_view event, std::vector<Value> extra = {}) {
+        return Raise(&hostImpl->world().GetPlayer(), event, std::move(extra));
+    }
     bool Visible(std::string_view window) const { return hostImpl->windows().isVisible(window); }
 
     headless::HeadlessHost& host() { return *hostImpl; }

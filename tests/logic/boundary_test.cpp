@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "logic/core/game.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+// What a host or a module may pass by mistake: nothing, too little, the wrong kinds,
+// numbers far out of range, objects of another kind than the handler expects.
+std::vector<std::vector<Value>> OddArguments(testing::HeadlessGame& g) {
+    HostObject* player = &g.host().world().GetPlayer();
+    HostObject* window = &g.host().host().layout().GetFrame("mainmenu");
+    return {
+        {},
+        {Value(), Value(), Value(), Value()},
+        {Value("x"), Value("y"), Value(-1), Value(1e9)},
+        {Value(-5), Value(1e300), Value(true), Value("")},
+        {Value(window), Value(player), Value::List({1, 2}), Value(0.5)},
+    };
+}
+
+// Every table and function the registry answers, called with each set of odd
+// arguments on a booted game, must return (sanitizer builds catch what a plain one
+// misses). The names are dealt over a few shards so that CTest runs them side by side.
+constexpr int kShards = 8;
+class Boundary : public ::testing::TestWithParam<int> {};
+
+TEST_P(Boundary, EveryNameSurvivesMissingAndOddArguments) {
+    std::vector<std::string> tables, functions;
+    {
+        testing::HeadlessGame g;
+        g.Boot();
+        tables = g.logic().tableNames();
+        functions = g.logic().functionNames();
+        g.host().journal().clearErrors();
+    }
+    ASSERT_FALSE(tables.empty());
+    ASSERT_FALSE(functions.empty());
+    int dealt = 0;
+    const auto probe = [&](const std::string& what, auto call) {
+        if (dealt++ % kShards != GetParam()) return;
+        SCOPED_TRACE(what);
+        testing::HeadlessGame g;
+        g.Boot();
+        g.Frames(3);
+        for (const auto& args : OddArguments(g)) {
+            call(g, args);
+            g.Frames(2);
+        }
+        g.host().journal().clearErrors();  // misuse is expected here; only a crash fails
+    };
+    for (const auto& t : tables)
+        probe(t, [&](testing::HeadlessGame& g, const std::vector<Value>& args) {
+            ScriptTable* table = g.logic().table(t);
+            if (!table) return;  // a level table leaves the registry with its level
+            for (const auto& m : table->methods().entries()) g.logic().CallTable(t, m.name, args);
+        });
+    for (const auto& f : functions)
+        probe(f, [&](testing::HeadlessGame& g, const std::vector<Value>& args) { g.logic().CallFunction(f, args); });
+}
+INSTANTIATE_TEST_SUITE_P(Shards, Boundary, ::testing::Range(0, kShards));
+
+// Each callback table checks its Triggers and Update names when it registers; a boot
+// that registers them all must report none missing.
+TEST(Registry, EveryCallbackTableNamesOnlyItsOwnHandlers) {
+    testing::HeadlessGame g;
+    g.Boot();
+    g.Frames(3);
+    for (const auto& line : g.journal().of("print")) EXPECT_EQ(line.find("names missing"), std::string::npos) << line;
+    for (const char* name : {"PlayerCallback", "cb_crystal"}) {
+        SCOPED_TRACE(name);
+        auto* table = dynamic_cast<CallbackTable*>(g.logic().table(name));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->missingHandler(), "");
+    }
+}
+
+}  // namespace
+}  // namespace ck
