@@ -104,6 +104,7 @@ std::vector<WindowSpec> MakeLayout() {
         {"tabpetframe", {{"pettable", K::Table}}},
         {"nomoneytip", {{"Cancel", K::Button, "OnCancel"}}},
         {"nogoldtip", {{"Cancel", K::Button, "OnCancel"}}},
+        {"chest", {}},
         {"equipupgrade",
          {{"GoldBt", K::Button},
           {"GoldValue", K::Static},
