@@ -12,6 +12,7 @@
 namespace ck::ui {
 
 void revive::OnShow(const Value&) {
+    m_bCharged = false;
     game().uiglobal().g_bShowRevive = true;
     host().ui().EnableGameInput(false);
 }
@@ -24,6 +25,10 @@ void revive::OnDrug(const Value&) {
     const int deaths = std::clamp(static_cast<int>(g.GetDeathCount()), 1, last);
     const double price = ReviveDiamond[deaths - 1];
     UiButton& bt = layout().GetFrame(kWindow).Child<UiButton>("DrugBt");
+    if (m_bCharged) {
+        bt.SetButtonState(1);
+        return;
+    }
     if (g.GetDiamond() < price) {
         bt.SetButtonState(0);
         layout().DoModule("nomoneytip");
@@ -34,6 +39,7 @@ void revive::OnDrug(const Value&) {
     g.setDiamond(g.GetDiamond() - price);
     PlaySound(uisound.st_revive);
     bt.SetButtonState(1);
+    m_bCharged = true;
 }
 
 void revive::OnResetReviveBt() { layout().GetFrame(kWindow).Child<UiButton>("DrugBt").SetButtonState(0); }

@@ -24,6 +24,10 @@ public:
     // The give-up button.
     void OnFailed(const Value& window);
 
+    // One charge per offer: a second press before the player's callbacks have read
+    // the first must not take the price again.
+    bool m_bCharged = false;
+
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 };

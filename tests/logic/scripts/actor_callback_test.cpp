@@ -101,6 +101,22 @@ TEST(PlayerRevive, PaidPressRevivesAndSecondDeathStartsAgain) {
     EXPECT_EQ(l.global().GetDiamond(), 10 - 1 - 2);  // the price rises with the death count
 }
 
+TEST(PlayerRevive, TwoPressesInOneFrameChargeOnce) {
+    PlayerLevel l;
+    l.global().setDiamond(10);
+    l.die();
+    l.g.Frames(2);
+    l.g.Click("revive", "DrugBt");
+    l.g.Click("revive", "DrugBt");
+    EXPECT_EQ(l.global().GetDiamond(), 9);
+    l.g.Frames(1);
+    EXPECT_FALSE(l.pc().m_bDead);
+    l.die();  // the next offer charges again, at its own price
+    l.g.Frames(2);
+    l.g.Click("revive", "DrugBt");
+    EXPECT_EQ(l.global().GetDiamond(), 7);
+}
+
 TEST(PlayerRevive, PressWithoutDiamondsIsNeverARevive) {
     PlayerLevel l;
     l.die();
