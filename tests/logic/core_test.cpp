@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "logic/core/game.h"
+#include "logic/scripts/global.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -99,6 +100,25 @@ TEST(NumberFormat, GameStyle) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FormatNumber(c.n), c.text);
     }
+}
+
+}  // namespace
+}  // namespace ck
+
+namespace ck {
+namespace {
+
+// All state lives in the Game: two games on two hosts never see each other.
+TEST(Game, TwoGamesRunSideBySide) {
+    testing::HeadlessGame a, b;
+    a.Boot();
+    b.Boot();
+    a.logic().global().setGold(1234);
+    a.Frames(45);
+    b.Frames(45);
+    EXPECT_EQ(a.logic().global().GetGold(), 1234);
+    EXPECT_NE(b.logic().global().GetGold(), 1234);
+    EXPECT_EQ(a.host().level().loads, b.host().level().loads);
 }
 
 }  // namespace
