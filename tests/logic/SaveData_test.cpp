@@ -46,6 +46,15 @@ protected:
         headless::Store(path).write(Value(t), version);
     }
     Value stored(const char* field) { return headless::Store(path).read().record.asTable()->get(field); }
+    // From the main menu through the loading screen's tap into scene 2, level 1.
+    static bool EnterFirstAcademyLevel(HeadlessGame& g) {
+        g.Frames(150);
+        g.logic().global().g_curScene = 2;
+        g.logic().global().g_curLevel = 1;
+        g.logic().CameraTrackOver();
+        g.Seconds(2);
+        return g.Click("loading", "ClickBt");
+    }
 };
 
 TEST_F(Record, EveryRuleSurvivesASaveAndALoad) {
@@ -471,14 +480,9 @@ TEST_F(Record, AMidLevelSaveComesBackWhole) {
     {
         HeadlessGame a(opts());
         a.Boot();
-        a.Frames(150);
+        ASSERT_TRUE(EnterFirstAcademyLevel(a));
         auto& h = a.host().host();
         auto& gl = a.logic().global();
-        gl.g_curScene = 2;
-        gl.g_curLevel = 1;
-        a.logic().CameraTrackOver();
-        a.Seconds(2);
-        ASSERT_TRUE(a.Click("loading", "ClickBt"));
         h.items().AddItem("pet", "pet3");
         h.items().SetItemNum("drug", "item_fire_stone", 4);
         h.items().SetLevleGrade(1, 3, 2, 5);
@@ -522,13 +526,7 @@ TEST_F(Record, AMidLevelSaveComesBackWhole) {
     EXPECT_EQ(b.host().world().player().exp, 5);
     EXPECT_EQ(b.logic().global().GetGold(), 1234);
     // The pet saved as summoned comes out again when the next level starts.
-    b.Frames(150);
-    auto& gl = b.logic().global();
-    gl.g_curScene = 2;
-    gl.g_curLevel = 1;
-    b.logic().CameraTrackOver();
-    b.Seconds(2);
-    ASSERT_TRUE(b.Click("loading", "ClickBt"));
+    ASSERT_TRUE(EnterFirstAcademyLevel(b));
     EXPECT_EQ(b.host().world().GetPlayer().GetCurPetName(), "pet3");
 }
 
