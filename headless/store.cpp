@@ -135,6 +135,11 @@ std::string Store::setAside(const std::string& file) {
     return aside;
 }
 
+Store::Loaded Store::readPrevious() const {
+    std::string text;
+    return readFile(previousPath(), text) ? parse(text) : Loaded{};
+}
+
 Store::Loaded Store::read() {
     if (path_.empty()) return memory_.empty() ? Loaded{} : parse(memory_);
     std::error_code ec;
@@ -144,7 +149,13 @@ Store::Loaded Store::read() {
             return {false, 0, {}, {}, "saved record " + path_ + " could not be reached (" + ec.message() +
                                           "); the game starts from a fresh record and will not save over it"};
         }
-        return {};
+        // Only the previous generation is left when the record was set aside, or the
+        // save after that failed: it is the player's progress, not a fresh install.
+        Loaded prev = readPrevious();
+        if (prev.found)
+            prev.message = "saved record " + path_ + " is missing; the game goes on from the previous record " +
+                           previousPath();
+        return prev;
     }
     std::string text;
     Loaded out;
@@ -159,9 +170,7 @@ Store::Loaded Store::read() {
                       "starts from a fresh record and will not save over it";
         return out;
     }
-    std::string prevText;
-    Loaded prev;
-    if (readFile(previousPath(), prevText)) prev = parse(prevText);
+    Loaded prev = readPrevious();
     if (prev.found) {
         prev.message = "saved record " + path_ + " could not be read; it was kept as " + aside +
                        " and the game goes on from the previous record " + previousPath();

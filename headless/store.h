@@ -23,6 +23,7 @@ public:
 
     // The stored record; a damaged one is set aside and the previous generation,
     // when readable, is served in its place (else nothing: the game starts fresh).
+    // So is the previous generation when the record itself is missing.
     Loaded read();
     // False, with the reason in lastError(), when the record could not be written;
     // the stored record is then unchanged.
@@ -38,6 +39,7 @@ public:
 
 private:
     std::string setAside(const std::string& file);
+    Loaded readPrevious() const;
     bool fail(std::string why);
 
     std::string path_;

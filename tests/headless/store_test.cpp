@@ -148,6 +148,33 @@ TEST_F(StoreFixture, DamagedRecordFallsBackToThePreviousGeneration) {
     EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(10));
     EXPECT_NE(got.message.find("previous record"), std::string::npos);
     EXPECT_EQ(aside().size(), 1u);
+    // A restart before anything was saved again still finds the player's record, and
+    // the next save leaves that generation in place.
+    got = headless::Store(path).read();
+    ASSERT_TRUE(got.found);
+    EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(10));
+    EXPECT_NE(got.message.find("previous record"), std::string::npos);
+    ASSERT_TRUE(headless::Store(path).write(record(30), 1.3));
+    EXPECT_EQ(headless::Store(path).read().record.asTable()->get("m_gold"), Value(30));
+    EXPECT_EQ(headless::Store(s.previousPath()).read().record.asTable()->get("m_gold"), Value(10));
+}
+
+// Only the previous generation is left (the record was set aside, or a save failed
+// after that): the game goes on from it instead of starting over.
+TEST_F(StoreFixture, AMissingRecordFallsBackToThePreviousGeneration) {
+    headless::Store s(path);
+    ASSERT_TRUE(s.write(record(10), 1.3));
+    ASSERT_TRUE(s.write(record(20), 1.3));
+    fs::remove(path);
+    auto got = headless::Store(path).read();
+    ASSERT_TRUE(got.found);
+    EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(10));
+    EXPECT_NE(got.message.find("previous record"), std::string::npos);
+    // A previous generation that is damaged too leaves a fresh start, and stays as it was.
+    put(s.previousPath(), "{");
+    got = headless::Store(path).read();
+    EXPECT_FALSE(got.found);
+    EXPECT_EQ(slurp(s.previousPath()), "{");
 }
 
 // The logic side of a load: the record's fill and the migration hook, logged in order.

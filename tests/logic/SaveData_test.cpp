@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "host/property.h"
 #include "logic/GameEntry.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/uiglobal.h"
@@ -17,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HeadlessGame;
+using PetAbilityRow = std::pair<double, double>;
 
 class Record : public ::testing::Test {
 protected:
@@ -44,6 +46,15 @@ protected:
         headless::Store(path).write(Value(t), version);
     }
     Value stored(const char* field) { return headless::Store(path).read().record.asTable()->get(field); }
+    // From the main menu through the loading screen's tap into scene 2, level 1.
+    static bool EnterFirstAcademyLevel(HeadlessGame& g) {
+        g.Frames(150);
+        g.logic().global().g_curScene = 2;
+        g.logic().global().g_curLevel = 1;
+        g.logic().CameraTrackOver();
+        g.Seconds(2);
+        return g.Click("loading", "ClickBt");
+    }
 };
 
 TEST_F(Record, EveryRuleSurvivesASaveAndALoad) {
@@ -460,6 +471,63 @@ TEST_F(Record, ARecordWithoutItsFirstRunMarkIsRestored) {
     EXPECT_EQ(g.logic().global().g_unlockNum, 6);
     EXPECT_EQ(g.logic().global().GetGold(), 300);
     EXPECT_FALSE(g.journal().contains("print", "this is the fist run"));
+}
+
+// What the host's managers keep and what the logic keeps, saved in the middle of a
+// level (the pet's summon saves) and read by the next start of the program.
+TEST_F(Record, AMidLevelSaveComesBackWhole) {
+    std::vector<PetAbilityRow> abilities;
+    {
+        HeadlessGame a(opts());
+        a.Boot();
+        ASSERT_TRUE(EnterFirstAcademyLevel(a));
+        auto& h = a.host().host();
+        auto& gl = a.logic().global();
+        h.items().AddItem("pet", "pet3");
+        h.items().SetItemNum("drug", "item_fire_stone", 4);
+        h.items().SetLevleGrade(1, 3, 2, 5);
+        h.talents().SetCommonPoint(6);
+        h.talents().SetPlayerPoint(2);
+        h.pets().AddEgg(2, 4);
+        h.pets().SetPetLp("pet3", 33);
+        h.pets().SetPetGrade("pet3", 4);
+        Pet* pet = h.pets().GetPetTable("pet3");
+        ASSERT_NE(pet, nullptr);
+        pet->SetBaseAbility(7, 0.1, 0.3);
+        pet->AppendRanHideAbility();
+        for (const auto& r : a.host().pets().pet("pet3").abilities()) abilities.push_back({r.id, r.value});
+        PropertyItem* trap = h.property().GetPropertyTable("trap", "trap1");
+        ASSERT_NE(trap, nullptr);
+        trap->SetLevel(2);
+        a.host().world().player().SetCurGrade(9);
+        a.host().world().player().exp = 5;
+        gl.setGold(1234);
+        a.host().world().GetPlayer().SummonPet("pet3");  // saves
+        a.Frames(5);
+    }
+    HeadlessGame b(opts());
+    b.Boot();
+    auto& h = b.host().host();
+    EXPECT_EQ(h.items().GetItemNum("pet", "pet3"), 1);
+    EXPECT_EQ(h.items().GetItemNum("drug", "item_fire_stone"), 4);
+    EXPECT_EQ(h.items().GetLevleGrade(1, 3, 2), 5);
+    EXPECT_EQ(h.talents().GetCommonPoint(), 6);
+    EXPECT_EQ(h.talents().GetPlayerPoint(), 2);
+    EXPECT_EQ(h.pets().GetEggNum(2), 4);
+    EXPECT_EQ(h.pets().GetPetLp("pet3"), 33);
+    EXPECT_EQ(h.pets().GetPetGrade("pet3"), 4);
+    std::vector<PetAbilityRow> back;
+    for (const auto& r : b.host().pets().pet("pet3").abilities()) back.push_back({r.id, r.value});
+    EXPECT_EQ(back, abilities);
+    PropertyItem* trap = h.property().GetPropertyTable("trap", "trap1");
+    ASSERT_NE(trap, nullptr);
+    EXPECT_EQ(trap->GetLevel(), 2);
+    EXPECT_EQ(b.host().world().player().GetCurGrade(), 9);
+    EXPECT_EQ(b.host().world().player().exp, 5);
+    EXPECT_EQ(b.logic().global().GetGold(), 1234);
+    // The pet saved as summoned comes out again when the next level starts.
+    ASSERT_TRUE(EnterFirstAcademyLevel(b));
+    EXPECT_EQ(b.host().world().GetPlayer().GetCurPetName(), "pet3");
 }
 
 TEST_F(Record, ADamagedFileIsSetAsideAndTheGameStartsFresh) {
