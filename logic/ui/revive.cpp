@@ -40,9 +40,18 @@ void revive::OnDrug(const Value&) {
     PlaySound(uisound.st_revive);
     bt.SetButtonState(1);
     m_bCharged = true;
+    m_chargedPrice = price;
 }
 
-void revive::OnResetReviveBt() { layout().GetFrame(kWindow).Child<UiButton>("DrugBt").SetButtonState(0); }
+void revive::OnResetReviveBt() {
+    UiButton& bt = layout().GetFrame(kWindow).Child<UiButton>("DrugBt");
+    if (m_bCharged && bt.GetButtonState() == 1) {
+        auto& g = game().global();
+        g.setDiamond(g.GetDiamond() + m_chargedPrice);
+        m_bCharged = false;
+    }
+    bt.SetButtonState(0);
+}
 
 void revive::OnFailed(const Value&) { game().global().SendGlobalMsg("msg_giveup_revive"); }
 
