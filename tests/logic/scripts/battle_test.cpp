@@ -81,5 +81,19 @@ TEST(BattleRevive, ChargedPressTheOfferCannotHonourIsGivenBack) {
     }
 }
 
+// A replayed level runs on the same tables: its defeat must show again.
+TEST(BattleDefeat, EveryStartOfALevelCanBeLostAgain) {
+    Battle b;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        b.killPlayer();
+        b.frames(31 * 5 + 1);
+        EXPECT_TRUE(b.g.Visible("losemenu"));
+        b.g.host().windows().ShowWindow("losemenu", false);
+        b.start();
+    }
+    EXPECT_EQ(b.g.journal().count("music", "audio/lose.ogg once fade 2"), 2u);
+}
+
 }  // namespace
 }  // namespace ck
