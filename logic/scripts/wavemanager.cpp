@@ -57,8 +57,10 @@ void WaveMgr::SendNextWave() { SendToCrystalAndPlayer("msg_nextwave"); }
 void WaveMgr::update() {
     Host& host = game_->host();
     auto& g = game_->global();
-    if (m_crystal && !m_bCrystalDown && m_crystal->GetCurHP() <= 0) {
+    // A crystal that falls after the death defeat must not hide its defeat screen.
+    if (m_crystal && !m_bCrystalDown && !m_bLose && m_crystal->GetCurHP() <= 0) {
         m_bCrystalDown = true;
+        SetCrystalAdding(false);
         host.layout().HideAll();
         host.level().Resume();
         g.SendGlobalMsg("msg_lose");

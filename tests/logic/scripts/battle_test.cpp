@@ -95,5 +95,36 @@ TEST(BattleDefeat, EveryStartOfALevelCanBeLostAgain) {
     EXPECT_EQ(b.g.journal().count("music", "audio/lose.ogg once fade 2"), 2u);
 }
 
+// A death and the crystal's fall, in either order, give one defeat.
+TEST(BattleDefeat, DeathAndCrystalDefeatInEitherOrder) {
+    {  // the death defeat, then the crystal falls
+        Battle b;
+        b.wave.SetCrystalAdding(true);
+        b.killPlayer();
+        b.frames(31 * 5 + 1);
+        ASSERT_TRUE(b.g.Visible("losemenu"));
+        b.killCrystal();
+        b.frames(3);
+        EXPECT_TRUE(b.g.Visible("losemenu"));
+        EXPECT_EQ(b.mailbox(), Value("msg_dielose"));
+        EXPECT_FALSE(b.pc().m_bAddCrystal);
+    }
+    {  // the crystal falls during the offer, then the player gives up
+        Battle b;
+        b.wave.SetCrystalAdding(true);
+        b.killPlayer();
+        b.frames(10);
+        b.killCrystal();
+        b.frames(1);
+        EXPECT_EQ(b.mailbox(), Value("msg_lose"));
+        EXPECT_FALSE(b.g.Visible("revive"));
+        EXPECT_FALSE(b.pc().m_bAddCrystal);
+        b.g.logic().CallTable("revive", "OnFailed", {});
+        b.frames(31 * 5);
+        EXPECT_FALSE(b.g.Visible("losemenu"));  // the crystal's own sequence has the defeat
+        EXPECT_NE(b.mailbox(), Value("msg_dielose"));
+    }
+}
+
 }  // namespace
 }  // namespace ck
