@@ -19,6 +19,7 @@ using testing::WithFrameTime;
 // A level as its Init leaves it: player placed with its table, crystal, wave manager.
 struct Battle {
     explicit Battle(double frameTime = 0.25) : g(WithFrameTime(frameTime)) {
+        g.logic().host().ui().LoadFile("ui/ui.lyt");  // the windows' own Init, as at start-up
         auto& world = g.host().world();
         world.GetPlayer().SetScriptCallback(g.logic().actorCallback().PlayerCallback());
         start();
@@ -123,6 +124,35 @@ TEST(BattleDefeat, DeathAndCrystalDefeatInEitherOrder) {
         b.frames(31 * 5);
         EXPECT_FALSE(b.g.Visible("losemenu"));  // the crystal's own sequence has the defeat
         EXPECT_NE(b.mailbox(), Value("msg_dielose"));
+    }
+}
+
+// The no-money dialog pauses the offer; closing it, by its button or by Escape, lets the
+// offer run on from where it stood, and a press with the diamonds then revives.
+TEST(BattleRevive, NoMoneyDialogPausesTheOfferUntilClosed) {
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey);
+        Battle b;
+        b.killPlayer();
+        b.frames(12);
+        ASSERT_TRUE(b.g.Click("revive", "DrugBt"));
+        EXPECT_TRUE(b.g.Visible("nomoneytip"));
+        EXPECT_TRUE(b.g.host().level().IsPause());
+        std::string shown = testing::ControlOf<headless::HStatic>(b.g, "revive", "TimeCount").st.text;
+        b.frames(200);  // paused: the count stands
+        EXPECT_EQ(testing::ControlOf<headless::HStatic>(b.g, "revive", "TimeCount").st.text, shown);
+        EXPECT_TRUE(byKey ? b.g.PressKey(27) : b.g.Click("nomoneytip", "Cancel"));
+        EXPECT_FALSE(b.g.Visible("nomoneytip"));
+        EXPECT_TRUE(b.g.Visible("revive"));
+        EXPECT_FALSE(b.g.host().level().IsPause());
+        b.frames(1);
+        EXPECT_TRUE(b.pc().m_bDead);
+        b.global().setDiamond(1);
+        ASSERT_TRUE(b.g.Click("revive", "DrugBt"));
+        b.frames(1);
+        EXPECT_FALSE(b.pc().m_bDead);
+        EXPECT_EQ(b.global().GetDiamond(), 0);
+        EXPECT_TRUE(b.g.Visible("fight"));
     }
 }
 
