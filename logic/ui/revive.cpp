@@ -35,9 +35,9 @@ void revive::OnDrug(const Value&) {
         host().level().Pause();
         return;
     }
-    // Straight through the setter: the kit's money change would spend a trap's one-time-free flag.
-    g.setDiamond(g.GetDiamond() - price);
+    host().items().SetDiamond(g.GetDiamond() - price);
     PlaySound(uisound.st_revive);
+    game().uiglobal().UpDataMoney(0, 0);
     bt.SetButtonState(1);
     m_bCharged = true;
     m_chargedPrice = price;

@@ -109,6 +109,7 @@ TEST(PlayerRevive, TwoPressesInOneFrameChargeOnce) {
     l.g.Click("revive", "DrugBt");
     l.g.Click("revive", "DrugBt");
     EXPECT_EQ(l.global().GetDiamond(), 9);
+    EXPECT_EQ(l.g.host().windows().findControl("figure", "DiaSt")->st.text, "9");  // the HUD follows the charge
     l.g.Frames(1);
     EXPECT_FALSE(l.pc().m_bDead);
     l.die();  // the next offer charges again, at its own price
