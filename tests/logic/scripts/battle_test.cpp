@@ -61,6 +61,7 @@ TEST(BattleRevive, ChargedPressTheOfferCannotHonourIsGivenBack) {
         SCOPED_TRACE(static_cast<int>(end));
         Battle b;
         b.global().setDiamond(10);
+        const double gained = b.global().g_diamondTotal;
         b.killPlayer();
         b.frames(end == End::TimeOut ? 31 * 5 - 1 : 20);  // 5 frames a count at 0.25 s
         ASSERT_TRUE(b.g.Visible("revive"));
@@ -71,6 +72,8 @@ TEST(BattleRevive, ChargedPressTheOfferCannotHonourIsGivenBack) {
         b.frames(1);
         EXPECT_TRUE(b.pc().m_bDead);
         EXPECT_EQ(b.global().GetDiamond(), 10);
+        EXPECT_EQ(b.global().g_diamondTotal, gained);  // given back, not gained
+        EXPECT_EQ(testing::ControlOf<headless::HStatic>(b.g, "figure", "DiaSt").st.text, "10");
         EXPECT_EQ(b.drugBt().GetButtonState(), 0);
         // The next level: a death opens a fresh offer that waits for the player.
         b.start();
