@@ -7,6 +7,7 @@
 #include "../../host/ui/static.h"
 #include "../core/game.h"
 #include "../ui/playerteach_ui.h"
+#include "../ui/revive.h"
 #include "../ui/uiglobal.h"
 #include "global.h"
 #include "property.h"
@@ -130,6 +131,9 @@ void PlayerCallback::OnRecover(Entity* actor) {
     m_bRecover = true;
 }
 
+// A press read in the frame the offer ends or stops without a revive is handed back.
+void PlayerCallback::DropPendingPress() { game().window<ui::revive>().OnResetReviveBt(); }
+
 void PlayerCallback::EndOffer() {
     m_bWaitPayRevive = false;
     game().uiglobal().g_bShowRevive = false;
@@ -173,6 +177,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
 
     if (g.GetGlobalMsg().first == Value("msg_lose")) {
         layout.ShowWindow("revive", false);
+        if (m_bWaitPayRevive && !m_bLose) DropPendingPress();
         m_bLose = true;
     }
 
@@ -186,6 +191,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
             layout.ShowWindow("revive", false);
             g.SendGlobalMsg("msg_dielose");
             EndOffer();
+            DropPendingPress();
             return;  // the offer is over; nothing below applies to it
         }
         CountSeconds(dt);
@@ -193,6 +199,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
             layout.ShowWindow("revive", false);
             g.SendGlobalMsg("msg_dielose");
             EndOffer();
+            DropPendingPress();
             return;
         }
         if (m_bShowRevive) {

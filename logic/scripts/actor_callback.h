@@ -93,6 +93,7 @@ private:
     void Footstep(Entity* actor);
     void HurtCry(Entity* actor);
     void EndOffer();
+    void DropPendingPress();
     void PlayResurrection(Entity* actor);
     void ShowTimeCount();
     void CountSeconds(double dt);

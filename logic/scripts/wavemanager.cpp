@@ -35,8 +35,11 @@ void WaveMgr::reset(ScriptTable* level) {
     g.g_tempNumIsTeachDt = 0;
     m_textInfo = New(TextInfo{});
     m_timeWindow = New(TimerWindow{});
-    // A lost level must not switch off the towers of the next one.
+    // A lost level must not switch off the towers of the next one, nor keep a replay
+    // of it (the same table) from being lost again.
     game_->uiglobal().g_bGameLose = false;
+    m_bLose = false;
+    m_bCrystalDown = false;
     g.ResetGlobalMsg();
 }
 
@@ -54,8 +57,10 @@ void WaveMgr::SendNextWave() { SendToCrystalAndPlayer("msg_nextwave"); }
 void WaveMgr::update() {
     Host& host = game_->host();
     auto& g = game_->global();
-    if (m_crystal && !m_bCrystalDown && m_crystal->GetCurHP() <= 0) {
+    // A crystal that falls after the death defeat must not hide its defeat screen.
+    if (m_crystal && !m_bCrystalDown && !m_bLose && m_crystal->GetCurHP() <= 0) {
         m_bCrystalDown = true;
+        SetCrystalAdding(false);
         host.layout().HideAll();
         host.level().Resume();
         g.SendGlobalMsg("msg_lose");

@@ -35,14 +35,27 @@ void revive::OnDrug(const Value&) {
         host().level().Pause();
         return;
     }
-    host().items().SetDiamond(g.GetDiamond() - price);
+    const double before = g.GetDiamond();
+    host().items().SetDiamond(before - price);
     PlaySound(uisound.st_revive);
     game().uiglobal().UpDataMoney(0, 0);
     bt.SetButtonState(1);
     m_bCharged = true;
+    m_chargedPrice = before - g.GetDiamond();  // what was taken: none when the charge was free
 }
 
-void revive::OnResetReviveBt() { layout().GetFrame(kWindow).Child<UiButton>("DrugBt").SetButtonState(0); }
+void revive::OnResetReviveBt() {
+    UiButton& bt = layout().GetFrame(kWindow).Child<UiButton>("DrugBt");
+    if (m_bCharged && bt.GetButtonState() == 1) {
+        auto& g = game().global();
+        // Given back as it was, not as a gain; the texts follow unless a refresh now would
+        // spend a pending one-time-free flag (then the next money change refreshes them).
+        g.setDiamond(g.GetDiamond() + m_chargedPrice);
+        if (!g.IfOneTimeFree()) game().uiglobal().UpDataMoney(0, 0);
+        m_bCharged = false;
+    }
+    bt.SetButtonState(0);
+}
 
 void revive::OnFailed(const Value&) { game().global().SendGlobalMsg("msg_giveup_revive"); }
 

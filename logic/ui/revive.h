@@ -20,6 +20,8 @@ public:
     // player's callbacks; without enough diamonds the level pauses for the no-money
     // dialog and the press state is cleared, so it is never read as a revive.
     void OnDrug(const Value& window);
+    // Clears the press state; a charged press that was never honoured (the offer ran
+    // out, was given up or stopped by the defeat) gives its price back.
     void OnResetReviveBt();
     // The give-up button.
     void OnFailed(const Value& window);
@@ -27,6 +29,7 @@ public:
     // One charge per offer: a second press before the player's callbacks have read
     // the first must not take the price again.
     bool m_bCharged = false;
+    double m_chargedPrice = 0;
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
