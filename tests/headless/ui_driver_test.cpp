@@ -172,12 +172,6 @@ TEST(UiDriver, TheScreenShowsShownWindowsWithTheirShownControls) {
     EXPECT_EQ(ui.GetFrame("warming").Child<UiStatic>("Font").GetName(), "Font");
 }
 
-}  // namespace
-}  // namespace ck
-
-namespace ck {
-namespace {
-
 // Rows cleared from a table are gone for the host: their timers never fire and the
 // running masks stop, even when a handler clears the table while a row's click is
 // still being delivered.
