@@ -184,6 +184,7 @@ void HTable::EnableItem(double index, bool enable) {
 
 void HTable::ClearItem() {
     rows.clear();
+    ws_.retireRows(pool);
     selected = -1;
     scroll = 0;
 }

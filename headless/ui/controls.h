@@ -345,7 +345,7 @@ public:
 
     Row* row(double index);
     std::vector<Row> rows;
-    std::vector<std::unique_ptr<HTableItem>> pool;  // row windows, kept for reuse so references stay valid
+    std::vector<std::unique_ptr<HTableItem>> pool;  // the row windows of `rows`, in order
     double selected = -1, scroll = 0, maskA = 0, maskB = 0;
     bool scrollable = true;
     std::string selectCaption;

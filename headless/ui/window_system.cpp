@@ -132,11 +132,26 @@ HTableItem& WindowSystem::makeRow(HTable& table, std::string_view templateName, 
         strays_.push_back(std::move(item));  // the answer to a row that is not there
         return ref;
     }
-    // A row made again at a reused index gets a fresh window; the old one stays valid for holders.
-    if (index < table.pool.size()) table.pool[index] = std::move(item);
-    else table.pool.push_back(std::move(item));
+    table.pool.push_back(std::move(item));
     registerFrame(name, &ref);
     return ref;
+}
+
+void WindowSystem::retireRows(std::vector<std::unique_ptr<HTableItem>>& rows) {
+    std::vector<const HNode*> gone;
+    auto collect = [&](auto& self, const HNode& n) -> void {
+        gone.push_back(&n);
+        if (const auto* kids = n.children())
+            for (const auto& k : *kids) self(self, *k.node);
+    };
+    for (const auto& r : rows) collect(collect, *r);
+    auto isGone = [&](const HNode* n) { return std::find(gone.begin(), gone.end(), n) != gone.end(); };
+    std::erase_if(timers_, [&](const Timer& t) { return isGone(t.control); });
+    std::erase_if(armed_, [&](const auto& a) { return isGone(a.first); });
+    std::erase_if(timed_, isGone);
+    std::erase_if(frames_, [&](const auto& f) { return isGone(f.second); });
+    for (auto& r : rows) retired_.push_back(std::move(r));
+    rows.clear();
 }
 
 bool WindowSystem::answers(HNode& node, std::string_view event) const {
@@ -271,6 +286,7 @@ void WindowSystem::armTimer(HNode& control, double seconds) {
 }
 
 void WindowSystem::tick(double dt) {
+    retired_.clear();
     std::vector<Timer> due;
     for (auto it = timers_.begin(); it != timers_.end();) {
         it->remaining -= dt;

@@ -71,6 +71,10 @@ public:
     Value callFunction(std::string_view name, Args args);
     UiControl& child(HNode& window, std::string_view name, UiKind kind);
     HTableItem& makeRow(HTable& table, std::string_view templateName, size_t index);
+    // A table's rows leave it: their timers and running state stop, their names no
+    // longer find them, and they are freed at the next frame, so a handler still
+    // holding one (a click on a row that refills its own table) touches live memory.
+    void retireRows(std::vector<std::unique_ptr<HTableItem>>& rows);
     void registerFrame(const std::string& name, HNode* node) { frames_[name] = node; }
     void error(std::string text) { core_.journal.error(std::move(text)); }
     void note(std::string kind, std::string text) { core_.journal.add(std::move(kind), std::move(text)); }
@@ -94,6 +98,7 @@ private:
     std::map<std::string, HNode*, std::less<>> frames_;  // table rows by template name + index
     std::vector<HNode*> timed_;                           // controls whose state runs with time
     std::vector<std::unique_ptr<HNode>> strays_;         // answers to misuse
+    std::vector<std::unique_ptr<HTableItem>> retired_;   // rows cleared from their tables, freed next frame
     std::vector<std::string> hiddenByHideAll_;
     struct Timer {
         HNode* control;

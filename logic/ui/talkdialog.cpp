@@ -75,6 +75,12 @@ void talkdialog::OffShow(const Value& window) {
     if (IsOwn(window) && m_btOK) m_btOK->SetDisable(false);
 }
 
+// A bubble brought back with its OK still up (every window hidden and shown again)
+// takes the tap again; no timer is left to do it.
+void talkdialog::OnShow(const Value& window) {
+    if (IsOwn(window) && m_btOK && m_btOK->IsVisible()) m_btOK->SetDisable(true);
+}
+
 const MethodTable& talkdialog::Methods() {
     static const MethodTable t{WindowModule::Methods(),
                                {{"SetText", &talkdialog::SetText},
@@ -84,6 +90,7 @@ const MethodTable& talkdialog::Methods() {
                                 {"SetDirectEventType", &talkdialog::SetDirectEventType},
                                 {"OnTimingMsg", &talkdialog::OnTimingMsg},
                                 {"OnOk", &talkdialog::OnOk},
+                                {"OnShow", &talkdialog::OnShow},
                                 {"OffShow", &talkdialog::OffShow}}};
     return t;
 }

@@ -23,6 +23,7 @@ public:
 
     void OnTimingMsg(const Value& object);
     void OnOk(const Value& window);
+    void OnShow(const Value& window);
     void OffShow(const Value& window);
 
     UiStatic* m_stSym = nullptr;   // "talksym", the bubble image

@@ -172,5 +172,43 @@ TEST(UiDriver, TheScreenShowsShownWindowsWithTheirShownControls) {
     EXPECT_EQ(ui.GetFrame("warming").Child<UiStatic>("Font").GetName(), "Font");
 }
 
+// Rows cleared from a table are gone for the host: their timers never fire and the
+// running masks stop, even when a handler clears the table while a row's click is
+// still being delivered.
+TEST(UiDriver, RowsClearedFromATableLeaveNothingRunning) {
+    testing::HeadlessGame g;
+    testing::UiRecorder achieve;
+    g.logic().registerTable("achieve", achieve);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("achieve", true);
+    auto& table = ui.GetFrame("achieve").Child<UiTable>("AchvTable");
+    auto refill = [&] {
+        table.ClearItem();
+        table.AddItem("achieveitem", "achv", "1", 0);
+        table.AddItem("achieveitem", "achv", "2", 0);
+    };
+    refill();
+    table.GetItem(1).Child<UiButton>("GetAward").SetTimingMsg(1);
+    achieve.clear();
+    achieve.hook = [&](std::string_view ev) {
+        if (ev == "OnEvent") refill();
+    };
+    EXPECT_TRUE(g.Click("achieveitem0", "GetAward"));
+    EXPECT_EQ(achieve.log, (Log{"OnEvent", "OnEventOver"}));
+    achieve.hook = nullptr;
+    EXPECT_EQ(&ui.GetFrame("achieveitem1"), &table.GetItem(1));
+    g.Seconds(2);
+    EXPECT_EQ(std::count(achieve.log.begin(), achieve.log.end(), "OnTimingMsg"), 0);
+
+    auto& traps = ui.GetFrame("traplist").Child<UiTable>("TrapItemList");
+    traps.AddItem("trapitemfrm", "trap", "trap_fire", 1);
+    traps.GetItem(0).Child<UiCooldownMask>("MaskSt").SetLifeTime(5);
+    traps.GetItem(0).Child<UiCooldownMask>("MaskSt").EnterLifeTime();
+    traps.ClearItem();
+    traps.AddItem("trapitemfrm", "trap", "trap_ice", 1);
+    g.Seconds(1);
+    EXPECT_TRUE(traps.GetItem(0).Child<UiCooldownMask>("MaskSt").IsItemActive());
+}
+
 }  // namespace
 }  // namespace ck

@@ -200,6 +200,25 @@ TEST(TalkBubble, TimedOkIsUsableAndItsTapIsDelivered) {
     EXPECT_EQ(Routed(g, 10000), 1u);
 }
 
+// The revive offer hides every window and its revive brings them back: a bubble
+// whose OK was up must still take the tap, or the lesson waiting for it hangs.
+TEST(TalkBubble, OkUpWhenEveryWindowIsHiddenTakesTheTapWhenItReturns) {
+    UiKit g;
+    auto& ok = g.control("talkdialog", "OK");
+    g.call("talkdialog", "SetEventType", {12});
+    g.call("talkdialog", "SetTimingMsg", {2});
+    g.ws().ShowWindow("talkdialog", true);
+    g.Seconds(2.1);
+    ASSERT_TRUE(ok.usable);
+    g.ws().HideAll();
+    EXPECT_FALSE(g.ws().click("talkdialog", "OK"));
+    g.ws().ShowAll();
+    EXPECT_TRUE(ok.visible);
+    EXPECT_TRUE(ok.usable);
+    EXPECT_TRUE(g.ws().click("talkdialog", "OK"));
+    EXPECT_EQ(Routed(g, 12), 1u);
+}
+
 TEST(ShowPopWnd, PopsOnceReportsAndRecordsTheAward) {
     UiKit g;
     g.gl().STAFF_LV1 = 3;
