@@ -335,6 +335,7 @@ TEST(WaveReset, SetsEveryPerLevelGlobalBack) {
     gl.g_radirezaScore = 77;
     WaveMgr mgr = New(WaveMgr(g.logic()));
     mgr.m_textInfo.m_bSwitchOn = true;
+    g.logic().library().showTimerWindow(mgr.m_timeWindow, 5);  // the last level's count-down
     mgr.reset(&gl);
     EXPECT_EQ(gl.GetCurLevel(), &gl);
     EXPECT_EQ(gl.GetGameMode(), GM_CHALLENGE);
@@ -349,6 +350,8 @@ TEST(WaveReset, SetsEveryPerLevelGlobalBack) {
     EXPECT_EQ(gl.g_tempNumIsTeachDt, 0);
     EXPECT_TRUE(gl.GetGlobalMsg().first.isNil() && gl.GetGlobalMsg().second.isNil());
     EXPECT_FALSE(mgr.m_textInfo.m_bSwitchOn);
+    EXPECT_FALSE(mgr.m_timeWindow.m_bSwitchOn);
+    EXPECT_EQ(mgr.m_timeWindow.m_tick, 1);
     EXPECT_EQ(gl.g_radirezaScore, 77);  // lifetime state stays
 }
 
