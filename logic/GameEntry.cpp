@@ -161,9 +161,14 @@ void GameEntry::CameraTrackOver() {
 // ---- The host's load callbacks ----
 
 void GameEntry::StartLoad(double sence, double level) {
+    // A request absorbed by this load may have renamed the scene; every later decision
+    // (loading screen, scene select, HUD, game mode) must follow the scene that is loading.
+    auto& g = game().global();
+    g.g_curScene = sence;
+    g.g_curLevel = level;
     host().layout().HideAll();
     g_bfirstscence = sence == 1 && level == 1;
-    if (game().global().g_curScene != 1) host().layout().ShowWindow("loading", true);
+    if (g.g_curScene != 1) host().layout().ShowWindow("loading", true);
     if (levelScript) {
         host().global().GetEntityManager().RemoveEntityRef(levelScript, group::kLevelScript, false);
         levelScript = nullptr;

@@ -11,8 +11,11 @@ namespace ck::ui {
 
 void loading::OnInit() { st_ClickStar = Child<UiStatic>("ClickStar"); }
 
+// Every showing is a new load: a tap left over from an earlier one must not start this one.
 void loading::OnShow(const Value& window) {
-    if (IsOwn(window)) game().uiglobal().SetLoadingTips();
+    if (!IsOwn(window)) return;
+    m_bIsLoadOver = false;
+    game().uiglobal().SetLoadingTips();
 }
 
 void loading::loadover(const Value& window) {

@@ -203,6 +203,51 @@ TEST(SceneLoad, CameraTrackStartsTheLoad) {
     EXPECT_TRUE(g.journal().contains("scene", "loaded 3 1 as level3"));
 }
 
+// A developer quick start while the loading screen still waits for its tap: the
+// next load's screen takes a tap only once that load has finished.
+TEST(SceneLoad, LoadingTapWaitsForTheLoadItShows) {
+    Booted g(Frame(0.25), {.developer = true});
+    g.Frames(18);  // the start logo
+    g.request(2, 1);
+    g.Frames(10);
+    ASSERT_TRUE(g.Visible("loading"));
+    g.logic().CallFunction("TestLevel", {});
+    g.Frames(1);  // StartLoad: the loading screen is up again, the scene not loaded yet
+    ASSERT_TRUE(g.Visible("loading"));
+    g.logic().CallTable("loading", "OnClick", {});
+    EXPECT_TRUE(g.Visible("loading"));
+    EXPECT_FALSE(g.Visible("fight"));
+    g.Frames(2);
+    g.logic().CallTable("loading", "OnClick", {});
+    EXPECT_FALSE(g.Visible("loading"));
+    EXPECT_TRUE(g.Visible("fight"));
+    EXPECT_FALSE(g.host().level().IsPause());
+}
+
+// A quit to the start menu asked for after the scene file was requested is absorbed
+// by that load: the battle level that loads must still get its loading screen and no
+// scene select, and the globals must name the scene that is there.
+TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
+    Booted g(Frame(0.25), {.developer = true});
+    g.Frames(18);  // the start logo
+    auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
+    g.request(2, 1);
+    g.Frames(10);
+    g.logic().CallTable("loading", "OnClick", {});  // play has started once
+    g.request(3, 2);
+    g.Frames(5);  // step 1: town_2r is requested
+    ASSERT_EQ(g.logic().gameEntry().m_step, 2);
+    g.request(1, 1);  // absorbed
+    g.Frames(10);
+    EXPECT_TRUE(g.journal().contains("scene", "loaded 3 2 as level4"));
+    EXPECT_FALSE(g.gl().g_bLoading);
+    EXPECT_EQ(select.m_preScenceCalls, 0);
+    EXPECT_FALSE(g.Visible("selectsence"));
+    EXPECT_TRUE(g.Visible("loading"));
+    EXPECT_EQ(g.gl().g_curScene, 3);
+    EXPECT_EQ(g.gl().g_curLevel, 2);
+}
+
 TEST(Scripts, EntityNamesAndLevelNumbers) {
     HeadlessGame g;
     auto& e = g.logic().gameEntry();
