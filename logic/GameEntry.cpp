@@ -8,6 +8,7 @@
 #include "scripts/global.h"
 #include "ui/channel.h"
 #include "ui/uientry.h"
+#include "ui/selectsence.h"
 #include "ui/uiglobal.h"
 
 namespace ck {
@@ -194,7 +195,7 @@ std::string GameEntry::LoadOver(double sence, double level) {
         if (!m_bShowGameLogo && m_bShowSelectScence) {
             Print("show select scence");
             host().layout().ShowWindow("selectsence", true);
-            game().callTable("selectsence", "SelectPreScence");
+            game().window<ui::selectsence>().SelectPreScence();
         }
         m_bShowGameLogo = false;
     }

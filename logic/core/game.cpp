@@ -7,9 +7,6 @@
 #include "../scripts/gamedatamgr.h"
 #include "../scripts/levels/level_table.h"
 #include "../scripts/talentmgr.h"
-#include "../ui/logofrm.h"
-#include "../ui/selectsence.h"
-#include "../ui/tolviclogo.h"
 #include "../scripts/actor_callback.h"
 #include "../scripts/base.h"
 #include "../scripts/create_trap.h"
@@ -73,10 +70,6 @@ Game::Game(Host& host, GameOptions options)
     registerTable("scripts/property", *property_);  // the host reads the catalogue by path
     ui::CreateWindowModules(*this);
     saveData_ = std::make_unique<SaveData>(*this);
-    // The windows of the layout and the level modules.
-    adopt(std::make_unique<ui::tolviclogo>(*this));
-    adopt(std::make_unique<ui::logofrm>(*this));
-    adopt(std::make_unique<ui::selectsence>(*this));
     scripts::CreateLevelTables(*this);
 }
 

@@ -5,8 +5,6 @@
 
 namespace ck::ui {
 
-logofrm::logofrm(Game& game) : Module(game) { game.registerTable("logofrm", *this); }
-
 void logofrm::OnShow(UiWindow* window) {
     if (window) window->SetTimingMsg(3);
 }
@@ -18,7 +16,7 @@ void logofrm::OnTimingMsg(UiControl*) {
 }
 
 const MethodTable& logofrm::Methods() {
-    static const MethodTable t{{"OnShow", &logofrm::OnShow}, {"OnTimingMsg", &logofrm::OnTimingMsg}};
+    static const MethodTable t{WindowModule::Methods(), {{"OnShow", &logofrm::OnShow}, {"OnTimingMsg", &logofrm::OnTimingMsg}}};
     return t;
 }
 

@@ -1,18 +1,14 @@
 // The game logo: shown for 3 s, then the main menu with the 3D scene on.
 #pragma once
 
-#include "../core/module.h"
-
-namespace ck {
-class UiWindow;
-class UiControl;
-}
+#include "window_module.h"
 
 namespace ck::ui {
 
-class logofrm : public Module {
+class logofrm : public WindowModule {
 public:
-    explicit logofrm(Game& game);
+    static constexpr const char* kWindow = "logofrm";
+    explicit logofrm(Game& game) : WindowModule(game, kWindow) {}
     void OnShow(UiWindow* window);
     void OnTimingMsg(UiControl* control);
     static const MethodTable& Methods();

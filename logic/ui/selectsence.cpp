@@ -4,12 +4,10 @@
 
 namespace ck::ui {
 
-selectsence::selectsence(Game& game) : Module(game) { game.registerTable("selectsence", *this); }
-
 void selectsence::SelectPreScence() { ++m_preScenceCalls; }
 
 const MethodTable& selectsence::Methods() {
-    static const MethodTable t{{"SelectPreScence", &selectsence::SelectPreScence}};
+    static const MethodTable t{WindowModule::Methods(), {{"SelectPreScence", &selectsence::SelectPreScence}}};
     return t;
 }
 

@@ -1,18 +1,14 @@
 // The scene, level and difficulty select.
 #pragma once
 
-#include "../core/module.h"
-
-namespace ck {
-class UiWindow;
-class UiControl;
-}
+#include "window_module.h"
 
 namespace ck::ui {
 
-class selectsence : public Module {
+class selectsence : public WindowModule {
 public:
-    explicit selectsence(Game& game);
+    static constexpr const char* kWindow = "selectsence";
+    explicit selectsence(Game& game) : WindowModule(game, kWindow) {}
     // Scrolls the scene cards back to the card last chosen.
     void SelectPreScence();
     double m_preScenceCalls = 0;

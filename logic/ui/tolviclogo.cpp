@@ -5,8 +5,6 @@
 
 namespace ck::ui {
 
-tolviclogo::tolviclogo(Game& game) : Module(game) { game.registerTable("tolviclogo", *this); }
-
 void tolviclogo::OnShow(UiWindow* window) {
     host().global().EnableRender3D(false);
     if (window) window->SetTimingMsg(1.5);
@@ -18,7 +16,7 @@ void tolviclogo::OnTimingMsg(UiControl*) {
 }
 
 const MethodTable& tolviclogo::Methods() {
-    static const MethodTable t{{"OnShow", &tolviclogo::OnShow}, {"OnTimingMsg", &tolviclogo::OnTimingMsg}};
+    static const MethodTable t{WindowModule::Methods(), {{"OnShow", &tolviclogo::OnShow}, {"OnTimingMsg", &tolviclogo::OnTimingMsg}}};
     return t;
 }
 

@@ -1,18 +1,14 @@
 // The publisher logo: shown for 1.5 s with the 3D scene off, then the game logo.
 #pragma once
 
-#include "../core/module.h"
-
-namespace ck {
-class UiWindow;
-class UiControl;
-}
+#include "window_module.h"
 
 namespace ck::ui {
 
-class tolviclogo : public Module {
+class tolviclogo : public WindowModule {
 public:
-    explicit tolviclogo(Game& game);
+    static constexpr const char* kWindow = "tolviclogo";
+    explicit tolviclogo(Game& game) : WindowModule(game, kWindow) {}
     void OnShow(UiWindow* window);
     void OnTimingMsg(UiControl* control);
     static const MethodTable& Methods();

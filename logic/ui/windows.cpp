@@ -14,6 +14,7 @@
 #include "itemlist.h"
 #include "itemtips.h"
 #include "leveltip.h"
+#include "logofrm.h"
 #include "loading.h"
 #include "losemenu.h"
 #include "map.h"
@@ -25,10 +26,12 @@
 #include "playerteach_ui.h"
 #include "popwnd.h"
 #include "revive.h"
+#include "selectsence.h"
 #include "prompt.h"
 #include "tabpetframe.h"
 #include "tabtrapframe.h"
 #include "timecount.h"
+#include "tolviclogo.h"
 #include "talkdialog.h"
 #include "traplist.h"
 #include "warming.h"
@@ -50,6 +53,8 @@ void CreateWindowModules(Game& game) {
     // HUD, game flow and shop windows the kit reaches.
     Make<playerteach_ui, fight, itemlist, losemenu, market, chest, nomoneytip, nogoldtip, tabpetframe, openeggani>(game);
     Make<pause, leveltip, traplist, tabtrapframe, revive>(game);
+    // Start-up and front end.
+    Make<tolviclogo, logofrm, selectsence>(game);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(game);
 }
 
