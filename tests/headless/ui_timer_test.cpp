@@ -6,16 +6,10 @@
 namespace ck {
 namespace {
 
-headless::HeadlessOptions FrameTime(double s) {
-    headless::HeadlessOptions o;
-    o.frameTime = s;
-    return o;
-}
-
 long Count(const std::vector<std::string>& log, const char* ev) { return std::count(log.begin(), log.end(), ev); }
 
 TEST(UiTimers, OnTimingMsgFiresOnceAfterItsSeconds) {
-    testing::HeadlessGame g(FrameTime(0.25));
+    testing::HeadlessGame g(testing::WithFrameTime(0.25));
     testing::UiRecorder rec;
     g.logic().registerTable("talkdialog", rec);
     UiWindow& w = g.host().windows().GetFrame("talkdialog");
@@ -30,7 +24,7 @@ TEST(UiTimers, OnTimingMsgFiresOnceAfterItsSeconds) {
 }
 
 TEST(UiTimers, ReArmingReplacesThePendingTimer) {
-    testing::HeadlessGame g(FrameTime(0.25));
+    testing::HeadlessGame g(testing::WithFrameTime(0.25));
     testing::UiRecorder rec;
     g.logic().registerTable("talkdialog", rec);
     UiWindow& w = g.host().windows().GetFrame("talkdialog");
@@ -46,7 +40,7 @@ TEST(UiTimers, ReArmingReplacesThePendingTimer) {
 }
 
 TEST(UiTimers, AControlTimerReachesItsWindowModuleWithTheControl) {
-    testing::HeadlessGame g(FrameTime(0.5));
+    testing::HeadlessGame g(testing::WithFrameTime(0.5));
     testing::UiRecorder rec;
     g.logic().registerTable("popwnd", rec);
     UiWindow& w = g.host().windows().GetFrame("popwnd");
@@ -60,7 +54,7 @@ TEST(UiTimers, AControlTimerReachesItsWindowModuleWithTheControl) {
 }
 
 TEST(UiTimers, TimersRunWhileTheLevelIsPaused) {
-    testing::HeadlessGame g(FrameTime(0.5));
+    testing::HeadlessGame g(testing::WithFrameTime(0.5));
     testing::UiRecorder rec;
     g.logic().registerTable("warming", rec);
     g.host().level().Pause();
@@ -70,7 +64,7 @@ TEST(UiTimers, TimersRunWhileTheLevelIsPaused) {
 }
 
 TEST(UiTimers, TheTakeEffectOfTheDiamondBarEndsInAddCrystalEnd) {
-    testing::HeadlessGame g(FrameTime(0.25));
+    testing::HeadlessGame g(testing::WithFrameTime(0.25));
     int ended = 0;
     g.logic().registerFunction("AddCrystalEnd", [&](Args) { ++ended; return Value(); });
     auto& bar = g.host().windows().GetFrame("figure").Child<UiRatioBar>("AddDiaBar");

@@ -14,12 +14,6 @@ namespace {
 
 using testing::HeadlessGame;
 
-headless::HeadlessOptions Frame(double t) {
-    headless::HeadlessOptions o;
-    o.frameTime = t;
-    return o;
-}
-
 // Journal lines of the timed load, from a given line on, as "frame kind text".
 std::vector<std::string> LoadTrace(HeadlessGame& g, size_t from) {
     std::vector<std::string> out;
@@ -47,7 +41,7 @@ struct Booted : HeadlessGame {
 };
 
 TEST(SceneLoad, OneStepPerFrameOnStrictThresholds) {
-    Booted g(Frame(0.25));
+    Booted g(testing::WithFrameTime(0.25));
     g.host().windows().ShowWindow("blackshield", true);
     size_t from = g.journal().lines().size();
     long f0 = g.host().core().frame;
@@ -66,7 +60,7 @@ TEST(SceneLoad, OneStepPerFrameOnStrictThresholds) {
 }
 
 TEST(SceneLoad, PromptIsHiddenOnlyWhileShowing) {
-    Booted g(Frame(0.25));
+    Booted g(testing::WithFrameTime(0.25));
     g.host().windows().ShowWindow("prompt", true);
     g.request(2, 1);
     g.Frames(3);
@@ -83,7 +77,7 @@ TEST(SceneLoad, PromptIsHiddenOnlyWhileShowing) {
 }
 
 TEST(SceneLoad, LongFramesStillStepOnceEach) {
-    Booted g(Frame(2));
+    Booted g(testing::WithFrameTime(2));
     size_t from = g.journal().lines().size();
     long f0 = g.host().core().frame;
     g.request(3, 2);
@@ -97,7 +91,7 @@ TEST(SceneLoad, LongFramesStillStepOnceEach) {
 }
 
 TEST(SceneLoad, RequestsJoinBeforeTheLoadAndAreAbsorbedAfter) {
-    Booted g(Frame(0.25));
+    Booted g(testing::WithFrameTime(0.25));
     size_t from = g.journal().lines().size();
     g.request(2, 1);
     g.Frames(3);     // input off
@@ -113,7 +107,7 @@ TEST(SceneLoad, RequestsJoinBeforeTheLoadAndAreAbsorbedAfter) {
 }
 
 TEST(SceneLoad, LevelInitComesAfterLoadOverAndTheOldLevelGoes) {
-    Booted g(Frame(0.5));
+    Booted g(testing::WithFrameTime(0.5));
     auto* menu = dynamic_cast<scripts::LevelScriptTable*>(g.logic().table("scripts/uiscene/mmn_startmenu"));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->m_initCount, 1);
@@ -138,7 +132,7 @@ TEST(SceneLoad, LevelInitComesAfterLoadOverAndTheOldLevelGoes) {
 TEST(SceneLoad, StartLogoOpensOncePerRun) {
     for (const char* channel : {"android", "ios_formal"}) {
         SCOPED_TRACE(channel);
-        headless::HeadlessOptions o = Frame(0.5);
+        headless::HeadlessOptions o = testing::WithFrameTime(0.5);
         o.channel = channel;
         Booted g(o);
         std::string logo = std::string(channel) == "android" ? "tolviclogo" : "logofrm";
@@ -178,7 +172,7 @@ TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
 }
 
 TEST(SceneLoad, SceneSelectReopensOnlyAfterPlayStartedFromLoading) {
-    Booted g(Frame(0.5));
+    Booted g(testing::WithFrameTime(0.5));
     auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
     g.Frames(10);
     g.request(1, 1);
@@ -194,7 +188,7 @@ TEST(SceneLoad, SceneSelectReopensOnlyAfterPlayStartedFromLoading) {
 }
 
 TEST(SceneLoad, CameraTrackStartsTheLoad) {
-    Booted g(Frame(0.5));
+    Booted g(testing::WithFrameTime(0.5));
     g.gl().g_curScene = 3;
     g.gl().g_curLevel = 1;
     g.host().level().GameraTrackIn(6);
@@ -206,7 +200,7 @@ TEST(SceneLoad, CameraTrackStartsTheLoad) {
 // A developer quick start while the loading screen still waits for its tap: the
 // next load's screen takes a tap only once that load has finished.
 TEST(SceneLoad, LoadingTapWaitsForTheLoadItShows) {
-    Booted g(Frame(0.25), {.developer = true});
+    Booted g(testing::WithFrameTime(0.25), {.developer = true});
     g.Frames(18);  // the start logo
     g.request(2, 1);
     g.Frames(10);
@@ -228,7 +222,7 @@ TEST(SceneLoad, LoadingTapWaitsForTheLoadItShows) {
 // by that load: the battle level that loads must still get its loading screen and no
 // scene select, and the globals must name the scene that is there.
 TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
-    Booted g(Frame(0.25), {.developer = true});
+    Booted g(testing::WithFrameTime(0.25), {.developer = true});
     g.Frames(18);  // the start logo
     auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
     g.request(2, 1);
