@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "../host/entry.h"
-#include "journal.h"
-#include "random.h"
+#include "host/entry.h"
+#include "headless/journal.h"
+#include "headless/random.h"
 
 namespace ck::headless {
 

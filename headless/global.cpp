@@ -1,7 +1,7 @@
-#include "global.h"
+#include "headless/global.h"
 
-#include "sim/world.h"
-#include "store.h"
+#include "headless/sim/world.h"
+#include "headless/store.h"
 
 namespace ck::headless {
 

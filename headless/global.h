@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "../host/global.h"
-#include "core.h"
-#include "persistent.h"
+#include "host/global.h"
+#include "headless/core.h"
+#include "headless/persistent.h"
 
 namespace ck::headless {
 

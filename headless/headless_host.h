@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "../host/host.h"
-#include "core.h"
-#include "global.h"
-#include "level.h"
-#include "managers/managers.h"
-#include "managers/pet_manager.h"
-#include "managers/property_mgr.h"
-#include "sim/world.h"
-#include "store.h"
-#include "ui/window_system.h"
+#include "host/host.h"
+#include "headless/core.h"
+#include "headless/global.h"
+#include "headless/level.h"
+#include "headless/managers/managers.h"
+#include "headless/managers/pet_manager.h"
+#include "headless/managers/property_mgr.h"
+#include "headless/sim/world.h"
+#include "headless/store.h"
+#include "headless/ui/window_system.h"
 
 namespace ck::headless {
 

@@ -1,4 +1,4 @@
-#include "level.h"
+#include "headless/level.h"
 
 namespace ck::headless {
 

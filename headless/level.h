@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "../host/level.h"
-#include "core.h"
+#include "host/level.h"
+#include "headless/core.h"
 
 namespace ck::headless {
 

@@ -2,7 +2,7 @@
 // managers own items, grades and points and persist them themselves.
 #pragma once
 
-#include "../host/value.h"
+#include "host/value.h"
 
 namespace ck::headless {
 

@@ -1,4 +1,4 @@
-#include "store.h"
+#include "headless/store.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../host/value.h"
+#include "host/value.h"
 
 namespace ck::headless {
 

@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-#include "enemy.h"
-#include "interactive_entity.h"
-#include "text_table.h"
-#include "towers.h"
-#include "trap.h"
+#include "host/enemy.h"
+#include "host/interactive_entity.h"
+#include "host/text_table.h"
+#include "host/towers.h"
+#include "host/trap.h"
 
 namespace ck {
 

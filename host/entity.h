@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "value.h"
-#include "vector3.h"
+#include "host/value.h"
+#include "host/vector3.h"
 
 namespace ck {
 

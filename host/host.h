@@ -1,13 +1,13 @@
 // Every host object, handed to the logic once at construction.
 #pragma once
 
-#include "classes.h"
-#include "entity_manager.h"
-#include "global.h"
-#include "layout.h"
-#include "level.h"
-#include "managers.h"
-#include "property.h"
+#include "host/classes.h"
+#include "host/entity_manager.h"
+#include "host/global.h"
+#include "host/layout.h"
+#include "host/level.h"
+#include "host/managers.h"
+#include "host/property.h"
 
 namespace ck {
 

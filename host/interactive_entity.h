@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entity.h"
+#include "host/entity.h"
 
 namespace ck {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "ui/window.h"
-#include "value.h"
+#include "host/ui/window.h"
+#include "host/value.h"
 
 namespace ck {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "value.h"
+#include "host/value.h"
 
 namespace ck {
 

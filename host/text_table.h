@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "value.h"
+#include "host/value.h"
 
 namespace ck {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entity.h"
+#include "host/entity.h"
 
 namespace ck {
 

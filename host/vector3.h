@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "value.h"
+#include "host/value.h"
 
 namespace ck {
 

@@ -1,15 +1,15 @@
-#include "GameEntry.h"
+#include "logic/GameEntry.h"
 
 #include <ctime>
 
-#include "../host/ui/panels.h"
-#include "SaveData.h"
-#include "core/game.h"
-#include "scripts/global.h"
-#include "ui/channel.h"
-#include "ui/uientry.h"
-#include "ui/selectsence.h"
-#include "ui/uiglobal.h"
+#include "host/ui/panels.h"
+#include "logic/SaveData.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/channel.h"
+#include "logic/ui/uientry.h"
+#include "logic/ui/selectsence.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck {
 

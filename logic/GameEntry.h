@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/module.h"
+#include "logic/core/module.h"
 
 namespace ck {
 

@@ -1,10 +1,10 @@
-#include "SaveData.h"
+#include "logic/SaveData.h"
 
 #include <vector>
 
-#include "GameEntry.h"
-#include "scripts/global.h"
-#include "ui/uiglobal.h"
+#include "logic/GameEntry.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck {
 

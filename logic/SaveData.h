@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "core/game.h"
-#include "core/module.h"
+#include "logic/core/game.h"
+#include "logic/core/module.h"
 
 namespace ck {
 

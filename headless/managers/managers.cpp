@@ -1,4 +1,4 @@
-#include "managers.h"
+#include "headless/managers/managers.h"
 
 #include <cstdlib>
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "../../host/entity_manager.h"
-#include "../../host/managers.h"
-#include "../core.h"
-#include "../persistent.h"
+#include "host/entity_manager.h"
+#include "host/managers.h"
+#include "headless/core.h"
+#include "headless/persistent.h"
 
 namespace ck::headless {
 

@@ -1,10 +1,10 @@
-#include "pet_manager.h"
+#include "headless/managers/pet_manager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "property_mgr.h"
+#include "headless/managers/property_mgr.h"
 
 namespace ck::headless {
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "../../host/managers.h"
-#include "../../host/property.h"
-#include "../core.h"
-#include "../persistent.h"
+#include "host/managers.h"
+#include "host/property.h"
+#include "headless/core.h"
+#include "headless/persistent.h"
 
 namespace ck::headless {
 

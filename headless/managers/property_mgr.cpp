@@ -1,4 +1,4 @@
-#include "property_mgr.h"
+#include "headless/managers/property_mgr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "../../host/property.h"
-#include "../core.h"
-#include "../persistent.h"
+#include "host/property.h"
+#include "headless/core.h"
+#include "headless/persistent.h"
 
 namespace ck::headless {
 

@@ -1,4 +1,4 @@
-#include "attributes.h"
+#include "headless/sim/attributes.h"
 
 #include <algorithm>
 #include <array>

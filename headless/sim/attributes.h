@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "../../host/enemy.h"
+#include "host/enemy.h"
 
 namespace ck::headless {
 

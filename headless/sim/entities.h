@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../../host/classes.h"
-#include "../../host/entity_manager.h"
-#include "../core.h"
-#include "attributes.h"
+#include "host/classes.h"
+#include "host/entity_manager.h"
+#include "headless/core.h"
+#include "headless/sim/attributes.h"
 
 namespace ck::headless {
 

@@ -1,8 +1,8 @@
-#include "world.h"
+#include "headless/sim/world.h"
 
 #include <algorithm>
 
-#include "../../logic/core/callback_table.h"
+#include "logic/core/callback_table.h"
 
 namespace ck::headless {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "../persistent.h"
-#include "entities.h"
+#include "headless/persistent.h"
+#include "headless/sim/entities.h"
 
 namespace ck::headless {
 

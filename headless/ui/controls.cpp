@@ -1,7 +1,7 @@
-#include "controls.h"
+#include "headless/ui/controls.h"
 
-#include "../sim/entities.h"
-#include "window_system.h"
+#include "headless/sim/entities.h"
+#include "headless/ui/window_system.h"
 
 namespace ck::headless {
 

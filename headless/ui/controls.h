@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../../host/ui/controls.h"
-#include "layout_data.h"
+#include "host/ui/controls.h"
+#include "headless/ui/layout_data.h"
 
 namespace ck::headless {
 

@@ -1,4 +1,4 @@
-#include "layout_data.h"
+#include "headless/ui/layout_data.h"
 
 namespace ck::headless {
 

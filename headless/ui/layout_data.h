@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../../host/ui/control.h"
+#include "host/ui/control.h"
 
 namespace ck::headless {
 

@@ -1,4 +1,4 @@
-#include "window_system.h"
+#include "headless/ui/window_system.h"
 
 #include <algorithm>
 

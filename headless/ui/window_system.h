@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../../host/layout.h"
-#include "../core.h"
-#include "controls.h"
-#include "layout_data.h"
+#include "host/layout.h"
+#include "headless/core.h"
+#include "headless/ui/controls.h"
+#include "headless/ui/layout_data.h"
 
 namespace ck::headless {
 

@@ -1,7 +1,7 @@
 // Bars, masks and sliders: controls that show a value filling or running down.
 #pragma once
 
-#include "control.h"
+#include "host/ui/control.h"
 
 namespace ck {
 

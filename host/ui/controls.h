@@ -1,10 +1,10 @@
 // Every control kind of the window system, for code that uses several.
 #pragma once
 
-#include "bars.h"
-#include "button.h"
-#include "control.h"
-#include "panels.h"
-#include "static.h"
-#include "table.h"
-#include "window.h"
+#include "host/ui/bars.h"
+#include "host/ui/button.h"
+#include "host/ui/control.h"
+#include "host/ui/panels.h"
+#include "host/ui/static.h"
+#include "host/ui/table.h"
+#include "host/ui/window.h"

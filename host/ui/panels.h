@@ -2,9 +2,9 @@
 // boxes of TextTable rows and the 3D preview.
 #pragma once
 
-#include "../text_table.h"
-#include "../vector3.h"
-#include "window.h"
+#include "host/text_table.h"
+#include "host/vector3.h"
+#include "host/ui/window.h"
 
 namespace ck {
 

@@ -1,7 +1,7 @@
 // Texts, images and drawn numbers.
 #pragma once
 
-#include "control.h"
+#include "host/ui/control.h"
 
 namespace ck {
 

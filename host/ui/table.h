@@ -1,7 +1,7 @@
 // Tables, lists and tab rows.
 #pragma once
 
-#include "window.h"
+#include "host/ui/window.h"
 
 namespace ck {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control.h"
+#include "host/ui/control.h"
 
 namespace ck {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "script_table.h"
+#include "logic/core/script_table.h"
 
 namespace ck {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "../../host/entry.h"
-#include "../../host/host.h"
-#include "callback_table.h"
+#include "host/entry.h"
+#include "host/host.h"
+#include "logic/core/callback_table.h"
 
 namespace ck {
 

@@ -1,7 +1,7 @@
 // Base of every module table: it reaches the host and the other modules through the game.
 #pragma once
 
-#include "script_table.h"
+#include "logic/core/script_table.h"
 
 namespace ck {
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "../../host/value.h"
-#include "../../host/vector3.h"
+#include "host/value.h"
+#include "host/vector3.h"
 
 namespace ck {
 

@@ -1,7 +1,7 @@
 // A table with one method that writes a debug line; no module loads it.
 #pragma once
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

@@ -1,17 +1,17 @@
-#include "actor_callback.h"
+#include "logic/scripts/actor_callback.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "../../host/ui/button.h"
-#include "../../host/ui/static.h"
-#include "../core/game.h"
-#include "../ui/playerteach_ui.h"
-#include "../ui/revive.h"
-#include "../ui/uiglobal.h"
-#include "global.h"
-#include "property.h"
-#include "property_pet.h"
+#include "host/ui/button.h"
+#include "host/ui/static.h"
+#include "logic/core/game.h"
+#include "logic/ui/playerteach_ui.h"
+#include "logic/ui/revive.h"
+#include "logic/ui/uiglobal.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/property.h"
+#include "logic/scripts/property_pet.h"
 
 namespace ck::scripts {
 

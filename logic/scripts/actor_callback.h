@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "../../host/entity_manager.h"
-#include "../core/callback_table.h"
-#include "../core/module.h"
+#include "host/entity_manager.h"
+#include "logic/core/callback_table.h"
+#include "logic/core/module.h"
 
 namespace ck {
 

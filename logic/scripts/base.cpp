@@ -1,8 +1,8 @@
-#include "base.h"
+#include "logic/scripts/base.h"
 
 #include <cmath>
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck {
 

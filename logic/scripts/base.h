@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/callback_table.h"
-#include "../core/module.h"
+#include "logic/core/callback_table.h"
+#include "logic/core/module.h"
 
 namespace ck {
 

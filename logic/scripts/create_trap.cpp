@@ -1,6 +1,6 @@
-#include "create_trap.h"
+#include "logic/scripts/create_trap.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::scripts {
 

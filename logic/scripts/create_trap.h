@@ -1,9 +1,9 @@
 // Laying a trap or a ward from one level record.
 #pragma once
 
-#include "../../host/vector3.h"
-#include "../core/module.h"
-#include "traps.h"
+#include "host/vector3.h"
+#include "logic/core/module.h"
+#include "logic/scripts/traps.h"
 
 namespace ck {
 class Entity;

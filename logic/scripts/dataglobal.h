@@ -1,7 +1,7 @@
 // Three level figures that nothing reads.
 #pragma once
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

@@ -1,6 +1,6 @@
-#include "exl_pet_ability.h"
+#include "logic/scripts/exl_pet_ability.h"
 
-#include "../ui/abilityindex.h"
+#include "logic/ui/abilityindex.h"
 
 namespace ck::scripts {
 

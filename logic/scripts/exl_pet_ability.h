@@ -2,8 +2,8 @@
 // the pet catalogue builds its merged pools.
 #pragma once
 
-#include "../core/module.h"
-#include "ability_range.h"
+#include "logic/core/module.h"
+#include "logic/core/ability_range.h"
 
 namespace ck::scripts {
 

@@ -1,6 +1,6 @@
-#include "gamedatamgr.h"
+#include "logic/scripts/gamedatamgr.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::scripts {
 

@@ -1,7 +1,7 @@
 // The function the host's data-modifier manager calls by name.
 #pragma once
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

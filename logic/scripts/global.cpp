@@ -1,11 +1,11 @@
-#include "global.h"
+#include "logic/scripts/global.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../GameEntry.h"
-#include "../core/game.h"
-#include "../ui/channel.h"
+#include "logic/GameEntry.h"
+#include "logic/core/game.h"
+#include "logic/ui/channel.h"
 
 namespace ck::scripts {
 

@@ -1,8 +1,8 @@
-#include "global_rewards.h"
+#include "logic/scripts/global.h"
 
 #include <cmath>
 
-#include "../../host/global.h"
+#include "host/global.h"
 
 namespace ck::scripts {
 

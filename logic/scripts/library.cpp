@@ -1,6 +1,6 @@
-#include "library.h"
+#include "logic/scripts/library.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::scripts {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../../host/enemy.h"
-#include "../../host/entity_manager.h"
-#include "../core/module.h"
-#include "actor_callback.h"
+#include "host/enemy.h"
+#include "host/entity_manager.h"
+#include "logic/core/module.h"
+#include "logic/scripts/actor_callback.h"
 
 namespace ck {
 

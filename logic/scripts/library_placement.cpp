@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "../../host/ui/panels.h"
-#include "../SaveData.h"
-#include "../core/game.h"
-#include "../ui/uiglobal.h"
-#include "global.h"
-#include "library.h"
+#include "host/ui/panels.h"
+#include "logic/SaveData.h"
+#include "logic/core/game.h"
+#include "logic/ui/uiglobal.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/library.h"
 
 namespace ck::scripts {
 

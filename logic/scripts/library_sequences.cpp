@@ -4,12 +4,12 @@
 #include <cmath>
 #include <random>
 
-#include "../../host/ui/static.h"
-#include "../core/game.h"
-#include "../ui/prompt.h"
-#include "global.h"
-#include "levels/level_table.h"
-#include "library.h"
+#include "host/ui/static.h"
+#include "logic/core/game.h"
+#include "logic/ui/prompt.h"
+#include "logic/scripts/global.h"
+#include "logic/core/level_table.h"
+#include "logic/scripts/library.h"
 
 namespace ck {
 

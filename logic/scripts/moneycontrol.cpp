@@ -1,9 +1,9 @@
-#include "moneycontrol.h"
+#include "logic/scripts/moneycontrol.h"
 
 #include <cmath>
 
-#include "../GameEntry.h"
-#include "../core/game.h"
+#include "logic/GameEntry.h"
+#include "logic/core/game.h"
 
 namespace ck::scripts {
 

@@ -2,7 +2,7 @@
 // with a chance per kill that adapts to what has dropped so far.
 #pragma once
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

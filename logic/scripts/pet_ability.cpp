@@ -1,10 +1,10 @@
-#include "pet_ability.h"
+#include "logic/scripts/pet_ability.h"
 
 #include <cmath>
 
-#include "../core/game.h"
-#include "../ui/abilityindex.h"
-#include "exl_pet_ability.h"
+#include "logic/core/game.h"
+#include "logic/ui/abilityindex.h"
+#include "logic/scripts/exl_pet_ability.h"
 
 namespace ck::scripts {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "../core/module.h"
-#include "ability_range.h"
+#include "logic/core/module.h"
+#include "logic/core/ability_range.h"
 
 namespace ck::scripts {
 

@@ -1,6 +1,6 @@
-#include "pet_egg.h"
+#include "logic/scripts/pet_egg.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::scripts {
 

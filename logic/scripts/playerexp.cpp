@@ -1,8 +1,8 @@
-#include "playerexp.h"
+#include "logic/scripts/playerexp.h"
 
 #include <cmath>
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::scripts {
 

@@ -1,7 +1,7 @@
 // The dark portal to the boss arena.
 #pragma once
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

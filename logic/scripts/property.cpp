@@ -1,11 +1,11 @@
-#include "property.h"
+#include "logic/scripts/property.h"
 
 #include <cmath>
 
-#include "../core/game.h"
-#include "pet_egg.h"
-#include "property_pet.h"
-#include "property_wand.h"
+#include "logic/core/game.h"
+#include "logic/scripts/pet_egg.h"
+#include "logic/scripts/property_pet.h"
+#include "logic/scripts/property_wand.h"
 
 namespace ck::scripts {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/module.h"
-#include "traps.h"
+#include "logic/core/module.h"
+#include "logic/scripts/traps.h"
 
 namespace ck::scripts {
 

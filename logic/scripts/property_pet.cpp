@@ -1,9 +1,9 @@
-#include "property_pet.h"
+#include "logic/scripts/property_pet.h"
 
-#include "../core/game.h"
-#include "../ui/abilityindex.h"
-#include "base.h"
-#include "exl_pet_ability.h"
+#include "logic/core/game.h"
+#include "logic/ui/abilityindex.h"
+#include "logic/scripts/base.h"
+#include "logic/scripts/exl_pet_ability.h"
 
 namespace ck::scripts {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/module.h"
-#include "ability_range.h"
+#include "logic/core/module.h"
+#include "logic/core/ability_range.h"
 
 namespace ck::scripts {
 

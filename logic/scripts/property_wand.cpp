@@ -1,8 +1,8 @@
-#include "property_wand.h"
+#include "logic/scripts/property_wand.h"
 
 #include <cmath>
 
-#include "../ui/abilityindex.h"
+#include "logic/ui/abilityindex.h"
 
 namespace ck::scripts {
 

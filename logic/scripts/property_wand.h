@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

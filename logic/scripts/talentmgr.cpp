@@ -1,6 +1,6 @@
-#include "talentmgr.h"
+#include "logic/scripts/talentmgr.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::scripts {
 

@@ -1,7 +1,7 @@
 // The functions the host's talent manager calls by name.
 #pragma once
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

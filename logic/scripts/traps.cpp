@@ -1,4 +1,4 @@
-#include "traps.h"
+#include "logic/scripts/traps.h"
 
 #include <cmath>
 

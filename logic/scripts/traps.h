@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
-#include "../../host/trap.h"
-#include "../core/module.h"
+#include "host/trap.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

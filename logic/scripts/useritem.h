@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

@@ -1,10 +1,10 @@
-#include "wavemanager.h"
+#include "logic/scripts/wavemanager.h"
 
-#include "../core/game.h"
-#include "actor_callback.h"
-#include "../ui/uiglobal.h"
-#include "global.h"
-#include "portal_arena.h"
+#include "logic/core/game.h"
+#include "logic/scripts/actor_callback.h"
+#include "logic/ui/uiglobal.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/portal_arena.h"
 
 namespace ck {
 

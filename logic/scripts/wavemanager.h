@@ -1,8 +1,8 @@
 // The wave manager of a level: a prototype that each level copies with `new`.
 #pragma once
 
-#include "base.h"
-#include "library.h"
+#include "logic/scripts/base.h"
+#include "logic/scripts/library.h"
 
 namespace ck {
 

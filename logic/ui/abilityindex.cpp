@@ -1,4 +1,4 @@
-#include "abilityindex.h"
+#include "logic/ui/abilityindex.h"
 
 namespace ck {
 

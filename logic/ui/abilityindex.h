@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck {
 

@@ -1,12 +1,12 @@
-#include "achieve.h"
+#include "logic/ui/achieve.h"
 
-#include "../../host/managers.h"
-#include "../../host/ui/table.h"
-#include "../core/game.h"
-#include "../scripts/global.h"
-#include "../scripts/library.h"
-#include "uiglobal.h"
-#include "uisound.h"
+#include "host/managers.h"
+#include "host/ui/table.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/library.h"
+#include "logic/ui/uiglobal.h"
+#include "logic/ui/uisound.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The achievements screen: one row per achievement, whose award the player collects.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck {
 class UiTable;

@@ -1,6 +1,6 @@
-#include "blackshield.h"
+#include "logic/ui/blackshield.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

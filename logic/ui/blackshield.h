@@ -1,8 +1,8 @@
 // The black fade overlay of scene loads and scripted fades.
 #pragma once
 
-#include "../../host/ui/static.h"
-#include "window_module.h"
+#include "host/ui/static.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,6 +1,6 @@
-#include "channel.h"
+#include "logic/ui/channel.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

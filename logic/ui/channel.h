@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck::ui {
 

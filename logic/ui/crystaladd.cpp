@@ -1,8 +1,8 @@
-#include "crystaladd.h"
+#include "logic/ui/crystaladd.h"
 
-#include "../../host/managers.h"
-#include "../../host/ui/static.h"
-#include "../core/game.h"
+#include "host/managers.h"
+#include "host/ui/static.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The HUD's crystal-heal drawer: how many crystal heals are held.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck {
 class UiStatic;

@@ -1,10 +1,10 @@
-#include "fight.h"
+#include "logic/ui/fight.h"
 
-#include "../../host/ui/button.h"
-#include "../core/game.h"
-#include "../scripts/global.h"
-#include "uiglobal.h"
-#include "uisound.h"
+#include "host/ui/button.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/uiglobal.h"
+#include "logic/ui/uisound.h"
 
 namespace ck::ui {
 

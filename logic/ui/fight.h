@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,11 +1,11 @@
-#include "figure.h"
+#include "logic/ui/figure.h"
 
-#include "../../host/ui/bars.h"
-#include "../../host/ui/button.h"
-#include "../../host/ui/static.h"
-#include "../core/game.h"
-#include "../scripts/global.h"
-#include "uiglobal.h"
+#include "host/ui/bars.h"
+#include "host/ui/button.h"
+#include "host/ui/static.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The HUD money panel: gold and diamonds, and the free-diamond bar with its take button.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck {
 class UiButton;

@@ -1,8 +1,8 @@
-#include "helpfrm.h"
+#include "logic/ui/helpfrm.h"
 
-#include "../../host/ui/panels.h"
-#include "../core/game.h"
-#include "uiglobal.h"
+#include "host/ui/panels.h"
+#include "logic/core/game.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The help window: the help entries, then the loading tips.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck {
 class UiHelpList;

@@ -1,4 +1,4 @@
-#include "illustration.h"
+#include "logic/ui/illustration.h"
 
 namespace ck::ui {
 

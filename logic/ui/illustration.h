@@ -1,7 +1,7 @@
 // A picture window that no screen opens; it only keeps its window.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,10 +1,10 @@
-#include "itemlist.h"
+#include "logic/ui/itemlist.h"
 
-#include "../../host/managers.h"
-#include "../../host/ui/static.h"
-#include "../../host/ui/table.h"
-#include "../core/game.h"
-#include "crystaladd.h"
+#include "host/managers.h"
+#include "host/ui/static.h"
+#include "host/ui/table.h"
+#include "logic/core/game.h"
+#include "logic/ui/crystaladd.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The HUD's potion drawer.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck {
 class UiTable;

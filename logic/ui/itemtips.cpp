@@ -1,4 +1,4 @@
-#include "itemtips.h"
+#include "logic/ui/itemtips.h"
 
 namespace ck::ui {
 

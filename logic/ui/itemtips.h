@@ -1,9 +1,9 @@
 // An item tip window that no screen opens; its close button has no handler.
 #pragma once
 
-#include "../../host/ui/button.h"
-#include "../../host/ui/static.h"
-#include "window_module.h"
+#include "host/ui/button.h"
+#include "host/ui/static.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

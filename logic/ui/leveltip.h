@@ -1,7 +1,7 @@
 // The level banner: it hides itself at its key frame.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,11 +1,11 @@
-#include "loading.h"
+#include "logic/ui/loading.h"
 
-#include "../../host/entity_manager.h"
-#include "../../host/ui/static.h"
-#include "../GameEntry.h"
-#include "../core/game.h"
-#include "../scripts/global.h"
-#include "uiglobal.h"
+#include "host/entity_manager.h"
+#include "host/ui/static.h"
+#include "logic/GameEntry.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The loading screen: a tip while the scene loads, then a tap starts play.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck {
 class UiStatic;

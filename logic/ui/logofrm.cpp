@@ -1,7 +1,7 @@
-#include "logofrm.h"
+#include "logic/ui/logofrm.h"
 
-#include "../../host/ui/window.h"
-#include "../core/game.h"
+#include "host/ui/window.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

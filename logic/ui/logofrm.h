@@ -1,7 +1,7 @@
 // The game logo: shown for 3 s, then the main menu with the 3D scene on.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,4 +1,4 @@
-#include "losemenu.h"
+#include "logic/ui/losemenu.h"
 
 namespace ck::ui {
 

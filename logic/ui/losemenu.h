@@ -1,7 +1,7 @@
 // The defeat screen.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

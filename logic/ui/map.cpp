@@ -1,6 +1,6 @@
-#include "map.h"
+#include "logic/ui/map.h"
 
-#include "../../host/ui/panels.h"
+#include "host/ui/panels.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The HUD mini-map: the markers that the crystal and the spawn points play on it.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck {
 class UiMiniMap;

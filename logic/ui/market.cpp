@@ -1,7 +1,7 @@
-#include "market.h"
+#include "logic/ui/market.h"
 
-#include "../core/game.h"
-#include "uiglobal.h"
+#include "logic/core/game.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

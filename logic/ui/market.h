@@ -1,8 +1,8 @@
 // The market window: its money texts and what its closing does next.
 #pragma once
 
-#include "../../host/ui/static.h"
-#include "window_module.h"
+#include "host/ui/static.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,8 +1,8 @@
-#include "nomoneytip.h"
+#include "logic/ui/nomoneytip.h"
 
-#include "../../host/level.h"
-#include "../core/game.h"
-#include "uiglobal.h"
+#include "host/level.h"
+#include "logic/core/game.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

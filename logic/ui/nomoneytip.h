@@ -1,7 +1,7 @@
 // The not-enough-diamonds dialog.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

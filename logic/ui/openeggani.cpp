@@ -1,6 +1,6 @@
-#include "openeggani.h"
+#include "logic/ui/openeggani.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "../../host/ui/static.h"
-#include "window_module.h"
+#include "host/ui/static.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

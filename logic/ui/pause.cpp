@@ -1,8 +1,8 @@
-#include "pause.h"
+#include "logic/ui/pause.h"
 
-#include "../../host/ui/static.h"
-#include "../core/game.h"
-#include "../scripts/global.h"
+#include "host/ui/static.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The pause menu window: its button on the HUD shows the wave counter.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
-#include "petgrade.h"
+#include "logic/ui/petgrade.h"
 
-#include "../../host/property.h"
-#include "../core/game.h"
+#include "host/property.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

@@ -1,9 +1,9 @@
-#include "playerteach_ui.h"
+#include "logic/ui/playerteach_ui.h"
 
-#include "../../host/ui/button.h"
-#include "../../host/ui/static.h"
-#include "../core/game.h"
-#include "uiglobal.h"
+#include "host/ui/button.h"
+#include "host/ui/static.h"
+#include "logic/core/game.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

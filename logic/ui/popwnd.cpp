@@ -1,4 +1,4 @@
-#include "popwnd.h"
+#include "logic/ui/popwnd.h"
 
 namespace ck::ui {
 

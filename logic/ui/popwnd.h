@@ -1,9 +1,9 @@
 // The achievement popup: above everything, hidden 3 s after its pop effect starts.
 #pragma once
 
-#include "../../host/ui/button.h"
-#include "../../host/ui/static.h"
-#include "window_module.h"
+#include "host/ui/button.h"
+#include "host/ui/static.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

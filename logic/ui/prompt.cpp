@@ -1,8 +1,8 @@
-#include "prompt.h"
+#include "logic/ui/prompt.h"
 
-#include "../core/game.h"
-#include "../scripts/global.h"
-#include "uiglobal.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

@@ -1,9 +1,9 @@
 // The tutorial caption, optionally tapped away ("skip_prompt" to the mailbox).
 #pragma once
 
-#include "../../host/ui/button.h"
-#include "../../host/ui/static.h"
-#include "window_module.h"
+#include "host/ui/button.h"
+#include "host/ui/static.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The revive window: the paid revive offer after a death.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,6 +1,6 @@
-#include "selectsence.h"
+#include "logic/ui/selectsence.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

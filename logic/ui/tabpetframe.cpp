@@ -1,17 +1,17 @@
-#include "tabpetframe.h"
+#include "logic/ui/tabpetframe.h"
 
 #include <cmath>
 
-#include "../../host/managers.h"
-#include "../../host/property.h"
-#include "../../host/ui/bars.h"
-#include "../../host/ui/button.h"
-#include "../../host/ui/static.h"
-#include "../../host/ui/table.h"
-#include "../core/game.h"
-#include "../scripts/pet_egg.h"
-#include "../scripts/property_pet.h"
-#include "uiglobal.h"
+#include "host/managers.h"
+#include "host/property.h"
+#include "host/ui/bars.h"
+#include "host/ui/button.h"
+#include "host/ui/static.h"
+#include "host/ui/table.h"
+#include "logic/core/game.h"
+#include "logic/scripts/pet_egg.h"
+#include "logic/scripts/property_pet.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck {
 class UiTable;

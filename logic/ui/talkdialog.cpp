@@ -1,6 +1,6 @@
-#include "talkdialog.h"
+#include "logic/ui/talkdialog.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

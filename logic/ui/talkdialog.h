@@ -2,9 +2,9 @@
 // numbers sent back to the tutorial driver (10000: none).
 #pragma once
 
-#include "../../host/ui/button.h"
-#include "../../host/ui/static.h"
-#include "window_module.h"
+#include "host/ui/button.h"
+#include "host/ui/static.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

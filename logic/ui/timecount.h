@@ -1,9 +1,9 @@
 // The count-down before a wave; its skip control asks the count-down to end now.
 #pragma once
 
-#include "../core/game.h"
-#include "../scripts/global.h"
-#include "window_module.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
-#include "tolviclogo.h"
+#include "logic/ui/tolviclogo.h"
 
-#include "../../host/ui/window.h"
-#include "../core/game.h"
+#include "host/ui/window.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The publisher logo: shown for 1.5 s with the 3D scene off, then the game logo.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

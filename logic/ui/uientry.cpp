@@ -1,9 +1,9 @@
-#include "uientry.h"
+#include "logic/ui/uientry.h"
 
 #include <cmath>
 #include <string>
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

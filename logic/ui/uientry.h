@@ -1,7 +1,7 @@
 // Loads the window resources of the player's language.
 #pragma once
 
-#include "../core/module.h"
+#include "logic/core/module.h"
 
 namespace ck {
 

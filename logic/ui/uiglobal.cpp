@@ -1,22 +1,22 @@
-#include "uiglobal.h"
+#include "logic/ui/uiglobal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 
-#include "../../host/ui/bars.h"
-#include "../../host/ui/button.h"
-#include "../../host/ui/static.h"
-#include "../core/game.h"
-#include "../scripts/actor_callback.h"
-#include "../scripts/global.h"
-#include "chest.h"
-#include "itemlist.h"
-#include "market.h"
-#include "nogoldtip.h"
-#include "nomoneytip.h"
-#include "tabpetframe.h"
-#include "uisound.h"
+#include "host/ui/bars.h"
+#include "host/ui/button.h"
+#include "host/ui/static.h"
+#include "logic/core/game.h"
+#include "logic/scripts/actor_callback.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/chest.h"
+#include "logic/ui/itemlist.h"
+#include "logic/ui/market.h"
+#include "logic/ui/nogoldtip.h"
+#include "logic/ui/nomoneytip.h"
+#include "logic/ui/tabpetframe.h"
+#include "logic/ui/uisound.h"
 
 namespace ck::ui {
 

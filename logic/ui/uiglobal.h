@@ -10,8 +10,8 @@
 #include <string_view>
 #include <utility>
 
-#include "../core/module.h"
-#include "window_module.h"
+#include "logic/core/module.h"
+#include "logic/core/window_module.h"
 
 namespace ck {
 class UiButton;

@@ -1,12 +1,12 @@
 // The achievement table, the popup that announces an achievement once, the
 // staff-collection check and the egg-opening animation of the pet page.
-#include "../../host/ui/static.h"
-#include "../../host/ui/table.h"
-#include "../core/game.h"
-#include "../scripts/global.h"
-#include "openeggani.h"
-#include "uiglobal.h"
-#include "uisound.h"
+#include "host/ui/static.h"
+#include "host/ui/table.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/openeggani.h"
+#include "logic/ui/uiglobal.h"
+#include "logic/ui/uisound.h"
 
 namespace ck::ui {
 

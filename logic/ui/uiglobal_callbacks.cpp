@@ -2,15 +2,15 @@
 // events, share and notification replies, the record's migration; the lose latch.
 #include <cmath>
 
-#include "../../host/property.h"
-#include "../SaveData.h"
-#include "../core/game.h"
-#include "../scripts/global.h"
-#include "../scripts/library.h"
-#include "fight.h"
-#include "playerteach_ui.h"
-#include "talkdialog.h"
-#include "uiglobal.h"
+#include "host/property.h"
+#include "logic/SaveData.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/library.h"
+#include "logic/ui/fight.h"
+#include "logic/ui/playerteach_ui.h"
+#include "logic/ui/talkdialog.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

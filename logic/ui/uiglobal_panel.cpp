@@ -1,19 +1,19 @@
 // Functions that fill or switch parts of particular windows, so that code outside
 // those windows can update them. None keeps state of its own.
-#include "../../host/classes.h"
-#include "../../host/property.h"
-#include "../../host/text_table.h"
-#include "../../host/ui/bars.h"
-#include "../../host/ui/button.h"
-#include "../../host/ui/panels.h"
-#include "../../host/ui/static.h"
-#include "../../host/ui/table.h"
-#include "../core/game.h"
-#include "../scripts/global.h"
-#include "fight.h"
-#include "pause.h"
-#include "tabtrapframe.h"
-#include "uiglobal.h"
+#include "host/classes.h"
+#include "host/property.h"
+#include "host/text_table.h"
+#include "host/ui/bars.h"
+#include "host/ui/button.h"
+#include "host/ui/panels.h"
+#include "host/ui/static.h"
+#include "host/ui/table.h"
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/fight.h"
+#include "logic/ui/pause.h"
+#include "logic/ui/tabtrapframe.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 

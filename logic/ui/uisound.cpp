@@ -1,4 +1,4 @@
-#include "uisound.h"
+#include "logic/ui/uisound.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "warming.h"
+#include "logic/ui/warming.h"
 
 namespace ck::ui {
 

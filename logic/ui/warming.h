@@ -2,8 +2,8 @@
 // its show effect starts) and, built on the same base, "warmingary".
 #pragma once
 
-#include "../../host/ui/static.h"
-#include "window_module.h"
+#include "host/ui/static.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

@@ -1,4 +1,4 @@
-#include "warmingary.h"
+#include "logic/ui/warmingary.h"
 
 namespace ck::ui {
 

@@ -1,7 +1,7 @@
 // The stacked notice: hidden 4 s after it shows, its text cleared once hidden.
 #pragma once
 
-#include "warming.h"
+#include "logic/ui/warming.h"
 
 namespace ck::ui {
 

@@ -1,4 +1,4 @@
-#include "whiteshield.h"
+#include "logic/ui/whiteshield.h"
 
 namespace ck::ui {
 

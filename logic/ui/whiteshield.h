@@ -1,7 +1,7 @@
 // The white flash overlay: it hides itself at its show effect's key frame.
 #pragma once
 
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
 namespace ck::ui {
 

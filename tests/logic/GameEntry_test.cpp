@@ -5,7 +5,7 @@
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/Refresh.h"
-#include "logic/scripts/levels/level_table.h"
+#include "logic/core/level_table.h"
 #include "logic/ui/selectsence.h"
 #include "tests/support/headless_game.h"
 

@@ -1,7 +1,7 @@
 // The level table of scripts/levels/town_2r_2.
 #pragma once
 
-#include "level_table.h"
+#include "logic/core/level_table.h"
 
 namespace ck::scripts::levels {
 

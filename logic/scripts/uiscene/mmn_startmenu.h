@@ -1,7 +1,7 @@
 // The level table of scripts/uiscene/mmn_startmenu.
 #pragma once
 
-#include "../levels/level_table.h"
+#include "logic/core/level_table.h"
 
 namespace ck::scripts::uiscene {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "logic/scripts/exl_pet_ability.h"
-#include "logic/scripts/global_rewards.h"
+#include "logic/scripts/global.h"
 #include "logic/scripts/pet_egg.h"
 #include "logic/scripts/property.h"
 #include "logic/scripts/property_pet.h"

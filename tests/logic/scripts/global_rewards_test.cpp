@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "logic/scripts/global.h"
-#include "logic/scripts/global_rewards.h"
 #include "tests/support/headless_game.h"
 
 namespace ck::scripts {

@@ -2,7 +2,7 @@
 
 #include "logic/scripts/actor_callback.h"
 #include "logic/ui/uisound.h"
-#include "uikit_fixture.h"
+#include "tests/logic/ui/uikit_fixture.h"
 
 namespace ck {
 namespace {

@@ -1,6 +1,6 @@
-#include "window_module.h"
+#include "logic/core/window_module.h"
 
-#include "../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::ui {
 

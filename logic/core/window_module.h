@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "../../host/global.h"
-#include "../../host/layout.h"
-#include "../../host/ui/window.h"
-#include "../core/module.h"
+#include "host/global.h"
+#include "host/layout.h"
+#include "host/ui/window.h"
+#include "logic/core/module.h"
 
 namespace ck::ui {
 

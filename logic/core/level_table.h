@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "../../../host/entity.h"
-#include "../../../host/entity_manager.h"
-#include "../../core/module.h"
+#include "host/entity.h"
+#include "host/entity_manager.h"
+#include "logic/core/module.h"
 
 namespace ck::scripts {
 

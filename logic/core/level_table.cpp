@@ -1,6 +1,6 @@
-#include "level_table.h"
+#include "logic/core/level_table.h"
 
-#include "../../core/game.h"
+#include "logic/core/game.h"
 
 namespace ck::scripts {
 
