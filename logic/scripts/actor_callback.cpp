@@ -81,7 +81,7 @@ void PlayerCallback::reset() {
 const PetRecord* PlayerCallback::GetPetProperty() {
     if (!m_curpet) return nullptr;
     Player& player = global().GetEntityManager().GetPlayer();
-    return game().property().pet.Find(player.GetCurPetName());
+    return game().module<scripts::property>().pet.Find(player.GetCurPetName());
 }
 
 void PlayerCallback::OnDie(Entity* actor) {
@@ -132,11 +132,11 @@ void PlayerCallback::OnRecover(Entity* actor) {
 }
 
 // A press read in the frame the offer ends or stops without a revive is handed back.
-void PlayerCallback::DropPendingPress() { game().window<ui::revive>().OnResetReviveBt(); }
+void PlayerCallback::DropPendingPress() { game().module<ui::revive>().OnResetReviveBt(); }
 
 void PlayerCallback::EndOffer() {
     m_bWaitPayRevive = false;
-    game().uiglobal().g_bShowRevive = false;
+    game().module<ui::uiglobal>().g_bShowRevive = false;
     m_iCount = 0;
     m_revTimeCount = 0;
     m_bInRecoverState = false;

@@ -39,8 +39,8 @@ global::global(Game& game) : Module(game) {
     test[2] = {true, false, true, true};
     g_testLockInfo = test;
     g_levelGrade = LevelGradeGrid();
-    g_playerMaxHP = &game.playerexp().playerMaxHP;
-    g_crystalMaxHP = &game.playerexp().crystalMaxHP;
+    g_playerMaxHP = &game.module<scripts::playerexp>().playerMaxHP;
+    g_crystalMaxHP = &game.module<scripts::playerexp>().crystalMaxHP;
 
     for (const char* fn : {"IsDeathLose", "GetAchievProgress", "GetGold", "ChangeGold", "GetDiamond",
                            "ChangeDiamond", "GetScore", "GetLevelGrade", "GiveDiamondForCleanVersion"})
@@ -184,14 +184,14 @@ double global::GetLevelGrade(double difficulty, double scenceId, double levelId)
 }
 
 void global::GiveDiamondForCleanVersion() {
-    if (!game().channel().m_bGiveDia) return;
+    if (!game().module<ui::channel>().m_bGiveDia) return;
     Print("Give diamond for first instal of clean version");
     setDiamond(100);
 }
 
 // ---- Unlocks ----
 
-double global::currentDifficulty() const { return game().gameEntry().GetGameDifficulty(); }
+double global::currentDifficulty() const { return game().module<GameEntry>().GetGameDifficulty(); }
 
 LockTable* global::lockTable(double dif) {
     if (dif == 0) return &g_lockInfo;

@@ -31,7 +31,7 @@ bool RefreshTiers(Game& game, double total, std::initializer_list<Tier> tiers) {
     auto& g = game.global();
     for (const auto& t : tiers)
         if (total >= t.threshold && !g.achieved(t.id)) {
-            game.uiglobal().ShowPopWnd(t.id);
+            game.module<ui::uiglobal>().ShowPopWnd(t.id);
             g.g_achvInfo[t.id] = true;
             return true;
         }
@@ -127,7 +127,7 @@ Player* library::setPlayer(const Vector3& pos) {
     Player& player = host().global().GetEntityManager().GetPlayer();
     player.SetPos(pos);
     player.SetColliderBox(PlayerSize.x, PlayerSize.y, PlayerSize.z);
-    game().actorCallback().PlayerCallback()->reset();
+    game().module<scripts::actor_callback>().PlayerCallback()->reset();
     return &player;
 }
 
@@ -187,7 +187,7 @@ void library::cb_RefreshComboData(double maxcombo) {
                                 {{COMBO_LV1, &g.PROG_COMBO_LV1, ACHV_COMBO_LV1},
                                  {COMBO_LV2, &g.PROG_COMBO_LV2, ACHV_COMBO_LV2},
                                  {COMBO_LV3, &g.PROG_COMBO_LV3, ACHV_COMBO_LV3}});
-    if (granted) game().saveData().Save();
+    if (granted) game().module<SaveData>().Save();
 }
 
 void library::RefreshGoldData() {

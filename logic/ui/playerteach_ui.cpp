@@ -47,7 +47,7 @@ double playerteach_ui::DrugTeach(const Value&, const Value&, double index) {
     host().items().AddItem("drug", "rdcpoison");
     // With the potion drawer closed the prompt points at the item button; the bubble
     // at the potion's row and the lesson's end belong to the tutorial's own steps.
-    if (!game().uiglobal().g_bShowItemList) ShowPromptPanel("teach_useitem");
+    if (!game().module<ui::uiglobal>().g_bShowItemList) ShowPromptPanel("teach_useitem");
     return 1;
 }
 

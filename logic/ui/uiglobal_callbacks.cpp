@@ -19,20 +19,20 @@ void uiglobal::PetOnSummon(std::string_view name) {
     if (name == "pet4") {
         if (Pet* pet = host().pets().GetPetTable(name)) pet->SetPetMaterial(1, "Material/effect_transparent.mat");
     }
-    game().window<fight>().UpdatePetStateBt(false);
-    game().saveData().Save();
+    game().module<fight>().UpdatePetStateBt(false);
+    game().module<SaveData>().Save();
 }
 
 // Nothing is saved here: the record keeps the old summoned pet until the next save.
 void uiglobal::PetOnDismiss(std::string_view) {
     host().global().SendScriptMsg("tabpetframe", "OnPetDismissBySelf", "lp", "wp", 0);
     game().global().SetCurSummonPet("none");
-    game().window<fight>().UpdatePetStateBt(true);
+    game().module<fight>().UpdatePetStateBt(true);
 }
 
 void uiglobal::PetOnHungry(std::string_view name) {
     if (!host().layout().GetFrame(fight::kWindow).IsVisible()) return;
-    auto& bubble = game().window<talkdialog>();
+    auto& bubble = game().module<talkdialog>();
     bubble.SetText("hint_petneedfood");
     bubble.SetTimingMsg(6);
     bubble.SetDirectEventType(TE_PETHUNGRY);
@@ -50,10 +50,10 @@ double uiglobal::OnSharePhotoSuc(const Value&, const Value&, const Value&) {
     if (gl.g_SharePhotoTimes <= 0) {
         UserItemMgr& items = host().items();
         items.SetDiamond(items.GetDiamond() + 30);
-        game().library().RefreshCrystalData();
+        game().module<scripts::library>().RefreshCrystalData();
         UpDataMoney(0, 0);
         gl.g_SharePhotoTimes = 1;
-        game().saveData().Save();
+        game().module<SaveData>().Save();
     } else {
         gl.g_SharePhotoTimes += 1;
     }

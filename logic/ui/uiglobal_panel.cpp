@@ -47,7 +47,7 @@ void uiglobal::SetCurWaveProgress(double curwave, double total) {
 
 void uiglobal::SetNextWaveProgress(double curwave, double total) {
     ShowWaveNumbers(host().layout().GetFrame("nextwavetip"), "Cur", "Total", curwave, total);
-    game().window<pause>().UpdateScenceAndWaveInfo(curwave, total);
+    game().module<pause>().UpdateScenceAndWaveInfo(curwave, total);
 }
 
 void uiglobal::SetEscapeProgress(const Value& bShow) {
@@ -68,7 +68,7 @@ void uiglobal::SetLevelProgress() {
 }
 
 void uiglobal::PopBottomList() {
-    fight& hud = game().window<fight>();
+    fight& hud = game().module<fight>();
     hud.EnablePlayItemOpenSoud(false);
     UiWindow& frame = host().layout().GetFrame(fight::kWindow);
     if (g_bShowPetList) hud.OnPetListShow(&frame.Child<UiButton>("PetListBt"));
@@ -103,7 +103,7 @@ void uiglobal::EnableUpgradeDiaBt(const Value& bDisable) {
 void uiglobal::UpdateTrap() {
     auto& box = host().layout().GetFrame("trapupgrade").Child<UiTextTableBox>("Infos");
     box.Clear();
-    std::string key = game().window<tabtrapframe>().GetCurTrapName();
+    std::string key = game().module<tabtrapframe>().GetCurTrapName();
     PropertyItem* trap = host().property().GetPropertyTable("trap", key);
     if (!trap) {
         Print("UpdateTrap: no trap record " + key);

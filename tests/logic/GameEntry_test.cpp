@@ -56,7 +56,7 @@ TEST(SceneLoad, OneStepPerFrameOnStrictThresholds) {
                                   }));
     EXPECT_FALSE(g.gl().g_bLoading);
     EXPECT_FALSE(g.host().windows().isVisible("blackshield"));
-    EXPECT_EQ(g.logic().gameEntry().m_step, 0);
+    EXPECT_EQ(g.logic().module<GameEntry>().m_step, 0);
 }
 
 TEST(SceneLoad, PromptIsHiddenOnlyWhileShowing) {
@@ -163,7 +163,7 @@ TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
     g.logic().CallFunction("GiveItem", {});
     g.logic().CallTable("GameEntry", "TestLevel", {});
     EXPECT_EQ(g.logic().global().GetGold(), 0);
-    EXPECT_EQ(g.logic().gameEntry().m_bIsEnterF5, 0);
+    EXPECT_EQ(g.logic().module<GameEntry>().m_bIsEnterF5, 0);
     HeadlessGame dev({}, {.developer = true});
     dev.logic().CallFunction("GiveItem", {});
     dev.logic().global().CheckMoney();
@@ -230,7 +230,7 @@ TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
     g.logic().CallTable("loading", "OnClick", {});  // play has started once
     g.request(3, 2);
     g.Frames(5);  // step 1: town_2r is requested
-    ASSERT_EQ(g.logic().gameEntry().m_step, 2);
+    ASSERT_EQ(g.logic().module<GameEntry>().m_step, 2);
     g.request(1, 1);  // absorbed
     g.Frames(10);
     EXPECT_TRUE(g.journal().contains("scene", "loaded 3 2 as level4"));
@@ -244,7 +244,7 @@ TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
 
 TEST(Scripts, EntityNamesAndLevelNumbers) {
     HeadlessGame g;
-    auto& e = g.logic().gameEntry();
+    auto& e = g.logic().module<GameEntry>();
     struct Name {
         double scene, level;
         const char* name;

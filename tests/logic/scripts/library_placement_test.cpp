@@ -13,7 +13,7 @@ using testing::WithFrameTime;
 
 struct CrystalLevel {
     explicit CrystalLevel(headless::HeadlessOptions o = {}) : g(std::move(o)) {}
-    scripts::library& lib() { return g.logic().library(); }
+    scripts::library& lib() { return g.logic().module<scripts::library>(); }
     scripts::global& global() { return g.logic().global(); }
     CrystalTower& add(Vector3 pos = {0, 0, 0}) { return *lib().addCrystal(pos); }
     static cb_crystal& table(Entity& e) { return dynamic_cast<cb_crystal&>(*e.GetScriptCallback()); }

@@ -48,7 +48,7 @@ TEST(Loading, TipThenTapAfterLoadStartsPlay) {
         EXPECT_TRUE(g.shown("fight"));
         EXPECT_EQ(g.shown("itemlist"), c.drugTaught);  // the last drawer opens again
         EXPECT_EQ(g.journal().count("pet", "summon pet2"), std::string(c.pet) == "pet2" ? 1u : 0u);
-        EXPECT_TRUE(g.logic().gameEntry().m_bShowSelectScence);
+        EXPECT_TRUE(g.logic().module<GameEntry>().m_bShowSelectScence);
 
         g.ws().ShowWindow("loading", true);  // a second tap of the same load does nothing
         g.host().level().Pause();
@@ -113,7 +113,7 @@ struct PetPage : UiKit {
         pet.lp = 40.5;
         pet.maxLp = 100;
     }
-    ui::tabpetframe& page() { return logic().window<ui::tabpetframe>(); }
+    ui::tabpetframe& page() { return logic().module<ui::tabpetframe>(); }
     size_t rows() { return node<headless::HTable>(*this, "tabpetframe", "pettable").rows.size(); }
     void show() {
         ws().ShowWindow("tabpetframe", false);
@@ -162,7 +162,7 @@ TEST(EggReveal, TipAtTheAnimationsEndAndTheLessonReportOnce) {
         SCOPED_TRACE(armed);
         UiKit g;
         if (armed) g.call("openeggani", "OnOpenSucTeach", {"lp", "wp", 0});
-        auto& reveal = g.logic().window<ui::openeggani>();
+        auto& reveal = g.logic().module<ui::openeggani>();
         reveal.AnimationStop(g.frame("openeggani"));
         EXPECT_TRUE(g.control("openeggani", "TextTip").visible);
         g.ws().ShowWindow("openeggani", true);  // the key frames run with the show effect
@@ -181,7 +181,7 @@ TEST(NoMoneyDialogs, CancelResumesOnlyWhenAskedAndLeavesARunningReviveOffer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resume);
         UiKit g;
-        g.logic().window<ui::nomoneytip>().b_IsResume = c.resume;
+        g.logic().module<ui::nomoneytip>().b_IsResume = c.resume;
         g.ws().ShowWindow("revive", true);  // showing it raises the flag; the case sets it after
         g.kit().g_bShowRevive = c.reviveUp;
         g.ws().ShowWindow("nomoneytip", true);
@@ -190,7 +190,7 @@ TEST(NoMoneyDialogs, CancelResumesOnlyWhenAskedAndLeavesARunningReviveOffer) {
         EXPECT_FALSE(g.shown("nomoneytip"));
         EXPECT_EQ(g.shown("revive"), c.reviveUp);
         EXPECT_EQ(g.host().level().IsPause(), !c.resume);
-        EXPECT_TRUE(g.logic().window<ui::nomoneytip>().b_IsResume);
+        EXPECT_TRUE(g.logic().module<ui::nomoneytip>().b_IsResume);
     }
     UiKit g;
     g.call("nogoldtip", "SetResumeGame", {true});
@@ -236,7 +236,7 @@ TEST(Help, ListsEveryHelpEntryThenEveryTip) {
 
 TEST(PetGrade, FlagsByKeyAndFromThePetsGrades) {
     UiKit g;
-    auto& pg = g.logic().petgrade();
+    auto& pg = g.logic().module<ui::petgrade>();
     EXPECT_FALSE(pg.IsPetMaxGrade("pet_rabbit"));
     pg.SetPetMaxGrade("pet_rabbit", true);
     EXPECT_TRUE(pg.IsPetMaxGrade("pet_rabbit"));
