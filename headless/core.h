@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/entry.h"
+#include "host/version.h"
 #include "headless/journal.h"
 #include "headless/random.h"
 
@@ -19,6 +20,7 @@ struct HeadlessOptions {
     std::string savePath;         // "" keeps the record in memory only
     double version = 1.3;         // the running game version stored with each record
     double cameraTrackTime = 2;   // seconds a GameraTrackIn track lasts
+    int hostVersion = kHostVersion;  // the host/ version this host reports
 };
 
 struct HostCore {

@@ -17,7 +17,8 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       functions_(core_) {
     world_.onLoadProperty = [this](std::string_view path) { property_.load(path); };
     host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
-                                   talents_, gameData_, battle_, functions_);
+                                   talents_, gameData_, battle_, functions_,
+                                   core_.options.hostVersion);
     global_.persist("items", items_);
     global_.persist("talents", talents_);
     global_.persist("player", world_);

@@ -11,8 +11,6 @@
 
 namespace ck {
 
-class CallbackTable;  // logic side; attached by reference (shared ownership)
-
 class Entity : public HostObject {
 public:
     virtual double GetEntityId() = 0;  // host-wide unique id
@@ -27,8 +25,9 @@ public:
     virtual void BindEffect(std::string_view path, std::string_view bone, double loop) = 0;  // 0 once, -1 kept
     virtual void BindFixEffect(std::string_view path, std::string_view bone, double loop) = 0;
     // From now on mapped events and the frame call reach the table; later writes to it count at once.
-    virtual void SetScriptCallback(std::shared_ptr<CallbackTable> table) = 0;
-    virtual std::shared_ptr<CallbackTable> GetScriptCallback() = 0;
+    // The host shares ownership of the table while the entity exists.
+    virtual void SetScriptCallback(std::shared_ptr<LogicTable> table) = 0;
+    virtual std::shared_ptr<LogicTable> GetScriptCallback() = 0;
     virtual void LoadAttribute(std::string_view id) = 0;  // afterwards GetMaxHP reports the record's
     virtual void SetDetectRange(double range) = 0;
     virtual void SetAttackAI(double mode) = 0;  // 0 crystal, 1 boss, 2 trolls/dark wizards, 3 colour trend

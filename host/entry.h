@@ -9,8 +9,6 @@
 
 namespace ck {
 
-class CallbackTable;
-
 class Entry {
 public:
     virtual ~Entry() = default;
@@ -30,11 +28,12 @@ public:
     virtual bool HasTable(std::string_view table) const = 0;
     virtual bool HasMethod(std::string_view table, std::string_view method) const = 0;
 
-    // Callback tables: an event reaches the handler its Triggers map names, called with
-    // the raising entity first; an unmapped event is not delivered (answers nil).
-    virtual Value RaiseEvent(CallbackTable& table, std::string_view event, Args args) = 0;
+    // Callback tables (the tables attached to entities): an event reaches the handler its
+    // Triggers map names, called with the raising entity first; an unmapped event is not
+    // delivered (answers nil).
+    virtual Value RaiseEvent(LogicTable& table, std::string_view event, Args args) = 0;
     // The per-frame handler named by the table's Update, if any.
-    virtual void UpdateCallback(CallbackTable& table, Args args) = 0;
+    virtual void UpdateCallback(LogicTable& table, Args args) = 0;
 
     // The saved record as named fields, and its fill from the store (fields absent from
     // the stored record keep their values).

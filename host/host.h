@@ -8,6 +8,7 @@
 #include "host/level.h"
 #include "host/managers.h"
 #include "host/property.h"
+#include "host/version.h"
 
 namespace ck {
 
@@ -15,9 +16,13 @@ class Host {
 public:
     Host(Global& g, Level& l, Layout& lay, UISystem& ui, EntityManager& em, Classes& cls, UserItemMgr& items,
          PropertyMgr& prop, PetManager& pets, TalentTreeMgr& talents, GameDataMgr& data, Battle& battle,
-         HostFunctions& fns)
-        : global_(g), level_(l), layout_(lay), ui_(ui), entities_(em), classes_(cls), items_(items),
-          property_(prop), pets_(pets), talents_(talents), gameData_(data), battle_(battle), functions_(fns) {}
+         HostFunctions& fns, int version = kHostVersion)
+        : version_(version), global_(g), level_(l), layout_(lay), ui_(ui), entities_(em), classes_(cls),
+          items_(items), property_(prop), pets_(pets), talents_(talents), gameData_(data), battle_(battle),
+          functions_(fns) {}
+
+    // The version of host/ this host implements.
+    int version() const { return version_; }
 
     Global& global() const { return global_; }
     Level& level() const { return level_; }
@@ -34,6 +39,7 @@ public:
     HostFunctions& functions() const { return functions_; }
 
 private:
+    int version_;  // first, so that it reads the same whatever else changes
     Global& global_;
     Level& level_;
     Layout& layout_;

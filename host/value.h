@@ -23,7 +23,14 @@ public:
     virtual ~HostObject() = default;
 };
 
-class ScriptTable;  // a logic table reachable by name (logic/core/script_table.h)
+// Every table of the logic that crosses to the host (an entity's callback table, a
+// table passed in a call) derives from this. To the host it is opaque: it only
+// holds it and hands it back.
+class LogicTable {
+public:
+    virtual ~LogicTable() = default;
+};
+
 class Table;
 using TablePtr = std::shared_ptr<Table>;
 
@@ -39,7 +46,7 @@ inline std::string FormatNumber(double n) {
 
 class Value {
 public:
-    using Storage = std::variant<std::monostate, bool, double, std::string, TablePtr, HostObject*, ScriptTable*>;
+    using Storage = std::variant<std::monostate, bool, double, std::string, TablePtr, HostObject*, LogicTable*>;
 
     Value() = default;
     Value(std::nullptr_t) {}
@@ -56,13 +63,13 @@ public:
     // A null pointer is nil. (Initialised, not assigned: g++ -O2 misreads the assignment.)
     Value(TablePtr t) : v_(t ? Storage(std::move(t)) : Storage()) {}
     Value(HostObject* h) : v_(h ? Storage(h) : Storage()) {}
-    Value(ScriptTable* t) : v_(t ? Storage(t) : Storage()) {}
+    Value(LogicTable* t) : v_(t ? Storage(t) : Storage()) {}
     template <class T>
         requires(std::is_base_of_v<HostObject, T> && !std::is_same_v<T, HostObject>)
     Value(T* h) : Value(static_cast<HostObject*>(h)) {}
     template <class T>
-        requires(std::is_base_of_v<ScriptTable, T> && !std::is_same_v<T, ScriptTable>)
-    Value(T* t) : Value(static_cast<ScriptTable*>(t)) {}
+        requires(std::is_base_of_v<LogicTable, T> && !std::is_same_v<T, LogicTable>)
+    Value(T* t) : Value(static_cast<LogicTable*>(t)) {}
 
     static Value List(std::initializer_list<Value> items);
 
@@ -72,7 +79,7 @@ public:
     bool isString() const { return v_.index() == 3; }
     bool isTable() const { return v_.index() == 4; }
     bool isHost() const { return v_.index() == 5; }
-    bool isScriptTable() const { return v_.index() == 6; }
+    bool isLogicTable() const { return v_.index() == 6; }
 
     // nil and false are false; everything else (0 included) is true.
     bool truthy() const { return !(isNil() || (isBool() && !std::get<bool>(v_))); }
@@ -91,11 +98,14 @@ public:
         return isTable() ? std::get<TablePtr>(v_) : none;
     }
     HostObject* asHost() const { return isHost() ? std::get<HostObject*>(v_) : nullptr; }
-    ScriptTable* asScriptTable() const { return isScriptTable() ? std::get<ScriptTable*>(v_) : nullptr; }
+    LogicTable* asLogicTable() const { return isLogicTable() ? std::get<LogicTable*>(v_) : nullptr; }
+    // The referred object as its own kind, or nullptr when it is of another kind.
     template <class T>
     T* as() const {
+        static_assert(std::is_base_of_v<HostObject, T> || std::is_base_of_v<LogicTable, T>,
+                      "a Value refers only to host objects and logic tables");
         if constexpr (std::is_base_of_v<HostObject, T>) return dynamic_cast<T*>(asHost());
-        else return dynamic_cast<T*>(asScriptTable());
+        else return dynamic_cast<T*>(asLogicTable());
     }
 
     // Text as the game joins it into strings; tables and objects have no text.

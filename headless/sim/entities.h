@@ -23,7 +23,7 @@ struct EntityState {
     std::string kind;
     Vector3 pos;
     double hp = 100, maxHp = 100;
-    std::shared_ptr<CallbackTable> callback;
+    std::shared_ptr<LogicTable> callback;
     std::string attribute;
     double detectRange = 0, attackAI = 0, moveAI = 0;
     double mass = 1, maxForce = 0, followPathForce = 0, avoidForce = 0, pushingForce = 0;
@@ -79,10 +79,10 @@ public:
     void BindFixEffect(std::string_view path, std::string_view bone, double loop) override {
         BindEffect(path, bone, loop);
     }
-    void SetScriptCallback(std::shared_ptr<CallbackTable> table) override {
+    void SetScriptCallback(std::shared_ptr<LogicTable> table) override {
         if (live("SetScriptCallback")) st.callback = std::move(table);
     }
-    std::shared_ptr<CallbackTable> GetScriptCallback() override { return st.callback; }
+    std::shared_ptr<LogicTable> GetScriptCallback() override { return st.callback; }
     void LoadAttribute(std::string_view id) override {
         if (!live("LoadAttribute")) return;
         const Attribute* a = FindAttribute(id, core_.difficulty);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "logic/core/callback_table.h"
-
 namespace ck::headless {
 
 namespace {
@@ -109,7 +107,7 @@ Value World::raise(Entity* e, std::string_view event, std::vector<Value> extra) 
         return {};
     }
     if (!st.callback || !core_.logic) return {};
-    std::shared_ptr<CallbackTable> keep = st.callback;  // the handler may replace the table
+    std::shared_ptr<LogicTable> keep = st.callback;  // the handler may replace the table
     extra.insert(extra.begin(), ref(e));
     return core_.logic->RaiseEvent(*keep, event, extra);
 }
@@ -122,7 +120,7 @@ void World::tickActors() {
         Entity* e = entities_[i].get();
         auto& st = state(e);
         if (!st.inScene() || !st.callback || dynamic_cast<HScriptEntity*>(e)) continue;
-        std::shared_ptr<CallbackTable> keep = st.callback;
+        std::shared_ptr<LogicTable> keep = st.callback;
         Value a[] = {ref(e)};
         core_.logic->UpdateCallback(*keep, a);
     }

@@ -61,7 +61,7 @@ public:
 
     // The pet's callback table comes from its record's CallBack; until the catalogue
     // serves it this hook gives none, and the pet answers no events.
-    std::function<std::shared_ptr<CallbackTable>(std::string_view petKey)> petCallback;
+    std::function<std::shared_ptr<LogicTable>(std::string_view petKey)> petCallback;
     std::function<void(std::string_view)> onLoadProperty;  // the catalogue hand-over
 
     // Queries for the driver and the tests

@@ -118,10 +118,16 @@ bool Game::HasMethod(std::string_view name, std::string_view method) const {
     return t && t->hasMethod(method);
 }
 
-Value Game::RaiseEvent(CallbackTable& table, std::string_view event, Args args) {
-    const std::string* handler = table.handlerFor(event);
+Value Game::RaiseEvent(LogicTable& handle, std::string_view event, Args args) {
+    if (hostRefused()) return {};
+    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    if (!table) {
+        Print("event " + std::string(event) + " raised on a table that is not a callback table");
+        return {};
+    }
+    const std::string* handler = table->handlerFor(event);
     if (!handler) return {};
-    auto r = table.call(*handler, args);
+    auto r = table->call(*handler, args);
     if (!r) {
         Print("callback handler missing: " + *handler);
         return {};
@@ -130,38 +136,62 @@ Value Game::RaiseEvent(CallbackTable& table, std::string_view event, Args args) 
     return CallbackTable::IsDecisionEvent(event) ? *r : Value();
 }
 
-void Game::UpdateCallback(CallbackTable& table, Args args) {
-    if (table.Update.empty()) return;
-    if (!table.call(table.Update, args)) Print("callback frame handler missing: " + table.Update);
+void Game::UpdateCallback(LogicTable& handle, Args args) {
+    if (hostRefused()) return;
+    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    if (!table) {
+        Print("frame call on a table that is not a callback table");
+        return;
+    }
+    if (table->Update.empty()) return;
+    if (!table->call(table->Update, args)) Print("callback frame handler missing: " + table->Update);
 }
 
 Value Game::SaveRecord() { return saveSource_ ? saveSource_->toRecord() : Value(std::make_shared<Table>()); }
 
 void Game::FillRecord(const Value& record) {
-    if (saveSource_) saveSource_->fillFrom(record);
+    if (!hostRefused() && saveSource_) saveSource_->fillFrom(record);
 }
 
 // The entry points are served by the entry module once it has registered them.
-void Game::GameInit() { callFunction("GameInit"); }
-void Game::Update() {
-    if (hasFunction("Update")) callFunction("Update");
+// On a host built against other host/ headers nothing starts.
+void Game::GameInit() {
+    if (hostRefused()) {
+        Print("host version " + std::to_string(host_.version()) + " does not match the logic's host version " +
+              std::to_string(kHostVersion) + ": the game does not start");
+        return;
+    }
+    callFunction("GameInit");
 }
-void Game::CameraTrackOver() { callFunction("CameraTrackOver"); }
+void Game::Update() {
+    if (!hostRefused() && hasFunction("Update")) callFunction("Update");
+}
+void Game::CameraTrackOver() {
+    if (!hostRefused()) callFunction("CameraTrackOver");
+}
 void Game::StartLoad(double scene, double level) {
+    if (hostRefused()) return;
     Value a[] = {scene, level};
     callFunction("StartLoad", a);
 }
 void Game::OnLoad(double step) {
+    if (hostRefused()) return;
     Value a[] = {step};
     callFunction("OnLoad", a);
 }
 std::string Game::LoadOver(double scene, double level) {
+    if (hostRefused()) return "";
     Value a[] = {scene, level};
     return callFunction("LoadOver", a).asString();
 }
 void Game::OnVersionUpdate(double oldVersion, double curVersion) {
+    if (hostRefused()) return;
     Value a[] = {oldVersion, curVersion};
     callFunction("OnVersionUpdate", a);
+}
+Value Game::CallFunction(std::string_view name, Args args) { return hostRefused() ? Value() : callFunction(name, args); }
+Value Game::CallTable(std::string_view table, std::string_view method, Args args) {
+    return hostRefused() ? Value() : callTable(table, method, args);
 }
 
 }  // namespace ck

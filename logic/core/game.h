@@ -101,14 +101,12 @@ public:
     void OnLoad(double step) override;
     std::string LoadOver(double scene, double level) override;
     void OnVersionUpdate(double oldVersion, double curVersion) override;
-    Value CallFunction(std::string_view name, Args args) override { return callFunction(name, args); }
-    Value CallTable(std::string_view table, std::string_view method, Args args) override {
-        return callTable(table, method, args);
-    }
+    Value CallFunction(std::string_view name, Args args) override;
+    Value CallTable(std::string_view table, std::string_view method, Args args) override;
     bool HasTable(std::string_view name) const override { return table(name) != nullptr; }
     bool HasMethod(std::string_view table, std::string_view method) const override;
-    Value RaiseEvent(CallbackTable& table, std::string_view event, Args args) override;
-    void UpdateCallback(CallbackTable& table, Args args) override;
+    Value RaiseEvent(LogicTable& table, std::string_view event, Args args) override;
+    void UpdateCallback(LogicTable& table, Args args) override;
     Value SaveRecord() override;
     void FillRecord(const Value& record) override;
 
@@ -116,6 +114,8 @@ private:
     void createModules();  // the module list
     void add(const void* key, void* module, std::unique_ptr<Module> owner);
     void* find(const void* key) const;
+    // A host built against other host/ headers: the host's calls run nothing.
+    bool hostRefused() const { return host_.version() != kHostVersion; }
 
     Host& host_;
     GameOptions options_;

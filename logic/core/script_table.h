@@ -137,9 +137,8 @@ private:
     std::unordered_map<std::string, size_t> index_;
 };
 
-class ScriptTable {
+class ScriptTable : public LogicTable {
 public:
-    virtual ~ScriptTable() = default;
     virtual const MethodTable& methods() const = 0;
 
     bool hasMethod(std::string_view name) const { return methods().find(name) != nullptr; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/version.h"
 #include "logic/core/game.h"
 #include "tests/support/headless_game.h"
 
@@ -74,6 +75,46 @@ TEST(Registry, EveryCallbackTableNamesOnlyItsOwnHandlers) {
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->missingHandler(), "");
     }
+}
+
+// A host built against other host/ headers: GameInit says so once, naming both
+// versions, and nothing runs, whatever the host calls next.
+TEST(HostVersion, AnotherHostVersionStartsNothing) {
+    headless::HeadlessOptions o;
+    o.hostVersion = kHostVersion + 1;
+    testing::HeadlessGame g(o);
+    g.Boot();
+    g.Frames(90);
+    Value a[] = {Value(1)};
+    EXPECT_TRUE(g.logic().CallTable("uientry", "SetConfig", a).isNil());
+    g.Raise(&g.host().world().GetPlayer(), "msg_die");
+    EXPECT_EQ(g.journal().of("print"),
+              std::vector<std::string>{"host version " + std::to_string(kHostVersion + 1) +
+                                       " does not match the logic's host version " + std::to_string(kHostVersion) +
+                                       ": the game does not start"});
+    EXPECT_TRUE(g.journal().of("scene").empty());
+    EXPECT_TRUE(g.journal().of("window").empty());
+    EXPECT_TRUE(g.journal().of("save").empty());
+}
+
+TEST(HostVersion, TheSameVersionStarts) {
+    testing::HeadlessGame g;
+    g.Boot();
+    EXPECT_TRUE(g.journal().contains("print", "Game Init"));
+}
+
+// The host hands back whatever table it holds; one that is not a callback table
+// is refused with a line, not cast blindly.
+TEST(Boundary, AnEventOnATableOfAnotherKindIsRefused) {
+    struct Plain : LogicTable {};
+    testing::HeadlessGame g;
+    Plain table;
+    Value player[] = {Value(&g.host().world().GetPlayer())};
+    EXPECT_TRUE(g.logic().RaiseEvent(table, "msg_die", player).isNil());
+    g.logic().UpdateCallback(table, player);
+    EXPECT_EQ(g.journal().of("print"), (std::vector<std::string>{
+                                           "event msg_die raised on a table that is not a callback table",
+                                           "frame call on a table that is not a callback table"}));
 }
 
 }  // namespace
