@@ -5,6 +5,7 @@
 #include "host/ui/panels.h"
 #include "logic/SaveData.h"
 #include "logic/core/game.h"
+#include "logic/core/level_table.h"
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/channel.h"
@@ -175,6 +176,7 @@ void GameEntry::StartLoad(double sence, double level) {
         host().global().GetEntityManager().RemoveEntityRef(levelScript, group::kLevelScript, false);
         levelScript = nullptr;
     }
+    game().module<scripts::LevelTables>().Drop();
 }
 
 void GameEntry::OnLoad(double) {
@@ -210,6 +212,7 @@ std::string GameEntry::LoadOver(double sence, double level) {
     Print("unlockNum:" + FormatNumber(game().module<SaveData>().m_unlockNum));
     std::string name = "level" + FormatNumber(level + sence - 1);
     if (const std::string* path = ScriptOf(sence, level)) {
+        game().module<scripts::LevelTables>().Make(*path);  // the module runs afresh each visit
         ScriptEntity& entity = host().classes().NewScriptEntity(*path, name);
         levelScript = &entity;
         host().global().GetEntityManager().AddEntityRef(&entity, group::kLevelScript);

@@ -20,9 +20,7 @@ Game::Game(Host& host, GameOptions options)
 }
 
 Game::~Game() {
-    // Tables reached by name go first; they unregister through the game. Then the
-    // modules, the last loaded first: a module may lean on those loaded before it.
-    adopted_.clear();
+    // The last loaded first: a module may lean on those loaded before it.
     while (!owned_.empty()) owned_.pop_back();
 }
 
@@ -40,8 +38,6 @@ void* Game::find(const void* key) const {
     }
     return it->second;
 }
-
-void Game::adopt(std::unique_ptr<Module> module) { adopted_.push_back(std::move(module)); }
 
 void Game::registerTable(std::string name, ScriptTable& table) { tables_[std::move(name)] = &table; }
 

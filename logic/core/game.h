@@ -71,8 +71,6 @@ public:
     // The logic's own generator, seeded from the clock, for the few choices that
     // do not draw from the host's random source.
     std::mt19937& ownRandom() { return ownRandom_; }
-    // Tables reached only by name (level tables), owned for the run.
-    void adopt(std::unique_ptr<Module> module);
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -127,7 +125,6 @@ private:
     std::unordered_map<const void*, void*> modules_;
     std::vector<std::unique_ptr<Module>> owned_;  // in load order
     scripts::global* global_ = nullptr;
-    std::vector<std::unique_ptr<Module>> adopted_;
 };
 
 }  // namespace ck

@@ -98,7 +98,8 @@ void Game::createModules() {
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
 
     Make<SaveData>(*this);
-    CreateLevelTables(*this);
+    // Last: the level table of a visit leans on every module above.
+    Make<LevelTables>(*this);
 }
 
 }  // namespace ck

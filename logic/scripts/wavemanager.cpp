@@ -35,8 +35,7 @@ void WaveMgr::reset(ScriptTable* level) {
     g.g_tempNumIsTeachDt = 0;
     m_textInfo = New(TextInfo{});
     m_timeWindow = New(TimerWindow{});
-    // A lost level must not switch off the towers of the next one, nor keep a replay
-    // of it (the same table) from being lost again.
+    // A lost level must not switch off the towers of the next one.
     game_->module<ui::uiglobal>().g_bGameLose = false;
     m_bLose = false;
     m_bCrystalDown = false;

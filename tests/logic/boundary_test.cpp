@@ -2,6 +2,7 @@
 
 #include "host/version.h"
 #include "logic/core/game.h"
+#include "logic/core/level_table.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -36,6 +37,10 @@ TEST_P(Boundary, EveryNameSurvivesMissingAndOddArguments) {
         functions = g.logic().functionNames();
         g.host().journal().clearErrors();
     }
+    // Level tables live for a visit: every level module is made through its factory.
+    const auto& levels = scripts::LevelTables::Factories();
+    std::erase_if(tables, [&](const std::string& t) { return levels.count(t) > 0; });
+    for (const auto& [path, factory] : levels) tables.push_back(path);
     ASSERT_FALSE(tables.empty());
     ASSERT_FALSE(functions.empty());
     int dealt = 0;
@@ -53,8 +58,9 @@ TEST_P(Boundary, EveryNameSurvivesMissingAndOddArguments) {
     };
     for (const auto& t : tables)
         probe(t, [&](testing::HeadlessGame& g, const std::vector<Value>& args) {
+            if (levels.count(t)) g.logic().module<scripts::LevelTables>().Make(t);
             ScriptTable* table = g.logic().table(t);
-            if (!table) return;  // a level table leaves the registry with its level
+            ASSERT_NE(table, nullptr);
             for (const auto& m : table->methods().entries()) g.logic().CallTable(t, m.name, args);
         });
     for (const auto& f : functions)

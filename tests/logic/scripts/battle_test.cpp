@@ -85,7 +85,7 @@ TEST(BattleRevive, ChargedPressTheOfferCannotHonourIsGivenBack) {
     }
 }
 
-// A replayed level runs on the same tables: its defeat must show again.
+// A reset starts the run afresh, its defeat latches too: a second run can be lost again.
 TEST(BattleDefeat, EveryStartOfALevelCanBeLostAgain) {
     Battle b;
     for (int run = 1; run <= 2; ++run) {
