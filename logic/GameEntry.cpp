@@ -27,15 +27,6 @@ constexpr const char* kStones[] = {"item_fire_stone",        "item_fire_stone_2"
 
 GameEntry::GameEntry(Game& game) : Module(game) {
     game.registerTable("GameEntry", *this);
-    for (const char* fn : {"GameInit", "Update", "CameraTrackOver", "StartLoad", "OnLoad", "LoadOver",
-                           "SetGameDifficulty", "GetGameDifficulty", "EnableShowSelectScence", "GetLevelNum",
-                           "LevelNum"})
-        game.registerFunction(fn, *this, fn);
-    // They overwrite a player's progress and grant unlimited resources: developer builds only.
-    if (game.options().developer) {
-        game.registerFunction("TestLevel", *this, "TestLevel");
-        game.registerFunction("GiveItem", *this, "GiveItem");
-    }
 }
 
 const std::map<int, std::string>& GameEntry::LevelFile() {
@@ -281,23 +272,26 @@ void GameEntry::GiveItem() {
 
 const MethodTable& GameEntry::Methods() {
     static const MethodTable t{
-        {"GameInit", &GameEntry::GameInit},
-        {"Update", &GameEntry::Update},
-        {"CameraTrackOver", &GameEntry::CameraTrackOver},
-        {"StartLoad", &GameEntry::StartLoad},
-        {"OnLoad", &GameEntry::OnLoad},
-        {"LoadOver", &GameEntry::LoadOver},
-        {"SetGameDifficulty", &GameEntry::SetGameDifficulty},
-        {"GetGameDifficulty", &GameEntry::GetGameDifficulty},
-        {"EnableShowSelectScence", &GameEntry::EnableShowSelectScence},
-        {"GetLevelNum", &GameEntry::GetLevelNum},
-        {"LevelNum", &GameEntry::LevelNum},
+        {"GameInit", &GameEntry::GameInit, Reach::Function},
+        {"Update", &GameEntry::Update, Reach::Function},
+        {"CameraTrackOver", &GameEntry::CameraTrackOver, Reach::Function},
+        {"StartLoad", &GameEntry::StartLoad, Reach::Function},
+        {"OnLoad", &GameEntry::OnLoad, Reach::Function},
+        {"LoadOver", &GameEntry::LoadOver, Reach::Function},
+        {"SetGameDifficulty", &GameEntry::SetGameDifficulty, Reach::Function},
+        {"GetGameDifficulty", &GameEntry::GetGameDifficulty, Reach::Function},
+        {"EnableShowSelectScence", &GameEntry::EnableShowSelectScence, Reach::Function},
+        {"GetLevelNum", &GameEntry::GetLevelNum, Reach::Function},
+        {"LevelNum", &GameEntry::LevelNum, Reach::Function},
     };
     return t;
 }
 
 const MethodTable& GameEntry::DeveloperMethods() {
-    static const MethodTable t{Methods(), {{"TestLevel", &GameEntry::TestLevel}, {"GiveItem", &GameEntry::GiveItem}}};
+    // They overwrite a player's progress and grant unlimited resources: developer builds only.
+    static const MethodTable t{Methods(),
+                               {{"TestLevel", &GameEntry::TestLevel, Reach::Function},
+                                {"GiveItem", &GameEntry::GiveItem, Reach::Function}}};
     return t;
 }
 

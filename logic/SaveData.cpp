@@ -203,7 +203,6 @@ std::optional<bool> Decode(Rule rule, double v) {
 SaveData::SaveData(Game& game) : Module(game) {
     for (int i = 1; i <= 128; ++i) m_data[i] = 0;
     game.setSaveRecordSource(this);
-    game.registerFunction("OnVersionUpdate", *this, "OnVersionUpdate");
 }
 
 void SaveData::Save() {
@@ -369,7 +368,7 @@ const MethodTable& SaveData::Methods() {
         {"Save", &SaveData::Save},
         {"Load", &SaveData::Load},
         {"InitSaveData", &SaveData::InitSaveData},
-        {"OnVersionUpdate", &SaveData::OnVersionUpdate},
+        {"OnVersionUpdate", &SaveData::OnVersionUpdate, Reach::Function},
         {"SetPlayerGrade", &SaveData::SetPlayerGrade},
     };
     return t;

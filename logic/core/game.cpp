@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "logic/core/module.h"
+#include "logic/core/name_check.h"
 
 namespace ck {
 
@@ -26,6 +27,12 @@ Game::~Game() {
 
 void Game::add(const void* key, void* module, std::unique_ptr<Module> owner) {
     modules_[key] = module;
+    ScriptTable* table = owner.get();
+    for (const auto& m : table->methods().entries())
+        if (m.reach == Reach::Function) {
+            const MethodFn* fn = &m.fn;
+            functions_[m.name] = [table, fn](Args args) { return (*fn)(*table, args); };
+        }
     owned_.push_back(std::move(owner));
 }
 
@@ -66,20 +73,11 @@ std::vector<std::string> Game::functionNames() const {
 bool Game::registerCallbackTable(std::string name, CallbackTable& table) {
     std::string missing = table.missingHandler();
     if (!missing.empty()) {
-        Print("callback table " + name + " names missing handler " + missing);
+        Print("unknown method " + name + "." + missing + " (named by its Triggers or Update): the table is refused");
         return false;
     }
     registerTable(std::move(name), table);
     return true;
-}
-
-void Game::registerFunction(std::string name, ScriptTable& table, std::string method) {
-    if (!table.hasMethod(method)) {
-        Print("function " + name + " names missing method " + method);
-        return;
-    }
-    ScriptTable* t = &table;
-    functions_[std::move(name)] = [t, method](Args args) { return *t->call(method, args); };
 }
 
 void Game::registerFunction(std::string name, std::function<Value(Args)> fn) {
@@ -112,6 +110,11 @@ Value Game::callFunction(std::string_view name, Args args) {
 bool Game::HasMethod(std::string_view name, std::string_view method) const {
     ScriptTable* t = table(name);
     return t && t->hasMethod(method);
+}
+
+Binding Game::BindHandler(std::string_view name, std::string_view method) const {
+    if (HasMethod(name, method)) return Binding::Defined;
+    return IsPending(name, method) ? Binding::Pending : Binding::Unknown;
 }
 
 Value Game::RaiseEvent(LogicTable& handle, std::string_view event, Args args) {
@@ -157,6 +160,8 @@ void Game::GameInit() {
               std::to_string(kHostVersion) + ": the game does not start");
         return;
     }
+    // Every name the data and the logic's own calls refer to must resolve.
+    for (const auto& line : UnresolvedNames(*this)) Print(line);
     callFunction("GameInit");
 }
 void Game::Update() {

@@ -78,8 +78,8 @@ public:
     ScriptTable* table(std::string_view name) const;
     // A callback table whose Triggers or Update name a missing handler is refused.
     bool registerCallbackTable(std::string name, CallbackTable& table);
-    // A named global function served by a method of a table.
-    void registerFunction(std::string name, ScriptTable& table, std::string method);
+    // A named global function. A module's own are the methods its list marks
+    // Reach::Function, registered when the module list hands the module over.
     void registerFunction(std::string name, std::function<Value(Args)> fn);
     bool hasFunction(std::string_view name) const { return functions_.find(name) != functions_.end(); }
     // Every name the registry answers, in name order.
@@ -103,6 +103,7 @@ public:
     Value CallTable(std::string_view table, std::string_view method, Args args) override;
     bool HasTable(std::string_view name) const override { return table(name) != nullptr; }
     bool HasMethod(std::string_view table, std::string_view method) const override;
+    Binding BindHandler(std::string_view table, std::string_view method) const override;
     Value RaiseEvent(LogicTable& table, std::string_view event, Args args) override;
     void UpdateCallback(LogicTable& table, Args args) override;
     Value SaveRecord() override;

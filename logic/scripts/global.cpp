@@ -41,10 +41,6 @@ global::global(Game& game) : Module(game) {
     g_levelGrade = LevelGradeGrid();
     g_playerMaxHP = &game.module<scripts::playerexp>().playerMaxHP;
     g_crystalMaxHP = &game.module<scripts::playerexp>().crystalMaxHP;
-
-    for (const char* fn : {"IsDeathLose", "GetAchievProgress", "GetGold", "ChangeGold", "GetDiamond",
-                           "ChangeDiamond", "GetScore", "GetLevelGrade", "GiveDiamondForCleanVersion"})
-        game.registerFunction(fn, *this, fn);
 }
 
 // ---- Game modes ----
@@ -272,15 +268,15 @@ bool global::IsChallengeUnlock(double sceneId) { return !GetUnlockInfo(sceneId +
 
 const MethodTable& global::Methods() {
     static const MethodTable t{
-        {"IsDeathLose", &global::IsDeathLose},
-        {"GetAchievProgress", &global::GetAchievProgress},
-        {"GetGold", &global::GetGold},
-        {"ChangeGold", &global::ChangeGold},
-        {"GetDiamond", &global::GetDiamond},
-        {"ChangeDiamond", &global::ChangeDiamond},
-        {"GetScore", &global::GetScore},
-        {"GetLevelGrade", &global::GetLevelGrade},
-        {"GiveDiamondForCleanVersion", &global::GiveDiamondForCleanVersion},
+        {"IsDeathLose", &global::IsDeathLose, Reach::Function},
+        {"GetAchievProgress", &global::GetAchievProgress, Reach::Function},
+        {"GetGold", &global::GetGold, Reach::Function},
+        {"ChangeGold", &global::ChangeGold, Reach::Function},
+        {"GetDiamond", &global::GetDiamond, Reach::Function},
+        {"ChangeDiamond", &global::ChangeDiamond, Reach::Function},
+        {"GetScore", &global::GetScore, Reach::Function},
+        {"GetLevelGrade", &global::GetLevelGrade, Reach::Function},
+        {"GiveDiamondForCleanVersion", &global::GiveDiamondForCleanVersion, Reach::Function},
     };
     return t;
 }

@@ -18,6 +18,7 @@ namespace ck {
 
 class CrystalTower;
 class InteractiveEntity;
+struct TouchFunction;
 
 namespace scripts {
 class LevelScriptTable;
@@ -211,7 +212,7 @@ public:
 
     Player* setPlayer(const Vector3& pos);
     CrystalTower* addCrystal(const Vector3& pos);
-    InteractiveEntity* add3dButton(const Vector3& pos, std::string_view effect, std::string_view func,
+    InteractiveEntity* add3dButton(const Vector3& pos, std::string_view effect, const TouchFunction& func,
                                    const Value& level);
     void fadeOut();
     void fadeIn();
@@ -220,6 +221,9 @@ public:
     void cb_RefreshComboData(double maxcombo);
     void RefreshGoldData();
     void RefreshCrystalData();
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
 
 private:
     void initPlacement();

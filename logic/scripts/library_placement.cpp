@@ -5,6 +5,7 @@
 #include "host/ui/panels.h"
 #include "logic/SaveData.h"
 #include "logic/core/game.h"
+#include "logic/core/routes.h"
 #include "logic/ui/uiglobal.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
@@ -117,10 +118,6 @@ void cb_crystal::OnUpdate(Entity* crystal) {
 void library::initPlacement() {
     cb_crystal_ = std::make_unique<scripts::cb_crystal>(game());
     game().registerCallbackTable("cb_crystal", *cb_crystal_);
-    game().registerFunction("cb_RefreshComboData", [this](Args args) {
-        cb_RefreshComboData(args.empty() ? 0 : args[0].asNumber());
-        return Value();
-    });
 }
 
 Player* library::setPlayer(const Vector3& pos) {
@@ -144,9 +141,9 @@ CrystalTower* library::addCrystal(const Vector3& pos) {
     return &crystal;
 }
 
-InteractiveEntity* library::add3dButton(const Vector3& pos, std::string_view effect, std::string_view func,
+InteractiveEntity* library::add3dButton(const Vector3& pos, std::string_view effect, const TouchFunction& func,
                                         const Value& level) {
-    InteractiveEntity& button = host().classes().NewInteractiveEntity(func, level);
+    InteractiveEntity& button = host().classes().NewInteractiveEntity(func.name, level);
     button.LoadEffect(effect);
     button.SetPos(pos);
     host().entities().AddEntityRef(&button, group::kClickable);

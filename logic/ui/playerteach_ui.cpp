@@ -4,6 +4,7 @@
 #include "host/ui/static.h"
 #include "logic/core/game.h"
 #include "logic/ui/uiglobal.h"
+#include "logic/core/routes.h"
 
 namespace ck::ui {
 
@@ -12,8 +13,8 @@ playerteach_ui::playerteach_ui(Game& game) : Module(game) { game.registerTable("
 double playerteach_ui::HandleClickEvent(const Value&, const Value&, double eventType) {
     if (eventType < 0 || eventType > 50) return 1;
     Global& global = host().global();
-    if (eventType == TE_PETHUNGRY) global.SendScriptMsg("fight", "PetHungryDialogOff", "lp", "wp", 0);
-    else if (eventType == TE_MARKET_GUIDE) global.SendScriptMsg("losemenu", "GuideDialogOff", "wp", "lp", 0);
+    if (eventType == TE_PETHUNGRY) SendScriptMsg(global, route::fight_PetHungryDialogOff, "lp", "wp", 0);
+    else if (eventType == TE_MARKET_GUIDE) SendScriptMsg(global, route::losemenu_GuideDialogOff, "wp", "lp", 0);
     return 1;
 }
 

@@ -42,10 +42,6 @@ const std::array<std::pair<std::string_view, std::string_view>, 6> uiglobal::g_i
 
 uiglobal::uiglobal(Game& game) : Module(game) {
     game.registerTable("uiglobal", *this);
-    game.registerFunction("AddCrystalEnd", *this, "AddCrystalEnd");
-    game.registerFunction("DiamondUpdate", *this, "DiamondUpdate");
-    game.registerFunction("GetCrystalPointRate", *this, "GetCrystalPointRate");
-    registerCallbacks();
 }
 
 void uiglobal::ShowFighMenu(double enable) {
@@ -240,9 +236,9 @@ const MethodTable& uiglobal::Methods() {
         {"IsExistHolyStaffInStore", &uiglobal::IsExistHolyStaffInStore},
         {"SetAddCrystalBarRatio", &uiglobal::SetAddCrystalBarRatio},
         {"EnableShowGetDiamondBt", &uiglobal::EnableShowGetDiamondBt},
-        {"AddCrystalEnd", &uiglobal::AddCrystalEnd},
-        {"DiamondUpdate", &uiglobal::DiamondUpdate},
-        {"GetCrystalPointRate", &uiglobal::GetCrystalPointRate},
+        {"AddCrystalEnd", &uiglobal::AddCrystalEnd, Reach::Function},
+        {"DiamondUpdate", &uiglobal::DiamondUpdate, Reach::Function},
+        {"GetCrystalPointRate", &uiglobal::GetCrystalPointRate, Reach::Function},
         {"BlackShieldFadeOut", &uiglobal::BlackShieldFadeOut},
         {"BlackShieldFadeIn", &uiglobal::BlackShieldFadeIn},
         {"ShowPopWnd", &uiglobal::ShowPopWnd},

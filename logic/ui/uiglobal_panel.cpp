@@ -14,6 +14,7 @@
 #include "logic/ui/pause.h"
 #include "logic/ui/tabtrapframe.h"
 #include "logic/ui/uiglobal.h"
+#include "logic/core/routes.h"
 
 namespace ck::ui {
 
@@ -77,7 +78,7 @@ void uiglobal::PopBottomList() {
 }
 
 void uiglobal::SetTrapOneTimeFree(const Value& bFree) {
-    host().global().SendScriptMsg("traplist", "EnableFreeUse", "lp", "wp", bFree.isBool() && bFree.asBool() ? 1 : 0);
+    SendScriptMsg(host().global(), route::traplist_EnableFreeUse, "lp", "wp", bFree.isBool() && bFree.asBool() ? 1 : 0);
 }
 
 namespace {

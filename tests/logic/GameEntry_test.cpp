@@ -200,6 +200,7 @@ TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
     g.logic().CallTable("GameEntry", "TestLevel", {});
     EXPECT_EQ(g.logic().global().GetGold(), 0);
     EXPECT_EQ(g.logic().module<GameEntry>().m_bIsEnterF5, 0);
+    g.expectUnknownNames(2);  // neither name exists outside developer builds
     HeadlessGame dev({}, {.developer = true});
     dev.logic().CallFunction("GiveItem", {});
     dev.logic().global().CheckMoney();

@@ -54,7 +54,9 @@ TEST_P(Boundary, EveryNameSurvivesMissingAndOddArguments) {
             call(g, args);
             g.Frames(2);
         }
-        g.host().journal().clearErrors();  // misuse is expected here; only a crash fails
+        // Misuse and unknown names are expected here; only a crash fails.
+        g.host().journal().clearErrors();
+        g.ignoreUnknownNames();
     };
     for (const auto& t : tables)
         probe(t, [&](testing::HeadlessGame& g, const std::vector<Value>& args) {
@@ -74,7 +76,7 @@ TEST(Registry, EveryCallbackTableNamesOnlyItsOwnHandlers) {
     testing::HeadlessGame g;
     g.Boot();
     g.Frames(3);
-    for (const auto& line : g.journal().of("print")) EXPECT_EQ(line.find("names missing"), std::string::npos) << line;
+    EXPECT_EQ(g.unknownNames(), std::vector<std::string>{});
     for (const char* name : {"PlayerCallback", "cb_crystal"}) {
         SCOPED_TRACE(name);
         auto* table = dynamic_cast<CallbackTable*>(g.logic().table(name));
