@@ -11,6 +11,8 @@ namespace ck::headless {
 struct Attribute {
     double maxHp = 100;
     double exp = 0;  // experience a kill gives
+    // Fighting values; 0 leaves the kind's own (headless/sim/records.cpp).
+    double speed = 0, damage = 0, attackRange = 0, attackInterval = 0;
 };
 
 // Difficulty 0 normal, 1 nightmare, 2 hell (as loaded with LoadXml).

@@ -106,6 +106,10 @@ public:
     Binding BindHandler(std::string_view table, std::string_view method) const override;
     Value RaiseEvent(LogicTable& table, std::string_view event, Args args) override;
     void UpdateCallback(LogicTable& table, Args args) override;
+    HandlerRef ResolveEvent(LogicTable& table, std::string_view event) override;
+    HandlerRef ResolveUpdate(LogicTable& table) override;
+    HandlerRef ResolveField(LogicTable& table, std::string_view field) override;
+    Value CallHandler(LogicTable& table, HandlerRef handler, Args args) override;
     Value SaveRecord() override;
     void FillRecord(const Value& record) override;
 

@@ -1,0 +1,39 @@
+// The host's fighting values of every kind but the enemies' own records
+// (headless/sim/attributes.cpp): what an enemy of a class fights with until its
+// record says otherwise, the player, the crystal, the towers by element and level,
+// and the difficulty factors. Invented numbers, chosen so that a defending player
+// wins a level and an idle one loses it.
+#pragma once
+
+#include <string_view>
+
+#include "host/enemy.h"
+
+namespace ck::headless {
+
+struct FightValues {
+    double speed = 0;           // scene units a second
+    double damage = 0;          // a blow
+    double attackRange = 0;     // reach of a blow, from the attacker to the target's edge
+    double attackInterval = 1;  // seconds between blows
+    double detectRange = 0;     // targets noticed within this distance (attack modes 2 and 3)
+};
+
+FightValues EnemyClassFight(EnemyClass cls);
+FightValues PlayerFight();
+
+struct TowerRecord {
+    double damage = 0, range = 0;
+};
+// By attribute id ("dt_fire", "dt_ice_lv2", ...); nullptr when the id has none.
+const TowerRecord* FindTowerRecord(std::string_view id);
+
+// Blows dealt by enemies grow with the difficulty, the player's with the enemies' health.
+double EnemyDamageFactor(double difficulty);
+double PlayerDamageFactor(double difficulty);
+
+// Half the width of what an attacker strikes at: reach is measured to its edge.
+inline constexpr double kCrystalRadius = 1.5;
+inline constexpr double kActorRadius = 0.5;
+
+}  // namespace ck::headless
