@@ -243,7 +243,12 @@ public:
         shown = true;
         fade = t;
     }
-    void FadeOut(double t) override { set("FadeOut", fade, -t); }
+    // A fade out ends out of sight.
+    void FadeOut(double t) override {
+        if (!live("FadeOut")) return;
+        shown = false;
+        fade = -t;
+    }
     void SetScale(double s) override { set("SetScale", scale, s); }
     std::string func, effect;
     Value owner;
