@@ -9,6 +9,11 @@
 
 namespace ck {
 
+// How a handler that the host's own data names (a layout's control and key-frame
+// handlers) stands in the logic: defined; pending (known to the logic, built by a later
+// part of it: calls to it do nothing yet); or unknown, a fault of the data or the logic.
+enum class Binding { Defined, Pending, Unknown };
+
 class Entry {
 public:
     virtual ~Entry() = default;
@@ -27,6 +32,8 @@ public:
     virtual Value CallTable(std::string_view table, std::string_view method, Args args) = 0;
     virtual bool HasTable(std::string_view table) const = 0;
     virtual bool HasMethod(std::string_view table, std::string_view method) const = 0;
+    // Asked for each handler the host's data binds, when the host loads that data.
+    virtual Binding BindHandler(std::string_view table, std::string_view method) const = 0;
 
     // Callback tables (the tables attached to entities): an event reaches the handler its
     // Triggers map names, called with the raising entity first; an unmapped event is not

@@ -6,6 +6,6 @@
 
 namespace ck {
 
-inline constexpr int kHostVersion = 1;
+inline constexpr int kHostVersion = 2;
 
 }  // namespace ck

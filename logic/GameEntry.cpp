@@ -5,6 +5,8 @@
 #include "host/ui/panels.h"
 #include "logic/SaveData.h"
 #include "logic/core/game.h"
+#include "logic/core/level_table.h"
+#include "logic/scripts/actor_callback.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/channel.h"
 #include "logic/ui/uientry.h"
@@ -25,15 +27,6 @@ constexpr const char* kStones[] = {"item_fire_stone",        "item_fire_stone_2"
 
 GameEntry::GameEntry(Game& game) : Module(game) {
     game.registerTable("GameEntry", *this);
-    for (const char* fn : {"GameInit", "Update", "CameraTrackOver", "StartLoad", "OnLoad", "LoadOver",
-                           "SetGameDifficulty", "GetGameDifficulty", "EnableShowSelectScence", "GetLevelNum",
-                           "LevelNum"})
-        game.registerFunction(fn, *this, fn);
-    // They overwrite a player's progress and grant unlimited resources: developer builds only.
-    if (game.options().developer) {
-        game.registerFunction("TestLevel", *this, "TestLevel");
-        game.registerFunction("GiveItem", *this, "GiveItem");
-    }
 }
 
 const std::map<int, std::string>& GameEntry::LevelFile() {
@@ -106,14 +99,14 @@ Value GameEntry::GetLevelNum(double curScene, double curLevel) const {
 void GameEntry::GameInit() {
     auto& g = game().global();
     auto& hg = host().global();
-    game().channel().SetCurChannel(hg.GetAppChannel());
+    game().module<ui::channel>().SetCurChannel(hg.GetAppChannel());
     Print("Game Init");
     // The generator the loading tips and ambience bursts draw from.
     game().ownRandom().seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     host().level().LoadScene(kStartMenuFile, g.g_curScene, g.g_curLevel);
-    game().uientry().Init();
+    game().module<ui::uientry>().Init();
     hg.GetEntityManager().LoadProperty("scripts/property");
-    game().saveData().Load();
+    game().module<SaveData>().Load();
     if (g.g_bFistRun) {
         Print("this is the fist run");
         g.g_bFistRun = false;
@@ -174,19 +167,22 @@ void GameEntry::StartLoad(double sence, double level) {
         host().global().GetEntityManager().RemoveEntityRef(levelScript, group::kLevelScript, false);
         levelScript = nullptr;
     }
+    game().module<scripts::LevelTables>().Drop();
 }
 
 void GameEntry::OnLoad(double) {
     if (m_bIsEnterF5 == 0 && m_bIsFirstGame == 1 && m_senceloadstep == 0) {
         host().ui().EnableGameInput(false);
-        host().layout().DoModule(game().channel().m_bShowTolvicLogo ? "tolviclogo" : "logofrm");
+        host().layout().DoModule(game().module<ui::channel>().m_bShowTolvicLogo ? "tolviclogo" : "logofrm");
         m_bShowGameLogo = true;
         m_senceloadstep = 1;
         m_bIsFirstGame = 0;
     }
 }
 
-std::shared_ptr<CallbackTable> GameEntry::playerCallback() const { return game().playerCallback(); }
+std::shared_ptr<CallbackTable> GameEntry::playerCallback() const {
+    return game().module<scripts::actor_callback>().PlayerCallback();
+}
 
 std::string GameEntry::LoadOver(double sence, double level) {
     auto& g = game().global();
@@ -195,18 +191,19 @@ std::string GameEntry::LoadOver(double sence, double level) {
         if (!m_bShowGameLogo && m_bShowSelectScence) {
             Print("show select scence");
             host().layout().ShowWindow("selectsence", true);
-            game().window<ui::selectsence>().SelectPreScence();
+            game().module<ui::selectsence>().SelectPreScence();
         }
         m_bShowGameLogo = false;
     }
-    game().saveData().Save();
+    game().module<SaveData>().Save();
     Player& player = host().global().GetEntityManager().GetPlayer();
     if (auto table = playerCallback()) player.SetScriptCallback(table);
     player.EnableAutoAttack(g.g_bAutoAtk);
-    game().uiglobal().ResetUI();
-    Print("unlockNum:" + FormatNumber(game().saveData().m_unlockNum));
+    game().module<ui::uiglobal>().ResetUI();
+    Print("unlockNum:" + FormatNumber(game().module<SaveData>().m_unlockNum));
     std::string name = "level" + FormatNumber(level + sence - 1);
     if (const std::string* path = ScriptOf(sence, level)) {
+        game().module<scripts::LevelTables>().Make(*path);  // the module runs afresh each visit
         ScriptEntity& entity = host().classes().NewScriptEntity(*path, name);
         levelScript = &entity;
         host().global().GetEntityManager().AddEntityRef(&entity, group::kLevelScript);
@@ -236,7 +233,7 @@ void GameEntry::TestLevel() {
     g.g_numIsTeachFeed = g.g_numIsTeachDt = g.g_numIsTeachEnchant = 1;
     h.pets().AddEgg(3, 500);
     g.g_bShowPrompt = g.g_bMovieScreen = false;
-    game().uiglobal().g_bShowRevive = false;
+    game().module<ui::uiglobal>().g_bShowRevive = false;
     m_bShowLogo = true;
     h.talents().AddCommonPoint(50);
     h.talents().AddPlayerPoint(50);
@@ -245,12 +242,12 @@ void GameEntry::TestLevel() {
     double scene = g.g_testScene + 1;
     const auto file = LevelFile().find(static_cast<int>(scene));
     if (file != LevelFile().end()) h.level().LoadScene(file->second, scene, g.g_testLevel);
-    game().uiglobal().ShowFighMenu(1);
+    game().module<ui::uiglobal>().ShowFighMenu(1);
     g.g_curScene = scene;
     g.g_curLevel = g.g_testLevel;
     if (g.g_testLockInfo) g.g_lockInfo = *g.g_testLockInfo;
     h.layout().ShowWindow("crystaladd", true);
-    game().uiglobal().KeepFigureWindow();
+    game().module<ui::uiglobal>().KeepFigureWindow();
     for (const char* stone : kStones) {
         h.items().AddItem("drug", stone);
         h.items().SetItemNum("drug", stone, 500);
@@ -275,23 +272,26 @@ void GameEntry::GiveItem() {
 
 const MethodTable& GameEntry::Methods() {
     static const MethodTable t{
-        {"GameInit", &GameEntry::GameInit},
-        {"Update", &GameEntry::Update},
-        {"CameraTrackOver", &GameEntry::CameraTrackOver},
-        {"StartLoad", &GameEntry::StartLoad},
-        {"OnLoad", &GameEntry::OnLoad},
-        {"LoadOver", &GameEntry::LoadOver},
-        {"SetGameDifficulty", &GameEntry::SetGameDifficulty},
-        {"GetGameDifficulty", &GameEntry::GetGameDifficulty},
-        {"EnableShowSelectScence", &GameEntry::EnableShowSelectScence},
-        {"GetLevelNum", &GameEntry::GetLevelNum},
-        {"LevelNum", &GameEntry::LevelNum},
+        {"GameInit", &GameEntry::GameInit, Reach::Function},
+        {"Update", &GameEntry::Update, Reach::Function},
+        {"CameraTrackOver", &GameEntry::CameraTrackOver, Reach::Function},
+        {"StartLoad", &GameEntry::StartLoad, Reach::Function},
+        {"OnLoad", &GameEntry::OnLoad, Reach::Function},
+        {"LoadOver", &GameEntry::LoadOver, Reach::Function},
+        {"SetGameDifficulty", &GameEntry::SetGameDifficulty, Reach::Function},
+        {"GetGameDifficulty", &GameEntry::GetGameDifficulty, Reach::Function},
+        {"EnableShowSelectScence", &GameEntry::EnableShowSelectScence, Reach::Function},
+        {"GetLevelNum", &GameEntry::GetLevelNum, Reach::Function},
+        {"LevelNum", &GameEntry::LevelNum, Reach::Function},
     };
     return t;
 }
 
 const MethodTable& GameEntry::DeveloperMethods() {
-    static const MethodTable t{Methods(), {{"TestLevel", &GameEntry::TestLevel}, {"GiveItem", &GameEntry::GiveItem}}};
+    // They overwrite a player's progress and grant unlimited resources: developer builds only.
+    static const MethodTable t{Methods(),
+                               {{"TestLevel", &GameEntry::TestLevel, Reach::Function},
+                                {"GiveItem", &GameEntry::GiveItem, Reach::Function}}};
     return t;
 }
 

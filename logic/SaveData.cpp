@@ -203,7 +203,6 @@ std::optional<bool> Decode(Rule rule, double v) {
 SaveData::SaveData(Game& game) : Module(game) {
     for (int i = 1; i <= 128; ++i) m_data[i] = 0;
     game.setSaveRecordSource(this);
-    game.registerFunction("OnVersionUpdate", *this, "OnVersionUpdate");
 }
 
 void SaveData::Save() {
@@ -214,7 +213,7 @@ void SaveData::Save() {
     m_gold = g.GetGold();
     m_diamond = g.GetDiamond();
     for (const auto& s : NumberSlots()) m_data[s.slot] = g.*s.where;
-    m_data[46] = game().gameEntry().GetGameDifficulty();
+    m_data[46] = game().module<GameEntry>().GetGameDifficulty();
     for (const auto& s : FlagSlots()) m_data[s.slot] = s.where.in(g) ? 1 : 0;
     auto& pets = host().pets();
     for (const auto& p : PetSlots()) m_data[p.slot] = p.grade ? pets.GetPetGrade(p.pet) : pets.GetPetLp(p.pet);
@@ -272,7 +271,7 @@ void SaveData::InitSaveData() {
             Print("restored difficulty " + FormatNumber(d) + " is no difficulty; normal is used");
             d = 0;
         }
-        game().gameEntry().SetGameDifficulty(d);
+        game().module<GameEntry>().SetGameDifficulty(d);
     }
     reserved20_ = number(20) && m_data[20].asNumber() == 1;
     reserved97_ = number(97) && m_data[97].asNumber() == 1;
@@ -313,7 +312,7 @@ void SaveData::OnVersionUpdate(double old, double) {
         double grade = n <= 2 ? 2 : n <= 3 ? 3 : n <= 6 ? 6 : n <= 9 ? 10 : n <= 12 ? 15 : n <= 15 ? 20 : n <= 16 ? 22 : 0;
         if (grade > 0) SetPlayerGrade(grade);
     }
-    game().uiglobal().OnVersionUpdate(old);
+    game().module<ui::uiglobal>().OnVersionUpdate(old);
 }
 
 void SaveData::SetPlayerGrade(double n) {
@@ -369,7 +368,7 @@ const MethodTable& SaveData::Methods() {
         {"Save", &SaveData::Save},
         {"Load", &SaveData::Load},
         {"InitSaveData", &SaveData::InitSaveData},
-        {"OnVersionUpdate", &SaveData::OnVersionUpdate},
+        {"OnVersionUpdate", &SaveData::OnVersionUpdate, Reach::Function},
         {"SetPlayerGrade", &SaveData::SetPlayerGrade},
     };
     return t;

@@ -167,6 +167,23 @@ const WindowSpec* FindWindowSpec(std::string_view name) {
     return nullptr;
 }
 
+std::vector<std::string> UnboundHandlers(const std::vector<WindowSpec>& layout, const Entry& logic) {
+    std::vector<std::string> out;
+    auto check = [&](std::string_view window, std::string_view handler, std::string_view what) {
+        if (logic.BindHandler(window, handler) == Binding::Unknown)
+            out.push_back("unknown method " + std::string(window) + "." + std::string(handler) + " (" +
+                          std::string(what) + " in the layout)");
+    };
+    for (const auto& w : layout) {
+        // A row template's handlers are asked of the template's own module.
+        for (const auto& c : w.controls)
+            if (!c.handler.empty()) check(w.name, c.handler, "the handler of " + std::string(c.name));
+        for (auto frame : w.showFrames) check(w.name, frame, "a key frame of its show effect");
+        for (auto frame : w.hideFrames) check(w.name, frame, "a key frame of its hide effect");
+    }
+    return out;
+}
+
 const ControlSpec* FindControlSpec(const WindowSpec& window, std::string_view name) {
     for (const auto& c : window.controls)
         if (c.name == name) return &c;

@@ -3,9 +3,11 @@
 // hide effects. A window or control outside this data is misuse.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/entry.h"
 #include "host/ui/control.h"
 
 namespace ck::headless {
@@ -31,6 +33,10 @@ struct WindowSpec {
 const std::vector<WindowSpec>& LayoutWindows();
 const WindowSpec* FindWindowSpec(std::string_view name);
 const ControlSpec* FindControlSpec(const WindowSpec& window, std::string_view name);
+
+// Every handler that a layout binds (control handlers and key frames) that the logic
+// neither defines nor knows as pending, one misuse line each.
+std::vector<std::string> UnboundHandlers(const std::vector<WindowSpec>& layout, const Entry& logic);
 
 // The layout file whose load creates the windows and raises their Init.
 inline constexpr std::string_view kLayoutFile = "ui/ui.lyt";

@@ -257,6 +257,8 @@ void WindowSystem::LoadFile(std::string_view path) {
     note("uiload", std::string(path));
     if (path != kLayoutFile || layoutLoaded_) return;
     layoutLoaded_ = true;
+    if (core_.logic)
+        for (auto& line : UnboundHandlers(LayoutWindows(), *core_.logic)) error(std::move(line));
     for (const auto& desc : LayoutWindows()) {
         if (desc.rowTemplate) continue;
         HNode& w = window(desc.name);

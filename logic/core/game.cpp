@@ -1,34 +1,11 @@
 #include "logic/core/game.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
-#include "logic/GameEntry.h"
-#include "logic/SaveData.h"
-#include "logic/scripts/gamedatamgr.h"
-#include "logic/core/level_table.h"
-#include "logic/scripts/talentmgr.h"
-#include "logic/scripts/actor_callback.h"
-#include "logic/scripts/base.h"
-#include "logic/scripts/create_trap.h"
-#include "logic/scripts/dataglobal.h"
-#include "logic/scripts/exl_pet_ability.h"
-#include "logic/scripts/global.h"
-#include "logic/scripts/library.h"
-#include "logic/scripts/moneycontrol.h"
-#include "logic/scripts/pet_ability.h"
-#include "logic/scripts/pet_egg.h"
-#include "logic/scripts/playerexp.h"
-#include "logic/scripts/portal_arena.h"
-#include "logic/scripts/property.h"
-#include "logic/scripts/property_pet.h"
-#include "logic/scripts/property_wand.h"
-#include "logic/scripts/traps.h"
-#include "logic/ui/abilityindex.h"
-#include "logic/ui/channel.h"
-#include "logic/ui/petgrade.h"
-#include "logic/ui/uientry.h"
-#include "logic/ui/uiglobal.h"
-#include "logic/core/windows.h"
+#include "logic/core/module.h"
+#include "logic/core/name_check.h"
 
 namespace ck {
 
@@ -40,47 +17,34 @@ Game::Game(Host& host, GameOptions options)
       options_(options),
       ownRandom_(static_cast<std::mt19937::result_type>(
           std::chrono::system_clock::now().time_since_epoch().count())) {
-    // Module bodies run once, in load order.
-    playerexp_ = std::make_unique<scripts::playerexp>(*this);
-    global_ = std::make_unique<scripts::global>(*this);
-    base_ = std::make_unique<scripts::base>(*this);
-    // scripts/library loads actor_callback right after base.
-    actorCallback_ = std::make_unique<scripts::actor_callback>(*this);
-    create_trap_ = std::make_unique<scripts::create_trap>(*this);
-    dataglobal_ = std::make_unique<scripts::dataglobal>(*this);
-    portalArena_ = std::make_unique<scripts::portal_arena>(*this);
-    uientry_ = std::make_unique<ui::uientry>(*this);
-    channel_ = std::make_unique<ui::channel>(*this);
-    talentmgr_ = std::make_unique<scripts::talentmgr>(*this);
-    gamedatamgr_ = std::make_unique<scripts::gamedatamgr>(*this);
-    gameEntry_ = std::make_unique<GameEntry>(*this);
-    library_ = std::make_unique<scripts::library>(*this);
-    moneyControl_ = std::make_unique<scripts::MoneyControl>(*this);
-    uiglobal_ = std::make_unique<ui::uiglobal>(*this);
-    // The catalogue: its records load before the table that gathers them.
-    abilityindex_ = std::make_unique<ui::abilityindex>(*this);
-    pet_ability_ = std::make_unique<scripts::pet_ability>(*this);
-    exl_pet_ability_ = std::make_unique<scripts::exl_pet_ability>(*this);
-    traps_ = std::make_unique<scripts::traps>(*this);
-    property_pet_ = std::make_unique<scripts::property_pet>(*this, *exl_pet_ability_);
-    pet_egg_ = std::make_unique<scripts::pet_egg>(*this);
-    property_wand_ = std::make_unique<scripts::property_wand>(*this);
-    property_ = std::make_unique<scripts::property>(*this);
-    petgrade_ = std::make_unique<ui::petgrade>(*this);  // with the pet callbacks the catalogue loads
-    registerTable("scripts/property", *property_);  // the host reads the catalogue by path
-    ui::CreateWindowModules(*this);
-    saveData_ = std::make_unique<SaveData>(*this);
-    scripts::CreateLevelTables(*this);
+    createModules();
 }
 
 Game::~Game() {
-    // Tables reached by name go first; they unregister through the game.
-    adopted_.clear();
+    // The last loaded first: a module may lean on those loaded before it.
+    while (!owned_.empty()) owned_.pop_back();
 }
 
-std::shared_ptr<CallbackTable> Game::playerCallback() const { return actorCallback_->PlayerCallback(); }
+void Game::add(const void* key, void* module, std::unique_ptr<Module> owner) {
+    modules_[key] = module;
+    ScriptTable* table = owner.get();
+    for (const auto& m : table->methods().entries())
+        if (m.reach == Reach::Function) {
+            const MethodFn* fn = &m.fn;
+            functions_[m.name] = [table, fn](Args args) { return (*fn)(*table, args); };
+        }
+    owned_.push_back(std::move(owner));
+}
 
-void Game::adopt(std::unique_ptr<Module> module) { adopted_.push_back(std::move(module)); }
+void* Game::find(const void* key) const {
+    auto it = modules_.find(key);
+    if (it == modules_.end()) {
+        // A module type missing from the list: a fault of the build, not of any input.
+        std::fputs("crystalkeep: a module is looked up that the module list does not make\n", stderr);
+        std::abort();
+    }
+    return it->second;
+}
 
 void Game::registerTable(std::string name, ScriptTable& table) { tables_[std::move(name)] = &table; }
 
@@ -109,20 +73,11 @@ std::vector<std::string> Game::functionNames() const {
 bool Game::registerCallbackTable(std::string name, CallbackTable& table) {
     std::string missing = table.missingHandler();
     if (!missing.empty()) {
-        Print("callback table " + name + " names missing handler " + missing);
+        Print("unknown method " + name + "." + missing + " (named by its Triggers or Update): the table is refused");
         return false;
     }
     registerTable(std::move(name), table);
     return true;
-}
-
-void Game::registerFunction(std::string name, ScriptTable& table, std::string method) {
-    if (!table.hasMethod(method)) {
-        Print("function " + name + " names missing method " + method);
-        return;
-    }
-    ScriptTable* t = &table;
-    functions_[std::move(name)] = [t, method](Args args) { return *t->call(method, args); };
 }
 
 void Game::registerFunction(std::string name, std::function<Value(Args)> fn) {
@@ -155,6 +110,11 @@ Value Game::callFunction(std::string_view name, Args args) {
 bool Game::HasMethod(std::string_view name, std::string_view method) const {
     ScriptTable* t = table(name);
     return t && t->hasMethod(method);
+}
+
+Binding Game::BindHandler(std::string_view name, std::string_view method) const {
+    if (HasMethod(name, method)) return Binding::Defined;
+    return IsPending(name, method) ? Binding::Pending : Binding::Unknown;
 }
 
 Value Game::RaiseEvent(LogicTable& handle, std::string_view event, Args args) {
@@ -200,6 +160,8 @@ void Game::GameInit() {
               std::to_string(kHostVersion) + ": the game does not start");
         return;
     }
+    // Every name the data and the logic's own calls refer to must resolve.
+    for (const auto& line : UnresolvedNames(*this)) Print(line);
     callFunction("GameInit");
 }
 void Game::Update() {

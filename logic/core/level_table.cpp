@@ -1,6 +1,8 @@
 #include "logic/core/level_table.h"
 
 #include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/library.h"
 
 namespace ck::scripts {
 
@@ -13,6 +15,31 @@ LevelScriptTable::~LevelScriptTable() { game().unregisterTable(path_, this); }
 const MethodTable& LevelScriptTable::Methods() {
     static const MethodTable t{{"Init", &LevelScriptTable::Init}, {"Update", &LevelScriptTable::Update}};
     return t;
+}
+
+void EmptyTowerSites(Game& game) { game.module<LevelTables>().dt_pos.clear(); }
+
+void LoadBattleModule(Game& game) {
+    game.module<library>().CrystalSize = {3, 5, 3};
+    EmptyTowerSites(game);
+}
+
+LevelTables::~LevelTables() { current_.reset(); }
+
+LevelScriptTable* LevelTables::Make(std::string_view path) {
+    auto it = Factories().find(path);
+    if (it == Factories().end()) {
+        Print("no level module " + std::string(path));
+        return nullptr;
+    }
+    Drop();
+    current_ = it->second(game());
+    return current_.get();
+}
+
+void LevelTables::Drop() {
+    current_.reset();
+    game().global().g_curLevelEntity = nullptr;
 }
 
 }  // namespace ck::scripts

@@ -1,11 +1,17 @@
 // The level table every level module defines: the host calls its Init once after
-// the scene has loaded and its Update every frame, by the module's path.
+// the scene has loaded and its Update every frame, by the module's path. A table
+// lives for one visit of its level.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/entity.h"
 #include "host/entity_manager.h"
+#include "host/vector3.h"
 #include "logic/core/module.h"
 
 namespace ck::scripts {
@@ -18,6 +24,10 @@ public:
     LevelScriptTable& operator=(const LevelScriptTable&) = delete;
 
     const std::string& modulePath() const { return path_; }
+
+    // What the module does each time it runs, before its table is made: a module
+    // that sets module globals hides this with its own.
+    static void Load(Game&) {}
 
     virtual void Init() { ++m_initCount; }
     virtual void Update() { ++m_updateCount; }
@@ -39,7 +49,36 @@ private:
     std::string path_;
 };
 
-// Every level table of the scene lists, made once with the game.
-void CreateLevelTables(Game& game);
+// The load of a battle map's level module: the tower sites start empty and the crystal
+// gets the larger collider box. The night town's modules only empty the sites, keeping
+// the box in force.
+void LoadBattleModule(Game& game);
+void EmptyTowerSites(Game& game);
+
+// The level table of the running visit. LoadOver makes it from its module's factory
+// (which runs the module's load first), the next StartLoad drops it: a level entered
+// again starts from its table's defaults.
+class LevelTables : public Module {
+public:
+    using Factory = std::unique_ptr<LevelScriptTable> (*)(Game&);
+    explicit LevelTables(Game& game) : Module(game) {}
+    ~LevelTables() override;
+
+    // Every level module by its path.
+    static const std::map<std::string, Factory, std::less<>>& Factories();
+    // Runs the module and makes its table, in place of any table still there;
+    // nullptr (with a debug line) for a path that names no level module.
+    LevelScriptTable* Make(std::string_view path);
+    // The visit is over: its table goes, and the current level is none until the
+    // next level's Init (or its wave manager's reset) names itself.
+    void Drop();
+    LevelScriptTable* current() const { return current_.get(); }
+
+    // A module global the level modules share: the tower sites of the running map.
+    std::vector<Vector3> dt_pos;
+
+private:
+    std::unique_ptr<LevelScriptTable> current_;
+};
 
 }  // namespace ck::scripts

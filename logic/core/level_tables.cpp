@@ -1,8 +1,9 @@
+// The level modules: each path with the factory that runs its module and makes its
+// table. Nothing else includes this file; a new level module adds its line here.
 #include "logic/core/level_table.h"
 
 #include <memory>
 
-#include "logic/core/game.h"
 #include "logic/scripts/levels/colosseum_1.h"
 #include "logic/scripts/levels/acdemy_1r_1.h"
 #include "logic/scripts/levels/acdemy_1r_2.h"
@@ -40,44 +41,52 @@ namespace ck::scripts {
 
 namespace {
 template <class T>
-void Make(Game& game) {
-    game.adopt(std::make_unique<T>(game));
+std::unique_ptr<LevelScriptTable> MakeLevel(Game& game) {
+    T::Load(game);
+    return std::make_unique<T>(game);
+}
+template <class T>
+std::pair<const std::string, LevelTables::Factory> Listed() {
+    return {T::kPath, &MakeLevel<T>};
 }
 }  // namespace
 
-void CreateLevelTables(Game& game) {
-    Make<levels::colosseum_1>(game);
-    Make<levels::acdemy_1r_1>(game);
-    Make<levels::acdemy_1r_2>(game);
-    Make<levels::acdemy_1r_3>(game);
-    Make<levels::acdemy_1r_chl>(game);
-    Make<levels::acdemy_1r_tro>(game);
-    Make<levels::acdemy_1r_cs>(game);
-    Make<levels::town_2r_1>(game);
-    Make<levels::town_2r_2>(game);
-    Make<levels::town_2r_3>(game);
-    Make<levels::town_2r_chl>(game);
-    Make<levels::town_2r_tro>(game);
-    Make<levels::town_2r_cs>(game);
-    Make<levels::acdemy_3r_1>(game);
-    Make<levels::acdemy_3r_2>(game);
-    Make<levels::acdemy_3r_3>(game);
-    Make<levels::acdemy_3r_chl>(game);
-    Make<levels::acdemy_3r_tro>(game);
-    Make<levels::acdemy_3r_cs>(game);
-    Make<levels::town_night>(game);
-    Make<levels::town_night_2>(game);
-    Make<levels::town_night_3>(game);
-    Make<levels::town_night_chl>(game);
-    Make<levels::town_night_tro>(game);
-    Make<levels::underground_mine_1>(game);
-    Make<levels::underground_mine_2>(game);
-    Make<levels::underground_mine_3>(game);
-    Make<levels::underground_mine_chl>(game);
-    Make<levels::underground_mine_tro>(game);
-    Make<levels::underground_mine_cs>(game);
-    Make<uiscene::mmn_startmenu>(game);
-    Make<uiscene::mmn_startmenu_cs>(game);
+const std::map<std::string, LevelTables::Factory, std::less<>>& LevelTables::Factories() {
+    static const std::map<std::string, Factory, std::less<>> factories = {
+        Listed<levels::colosseum_1>(),
+        Listed<levels::acdemy_1r_1>(),
+        Listed<levels::acdemy_1r_2>(),
+        Listed<levels::acdemy_1r_3>(),
+        Listed<levels::acdemy_1r_chl>(),
+        Listed<levels::acdemy_1r_tro>(),
+        Listed<levels::acdemy_1r_cs>(),
+        Listed<levels::town_2r_1>(),
+        Listed<levels::town_2r_2>(),
+        Listed<levels::town_2r_3>(),
+        Listed<levels::town_2r_chl>(),
+        Listed<levels::town_2r_tro>(),
+        Listed<levels::town_2r_cs>(),
+        Listed<levels::acdemy_3r_1>(),
+        Listed<levels::acdemy_3r_2>(),
+        Listed<levels::acdemy_3r_3>(),
+        Listed<levels::acdemy_3r_chl>(),
+        Listed<levels::acdemy_3r_tro>(),
+        Listed<levels::acdemy_3r_cs>(),
+        Listed<levels::town_night>(),
+        Listed<levels::town_night_2>(),
+        Listed<levels::town_night_3>(),
+        Listed<levels::town_night_chl>(),
+        Listed<levels::town_night_tro>(),
+        Listed<levels::underground_mine_1>(),
+        Listed<levels::underground_mine_2>(),
+        Listed<levels::underground_mine_3>(),
+        Listed<levels::underground_mine_chl>(),
+        Listed<levels::underground_mine_tro>(),
+        Listed<levels::underground_mine_cs>(),
+        Listed<uiscene::mmn_startmenu>(),
+        Listed<uiscene::mmn_startmenu_cs>(),
+    };
+    return factories;
 }
 
 }  // namespace ck::scripts

@@ -79,15 +79,23 @@ inline const Value& ArgAt(Args args, size_t i) {
 class ScriptTable;
 using MethodFn = std::function<Value(ScriptTable&, Args)>;
 
+// A method is called on its table by name. A global function is a method that is
+// also reached by its name alone (the entry points, accessors, host callbacks), so
+// its name is written once, in its table's list.
+enum class Reach { Method, Function };
+
 struct MethodEntry {
     std::string name;
     MethodFn fn;
+    Reach reach = Reach::Method;
 
     template <class T, class R, class... A>
-    MethodEntry(std::string n, R (T::*m)(A...)) : name(std::move(n)), fn(Bind<T, R, A...>(m)) {}
+    MethodEntry(std::string n, R (T::*m)(A...), Reach r = Reach::Method)
+        : name(std::move(n)), fn(Bind<T, R, A...>(m)), reach(r) {}
     template <class T, class R, class... A>
-    MethodEntry(std::string n, R (T::*m)(A...) const) : name(std::move(n)), fn(Bind<T, R, A...>(m)) {}
-    MethodEntry(std::string n, MethodFn f) : name(std::move(n)), fn(std::move(f)) {}
+    MethodEntry(std::string n, R (T::*m)(A...) const, Reach r = Reach::Method)
+        : name(std::move(n)), fn(Bind<T, R, A...>(m)), reach(r) {}
+    MethodEntry(std::string n, MethodFn f, Reach r = Reach::Method) : name(std::move(n)), fn(std::move(f)), reach(r) {}
 
 private:
     template <class T, class R, class... A, class M>

@@ -12,6 +12,7 @@
 #include "logic/scripts/global.h"
 #include "logic/scripts/property.h"
 #include "logic/scripts/property_pet.h"
+#include "logic/core/routes.h"
 
 namespace ck::scripts {
 
@@ -81,7 +82,7 @@ void PlayerCallback::reset() {
 const PetRecord* PlayerCallback::GetPetProperty() {
     if (!m_curpet) return nullptr;
     Player& player = global().GetEntityManager().GetPlayer();
-    return game().property().pet.Find(player.GetCurPetName());
+    return game().module<scripts::property>().pet.Find(player.GetCurPetName());
 }
 
 void PlayerCallback::OnDie(Entity* actor) {
@@ -132,11 +133,11 @@ void PlayerCallback::OnRecover(Entity* actor) {
 }
 
 // A press read in the frame the offer ends or stops without a revive is handed back.
-void PlayerCallback::DropPendingPress() { game().window<ui::revive>().OnResetReviveBt(); }
+void PlayerCallback::DropPendingPress() { game().module<ui::revive>().OnResetReviveBt(); }
 
 void PlayerCallback::EndOffer() {
     m_bWaitPayRevive = false;
-    game().uiglobal().g_bShowRevive = false;
+    game().module<ui::uiglobal>().g_bShowRevive = false;
     m_iCount = 0;
     m_revTimeCount = 0;
     m_bInRecoverState = false;
@@ -254,7 +255,7 @@ void PlayerCallback::OnLevelUp(Entity* actor) {
     if (actor) actor->PlaySound("audio/event_player_levelup.ogg");
     host().talents().AddCommonPoint(2);
     if (actor) actor->BindFixEffect("scene/effects/characters/dec_player_lvup.fxp", "Bip01 Spine1", 0);
-    global().SendScriptMsg("fight", "OnLevelUp", "lp", "wp", 0);
+    SendScriptMsg(global(), route::fight_OnLevelUp, "lp", "wp", 0);
 }
 
 void PlayerCallback::OnAddBuff(Entity* actor, double state) {
@@ -263,7 +264,7 @@ void PlayerCallback::OnAddBuff(Entity* actor, double state) {
     if (state != BT_BURNING && state != BT_FROZEN && state != BT_POISON) return;
     if (!(actor->GetCurHP() < actor->GetMaxHP() * 0.4)) return;
     g.SetDrugTeachNum(5);
-    global().SendScriptMsg("playerteach_ui", "DrugTeach", "wp", "lp", ui::TeachItemNameIndex::ITEM_DRUG_CURE);
+    SendScriptMsg(global(), route::playerteach_ui_DrugTeach, "wp", "lp", ui::TeachItemNameIndex::ITEM_DRUG_CURE);
     host().level().Pause();
 }
 

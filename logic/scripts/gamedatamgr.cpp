@@ -4,12 +4,10 @@
 
 namespace ck::scripts {
 
-gamedatamgr::gamedatamgr(Game& game) : Module(game) {
-    game.registerFunction("UpdateGameDataModifier", *this, "UpdateGameDataModifier");
-}
+gamedatamgr::gamedatamgr(Game& game) : Module(game) {}
 
 const MethodTable& gamedatamgr::Methods() {
-    static const MethodTable t{{"UpdateGameDataModifier", &gamedatamgr::UpdateGameDataModifier}};
+    static const MethodTable t{{"UpdateGameDataModifier", &gamedatamgr::UpdateGameDataModifier, Reach::Function}};
     return t;
 }
 

@@ -39,12 +39,8 @@ global::global(Game& game) : Module(game) {
     test[2] = {true, false, true, true};
     g_testLockInfo = test;
     g_levelGrade = LevelGradeGrid();
-    g_playerMaxHP = &game.playerexp().playerMaxHP;
-    g_crystalMaxHP = &game.playerexp().crystalMaxHP;
-
-    for (const char* fn : {"IsDeathLose", "GetAchievProgress", "GetGold", "ChangeGold", "GetDiamond",
-                           "ChangeDiamond", "GetScore", "GetLevelGrade", "GiveDiamondForCleanVersion"})
-        game.registerFunction(fn, *this, fn);
+    g_playerMaxHP = &game.module<scripts::playerexp>().playerMaxHP;
+    g_crystalMaxHP = &game.module<scripts::playerexp>().crystalMaxHP;
 }
 
 // ---- Game modes ----
@@ -184,14 +180,14 @@ double global::GetLevelGrade(double difficulty, double scenceId, double levelId)
 }
 
 void global::GiveDiamondForCleanVersion() {
-    if (!game().channel().m_bGiveDia) return;
+    if (!game().module<ui::channel>().m_bGiveDia) return;
     Print("Give diamond for first instal of clean version");
     setDiamond(100);
 }
 
 // ---- Unlocks ----
 
-double global::currentDifficulty() const { return game().gameEntry().GetGameDifficulty(); }
+double global::currentDifficulty() const { return game().module<GameEntry>().GetGameDifficulty(); }
 
 LockTable* global::lockTable(double dif) {
     if (dif == 0) return &g_lockInfo;
@@ -272,15 +268,15 @@ bool global::IsChallengeUnlock(double sceneId) { return !GetUnlockInfo(sceneId +
 
 const MethodTable& global::Methods() {
     static const MethodTable t{
-        {"IsDeathLose", &global::IsDeathLose},
-        {"GetAchievProgress", &global::GetAchievProgress},
-        {"GetGold", &global::GetGold},
-        {"ChangeGold", &global::ChangeGold},
-        {"GetDiamond", &global::GetDiamond},
-        {"ChangeDiamond", &global::ChangeDiamond},
-        {"GetScore", &global::GetScore},
-        {"GetLevelGrade", &global::GetLevelGrade},
-        {"GiveDiamondForCleanVersion", &global::GiveDiamondForCleanVersion},
+        {"IsDeathLose", &global::IsDeathLose, Reach::Function},
+        {"GetAchievProgress", &global::GetAchievProgress, Reach::Function},
+        {"GetGold", &global::GetGold, Reach::Function},
+        {"ChangeGold", &global::ChangeGold, Reach::Function},
+        {"GetDiamond", &global::GetDiamond, Reach::Function},
+        {"ChangeDiamond", &global::ChangeDiamond, Reach::Function},
+        {"GetScore", &global::GetScore, Reach::Function},
+        {"GetLevelGrade", &global::GetLevelGrade, Reach::Function},
+        {"GiveDiamondForCleanVersion", &global::GiveDiamondForCleanVersion, Reach::Function},
     };
     return t;
 }

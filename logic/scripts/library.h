@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,9 +19,20 @@ namespace ck {
 
 class CrystalTower;
 class InteractiveEntity;
+struct TouchFunction;
 
 namespace scripts {
 class LevelScriptTable;
+// One tier of a lifetime achievement line: the count it needs, its progress value and its id.
+struct AchievementTier {
+    double threshold;
+    double* progress;
+    int id;
+};
+// Sets every tier's progress and grants the first tier reached and not yet granted
+// (popup first, then the flag); at most one per call. Returns whether one was.
+bool RefreshAchievementTiers(Game& game, double total, std::initializer_list<AchievementTier> tiers);
+
 }
 
 // ---------------------------------------------------------------------------
@@ -211,7 +223,7 @@ public:
 
     Player* setPlayer(const Vector3& pos);
     CrystalTower* addCrystal(const Vector3& pos);
-    InteractiveEntity* add3dButton(const Vector3& pos, std::string_view effect, std::string_view func,
+    InteractiveEntity* add3dButton(const Vector3& pos, std::string_view effect, const TouchFunction& func,
                                    const Value& level);
     void fadeOut();
     void fadeIn();
@@ -220,6 +232,9 @@ public:
     void cb_RefreshComboData(double maxcombo);
     void RefreshGoldData();
     void RefreshCrystalData();
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
 
 private:
     void initPlacement();

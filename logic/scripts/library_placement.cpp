@@ -5,6 +5,7 @@
 #include "host/ui/panels.h"
 #include "logic/SaveData.h"
 #include "logic/core/game.h"
+#include "logic/core/routes.h"
 #include "logic/ui/uiglobal.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
@@ -18,27 +19,21 @@ constexpr double kWarningDistance = 20;
 
 UiMiniMap& SmallMap(Host& host) { return host.layout().GetFrame("map").Child<UiMiniMap>("smallmap"); }
 
-struct Tier {
-    double threshold;
-    double* progress;
-    int id;
-};
+}  // namespace
 
 // Each progress value becomes total / threshold, held at 1; at most one tier is granted
 // per call: the first one reached whose flag is not set. Returns whether one was.
-bool RefreshTiers(Game& game, double total, std::initializer_list<Tier> tiers) {
+bool RefreshAchievementTiers(Game& game, double total, std::initializer_list<AchievementTier> tiers) {
     for (const auto& t : tiers) *t.progress = std::min(total / t.threshold, 1.0);
     auto& g = game.global();
     for (const auto& t : tiers)
         if (total >= t.threshold && !g.achieved(t.id)) {
-            game.uiglobal().ShowPopWnd(t.id);
+            game.module<ui::uiglobal>().ShowPopWnd(t.id);
             g.g_achvInfo[t.id] = true;
             return true;
         }
     return false;
 }
-
-}  // namespace
 
 // ---- cb_crystal ----------------------------------------------------------------
 
@@ -117,17 +112,13 @@ void cb_crystal::OnUpdate(Entity* crystal) {
 void library::initPlacement() {
     cb_crystal_ = std::make_unique<scripts::cb_crystal>(game());
     game().registerCallbackTable("cb_crystal", *cb_crystal_);
-    game().registerFunction("cb_RefreshComboData", [this](Args args) {
-        cb_RefreshComboData(args.empty() ? 0 : args[0].asNumber());
-        return Value();
-    });
 }
 
 Player* library::setPlayer(const Vector3& pos) {
     Player& player = host().global().GetEntityManager().GetPlayer();
     player.SetPos(pos);
     player.SetColliderBox(PlayerSize.x, PlayerSize.y, PlayerSize.z);
-    game().actorCallback().PlayerCallback()->reset();
+    game().module<scripts::actor_callback>().PlayerCallback()->reset();
     return &player;
 }
 
@@ -144,9 +135,9 @@ CrystalTower* library::addCrystal(const Vector3& pos) {
     return &crystal;
 }
 
-InteractiveEntity* library::add3dButton(const Vector3& pos, std::string_view effect, std::string_view func,
+InteractiveEntity* library::add3dButton(const Vector3& pos, std::string_view effect, const TouchFunction& func,
                                         const Value& level) {
-    InteractiveEntity& button = host().classes().NewInteractiveEntity(func, level);
+    InteractiveEntity& button = host().classes().NewInteractiveEntity(func.name, level);
     button.LoadEffect(effect);
     button.SetPos(pos);
     host().entities().AddEntityRef(&button, group::kClickable);
@@ -183,16 +174,16 @@ void library::cb_RefreshComboData(double maxcombo) {
     g.AddScore(RP_COMBO * maxcombo);
     if (maxcombo < g.g_topCombo) return;
     g.g_topCombo = maxcombo;
-    bool granted = RefreshTiers(game(), g.g_topCombo,
+    bool granted = RefreshAchievementTiers(game(), g.g_topCombo,
                                 {{COMBO_LV1, &g.PROG_COMBO_LV1, ACHV_COMBO_LV1},
                                  {COMBO_LV2, &g.PROG_COMBO_LV2, ACHV_COMBO_LV2},
                                  {COMBO_LV3, &g.PROG_COMBO_LV3, ACHV_COMBO_LV3}});
-    if (granted) game().saveData().Save();
+    if (granted) game().module<SaveData>().Save();
 }
 
 void library::RefreshGoldData() {
     auto& g = game().global();
-    RefreshTiers(game(), g.g_goldTotal,
+    RefreshAchievementTiers(game(), g.g_goldTotal,
                  {{GOLD_LV1, &g.PROG_GOLD_LV1, ACHV_GOLD_LV1},
                   {GOLD_LV2, &g.PROG_GOLD_LV2, ACHV_GOLD_LV2},
                   {GOLD_LV3, &g.PROG_GOLD_LV3, ACHV_GOLD_LV3}});
@@ -200,7 +191,7 @@ void library::RefreshGoldData() {
 
 void library::RefreshCrystalData() {
     auto& g = game().global();
-    RefreshTiers(game(), g.g_diamondTotal,
+    RefreshAchievementTiers(game(), g.g_diamondTotal,
                  {{CRYSTAL_LV1, &g.PROG_CRYSTAL_LV1, ACHV_CRYSTAL_LV1},
                   {CRYSTAL_LV2, &g.PROG_CRYSTAL_LV2, ACHV_CRYSTAL_LV2},
                   {CRYSTAL_LV3, &g.PROG_CRYSTAL_LV3, ACHV_CRYSTAL_LV3}});

@@ -89,7 +89,7 @@ void TimerWindow::update(Game& game) {
     if (!m_bSwitchOn) return;
     m_bFistFrame = false;
     m_tick += game.host().global().ElapsedTime();
-    auto& lib = game.library();
+    auto& lib = game.module<scripts::library>();
     if (m_tick >= 1) {
         // The part of the frame beyond the whole second is dropped, so each number
         // shows for at least one second.
@@ -195,7 +195,7 @@ void library::SetTeachInfo(std::string_view key, const Value&, bool bClickSkip) 
     frame.Child<UiStatic>("BackGround").SetText(key);
     host().layout().ShowWindow("prompt", true);
     game().global().g_bShowPrompt = true;
-    game().window<ui::prompt>().SetClickToSkip(bClickSkip);
+    game().module<ui::prompt>().SetClickToSkip(bClickSkip);
     UiStatic& skipAni = frame.Child<UiStatic>("SkipAni");
     skipAni.SetVisible(bClickSkip);
     skipAni.Show(bClickSkip);

@@ -8,7 +8,7 @@
 namespace ck::scripts {
 
 void MoneyControl::Init(double totalMoney, double totalPoint, double dropRate) {
-    double difficulty = game().gameEntry().GetGameDifficulty();
+    double difficulty = game().module<GameEntry>().GetGameDifficulty();
     if (difficulty == 1) {
         totalMoney = 1.8 * totalMoney + 8000;
         dropRate += 0.025;

@@ -43,11 +43,6 @@ playerexp::playerexp(Game& game) : Module(game) {
         playerHPReg[i] = playerHPReg[i - 1] + RegStep(i);
         crystalHPReg[i] = crystalHPReg[i - 1] + RegStep(i);
     }
-    game.registerFunction("GetPlayerExpRequired", *this, "GetPlayerExpRequired");
-    game.registerFunction("GetPlayerMaxHPAd", *this, "GetPlayerMaxHPAd");
-    game.registerFunction("GetPlayerHPRegAd", *this, "GetPlayerHPRegAd");
-    game.registerFunction("GetCrystalMaxHPAd", *this, "GetCrystalMaxHPAd");
-    game.registerFunction("GetCrystalHPRegAd", *this, "GetCrystalHPRegAd");
 }
 
 Value playerexp::GetPlayerExpRequired(double level) const {
@@ -68,11 +63,11 @@ Value playerexp::bonus(const Curve& c, double lv) const {
 
 const MethodTable& playerexp::Methods() {
     static const MethodTable t{
-        {"GetPlayerExpRequired", &playerexp::GetPlayerExpRequired},
-        {"GetPlayerMaxHPAd", &playerexp::GetPlayerMaxHPAd},
-        {"GetPlayerHPRegAd", &playerexp::GetPlayerHPRegAd},
-        {"GetCrystalMaxHPAd", &playerexp::GetCrystalMaxHPAd},
-        {"GetCrystalHPRegAd", &playerexp::GetCrystalHPRegAd},
+        {"GetPlayerExpRequired", &playerexp::GetPlayerExpRequired, Reach::Function},
+        {"GetPlayerMaxHPAd", &playerexp::GetPlayerMaxHPAd, Reach::Function},
+        {"GetPlayerHPRegAd", &playerexp::GetPlayerHPRegAd, Reach::Function},
+        {"GetCrystalMaxHPAd", &playerexp::GetCrystalMaxHPAd, Reach::Function},
+        {"GetCrystalHPRegAd", &playerexp::GetCrystalHPRegAd, Reach::Function},
     };
     return t;
 }

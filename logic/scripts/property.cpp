@@ -260,7 +260,11 @@ std::vector<double> ByLevel(size_t n, double first, double step) {
 }  // namespace
 
 property::property(Game& game)
-    : Module(game), pet(game.property_pet()), egg(game.pet_egg()), wand(game.property_wand()) {
+    : Module(game),
+      pet(game.module<property_pet>()),
+      egg(game.module<pet_egg>()),
+      wand(game.module<property_wand>()) {
+    game.registerTable("scripts/property", *this);  // the host reads the catalogue by path
     auto drugRecord = [](const char* name, const char* icon, const char* info, const char* effect, const char* price,
                          double diamond, double grade, bool show, bool sale, bool shortcut, bool once,
                          const char* value, double sustain) {
@@ -324,7 +328,7 @@ property::property(Game& game)
     drug.insert(drug.end(), further.begin(), further.end());
 
     // The trap and ward items, their prices, cool-downs and lines are this game's own balance data.
-    const traps& t = game.traps();
+    const traps& t = game.module<scripts::traps>();
     const std::vector<TrapTag> trapTags{{"trap_atk", "atk", false},
                                         {"trap_dps", "debuffDPS", false},
                                         {"trap_times", "triggerTimes", false},

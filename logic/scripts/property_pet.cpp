@@ -32,8 +32,9 @@ void SetPools(PetRecord& r, const AbilityPool& p1, const AbilityPool& p2, const 
 
 }  // namespace
 
-property_pet::property_pet(Game& game, const exl_pet_ability& x) : Module(game) {
-    const base& b = game.base();
+property_pet::property_pet(Game& game) : Module(game) {
+    const exl_pet_ability& x = game.module<exl_pet_ability>();
+    const base& b = game.module<base>();
     Ability_l1 = b.MergeTableNew(x.Ability_lightning_1, x.Ability_common_1);
     Ability_l2 = b.MergeTableNew(x.Ability_lightning_2, x.Ability_common_2, &x.Ability_lightning_1, &x.Ability_common_1);
     Ability_l3 = b.MergeTableNew(x.Ability_lightning_3, x.Ability_common_3, &x.Ability_lightning_2, &x.Ability_common_2);

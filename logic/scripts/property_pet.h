@@ -54,7 +54,8 @@ struct PetRecord {
 
 class property_pet : public Module {
 public:
-    property_pet(Game& game, const exl_pet_ability& pools);
+    // The pools come from exl_pet_ability, which loads first.
+    explicit property_pet(Game& game);
 
     // The catalogue in its order (the largest egg pool's order).
     std::vector<PetRecord> records;

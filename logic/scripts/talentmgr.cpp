@@ -4,19 +4,15 @@
 
 namespace ck::scripts {
 
-talentmgr::talentmgr(Game& game) : Module(game) {
-    for (const char* fn : {"CalalentGameData", "AddTalentSuccess", "AddTalentFail", "PlayeOrCommonPointRemain",
-                           "AllPlayerAndCommonPointOver"})
-        game.registerFunction(fn, *this, fn);
-}
+talentmgr::talentmgr(Game& game) : Module(game) {}
 
 const MethodTable& talentmgr::Methods() {
     static const MethodTable t{
-        {"CalalentGameData", &talentmgr::CalalentGameData},
-        {"AddTalentSuccess", &talentmgr::AddTalentSuccess},
-        {"AddTalentFail", &talentmgr::AddTalentFail},
-        {"PlayeOrCommonPointRemain", &talentmgr::PlayeOrCommonPointRemain},
-        {"AllPlayerAndCommonPointOver", &talentmgr::AllPlayerAndCommonPointOver},
+        {"CalalentGameData", &talentmgr::CalalentGameData, Reach::Function},
+        {"AddTalentSuccess", &talentmgr::AddTalentSuccess, Reach::Function},
+        {"AddTalentFail", &talentmgr::AddTalentFail, Reach::Function},
+        {"PlayeOrCommonPointRemain", &talentmgr::PlayeOrCommonPointRemain, Reach::Function},
+        {"AllPlayerAndCommonPointOver", &talentmgr::AllPlayerAndCommonPointOver, Reach::Function},
     };
     return t;
 }

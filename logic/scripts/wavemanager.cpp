@@ -15,7 +15,7 @@ void WaveMgr::reset(ScriptTable* level) {
     g.g_bChl = false;
     g.g_bPorting = false;
     g.msg_SkipCount = false;
-    game_->portalArena().Portal_arena.m_bOpened = false;
+    game_->module<scripts::portal_arena>().Portal_arena.m_bOpened = false;
     g.g_curDtActivedSum = 0;
     g.g_curLevelScore = 0;
     g.g_levelTime = 0;
@@ -35,15 +35,14 @@ void WaveMgr::reset(ScriptTable* level) {
     g.g_tempNumIsTeachDt = 0;
     m_textInfo = New(TextInfo{});
     m_timeWindow = New(TimerWindow{});
-    // A lost level must not switch off the towers of the next one, nor keep a replay
-    // of it (the same table) from being lost again.
-    game_->uiglobal().g_bGameLose = false;
+    // A lost level must not switch off the towers of the next one.
+    game_->module<ui::uiglobal>().g_bGameLose = false;
     m_bLose = false;
     m_bCrystalDown = false;
     g.ResetGlobalMsg();
 }
 
-void WaveMgr::SetCrystalAdding(bool b) { game_->actorCallback().PlayerCallback()->m_bAddCrystal = b; }
+void WaveMgr::SetCrystalAdding(bool b) { game_->module<scripts::actor_callback>().PlayerCallback()->m_bAddCrystal = b; }
 
 void WaveMgr::SendToCrystalAndPlayer(std::string_view event) {
     Global& global = game_->host().global();
@@ -75,7 +74,7 @@ void WaveMgr::update() {
 }
 
 void WaveMgr::FillCrystalBar() {
-    auto& pc = *game_->actorCallback().PlayerCallback();
+    auto& pc = *game_->module<scripts::actor_callback>().PlayerCallback();
     auto& g = game_->global();
     if (g.g_bCrystalBarMax && g.g_bCrystalTaken) {  // the full bar's diamond has been taken
         pc.m_crystalRate -= 1;
@@ -86,7 +85,7 @@ void WaveMgr::FillCrystalBar() {
     if (pc.m_crystalTimer < 1) return;
     pc.m_crystalTimer -= 1;
     pc.m_crystalRate += 1 / pc.m_addCrystalFullPoint;
-    auto& ui = game_->uiglobal();
+    auto& ui = game_->module<ui::uiglobal>();
     ui.SetAddCrystalBarRatio(pc.m_crystalRate);
     if (pc.m_crystalRate >= 1) {
         g.g_bCrystalBarMax = true;

@@ -37,8 +37,8 @@ void achieve::CollectAward(int id) {
     if (!game().global().achieved(id) || items.IsGetAchieveAward(id)) return;
     items.AchieveAward(id);
     items.SetGold(items.GetGold() + g_achvlist[static_cast<size_t>(id) - 1].gold);
-    game().library().RefreshGoldData();
-    game().uiglobal().UpDataMoney(0, 0);
+    game().module<scripts::library>().RefreshGoldData();
+    game().module<ui::uiglobal>().UpDataMoney(0, 0);
     PlaySound(uisound.ui_GetGold);
 }
 

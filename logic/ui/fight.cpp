@@ -13,7 +13,7 @@ double fight::OnLevelUp(const Value&, const Value&, const Value&) {
     int id = grade >= 60 ? ACHV_LV_4 : grade >= 40 ? ACHV_LV_3 : grade >= 20 ? ACHV_LV_2 : grade >= 10 ? ACHV_LV_1 : 0;
     auto& g = game().global();
     if (id && !g.achieved(id)) {
-        game().uiglobal().ShowPopWnd(id);
+        game().module<ui::uiglobal>().ShowPopWnd(id);
         g.g_achvInfo[id] = true;
     }
     return 1;
@@ -51,7 +51,7 @@ void fight::OnTrapListShow(const Value&) { ToggleDrawer(kTraps); }
 void fight::ToggleDrawer(Drawer drawer) {
     if (m_bPlayItemOpenSound) PlaySound(uisound.bt_confirm);
     m_bPlayItemOpenSound = true;
-    auto& ui = game().uiglobal();
+    auto& ui = game().module<ui::uiglobal>();
     bool* flags[] = {&ui.g_bShowItemList, &ui.g_bShowPetList, &ui.g_bShowTrapList};
     static constexpr const char* windows[] = {"itemlist", "petlist", "traplist"};
     if (*flags[drawer]) {

@@ -21,7 +21,7 @@ void figure::OnInit() {
 
 void figure::OnShowOver(const Value& window) {
     if (!IsOwn(window)) return;
-    game().uiglobal().EnableShowGetDiamondBt(!game().global().g_bCrystalTaken);
+    game().module<ui::uiglobal>().EnableShowGetDiamondBt(!game().global().g_bCrystalTaken);
 }
 
 void figure::OnGetDia(const Value&) {

@@ -10,7 +10,7 @@ void helpfrm::OnInit() { m_helpList = Child<UiHelpList>("HelpList"); }
 
 void helpfrm::OnShow(const Value& window) {
     if (!IsOwn(window)) return;
-    const auto& kit = game().uiglobal();
+    const auto& kit = game().module<ui::uiglobal>();
     m_helpList->Clear();
     for (double i = 1; i <= kit.GetHelpCount(); ++i)
         m_helpList->AddHelpItem(kit.GetHelpTitle(i).toString(), kit.GetHelpContent(i).toString());

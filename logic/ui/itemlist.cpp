@@ -21,7 +21,7 @@ void itemlist::UpdateDrugNum() {
     UpdateCrystalCount();
 }
 
-void itemlist::UpdateCrystalCount() { game().window<crystaladd>().UpdateCount(); }
+void itemlist::UpdateCrystalCount() { game().module<crystaladd>().UpdateCount(); }
 
 const MethodTable& itemlist::Methods() {
     static const MethodTable t{WindowModule::Methods(), {{"UpdateDrugNum", &itemlist::UpdateDrugNum}}};

@@ -15,7 +15,7 @@ void loading::OnInit() { st_ClickStar = Child<UiStatic>("ClickStar"); }
 void loading::OnShow(const Value& window) {
     if (!IsOwn(window)) return;
     m_bIsLoadOver = false;
-    game().uiglobal().SetLoadingTips();
+    game().module<ui::uiglobal>().SetLoadingTips();
 }
 
 void loading::loadover(const Value& window) {
@@ -32,12 +32,12 @@ void loading::OnClick(const Value&) {
     st_ClickStar->StopAnimation();
     host().level().Resume();
     layout().ShowWindow(kWindow, false);
-    auto& kit = game().uiglobal();
+    auto& kit = game().module<ui::uiglobal>();
     kit.ShowFighMenu(1);
     auto& gl = game().global();
     if (gl.IsDrugTeached()) kit.PopBottomList();
     if (gl.g_CurSummonPetName != "none") host().entities().GetPlayer().SummonPet(gl.g_CurSummonPetName);
-    game().gameEntry().EnableShowSelectScence(true);
+    game().module<GameEntry>().EnableShowSelectScence(true);
 }
 
 const MethodTable& loading::Methods() {

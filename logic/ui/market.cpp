@@ -12,7 +12,7 @@ void market::OnInit() {
 
 void market::OffShowOver(const Value& window) {
     if (!IsOwn(window)) return;
-    game().uiglobal().ShowFighMenu(bShowFight ? 1 : 0);
+    game().module<ui::uiglobal>().ShowFighMenu(bShowFight ? 1 : 0);
     bShowFight = true;
     if (bShowSelectLevle) {
         layout().ShowWindow("selectsence", true);

@@ -8,7 +8,7 @@ namespace ck::ui {
 
 void nomoneytip::OnCancel(const Value&) {
     layout().ShowWindow(kWindow, false);
-    if (!game().uiglobal().g_bShowRevive) layout().ShowWindow("revive", false);
+    if (!game().module<ui::uiglobal>().g_bShowRevive) layout().ShowWindow("revive", false);
     if (b_IsResume) host().level().Resume();
     b_IsResume = true;
 }

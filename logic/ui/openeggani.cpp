@@ -1,6 +1,7 @@
 #include "logic/ui/openeggani.h"
 
 #include "logic/core/game.h"
+#include "logic/core/routes.h"
 
 namespace ck::ui {
 
@@ -20,7 +21,7 @@ void openeggani::TextShowStop(const Value& window) {
     layout().ShowWindow(kWindow, false);
     if (!m_OpenEggSucTeach) return;
     m_OpenEggSucTeach = false;
-    global().SendScriptMsg("playerteach_ui", "HandleClickEvent", "lp", "wp", TE_PET_OPEN_EGG);
+    SendScriptMsg(global(), route::playerteach_ui_HandleClickEvent, "lp", "wp", TE_PET_OPEN_EGG);
 }
 
 const MethodTable& openeggani::Methods() {

@@ -4,6 +4,7 @@
 #include "host/ui/static.h"
 #include "logic/core/game.h"
 #include "logic/ui/uiglobal.h"
+#include "logic/core/routes.h"
 
 namespace ck::ui {
 
@@ -12,8 +13,8 @@ playerteach_ui::playerteach_ui(Game& game) : Module(game) { game.registerTable("
 double playerteach_ui::HandleClickEvent(const Value&, const Value&, double eventType) {
     if (eventType < 0 || eventType > 50) return 1;
     Global& global = host().global();
-    if (eventType == TE_PETHUNGRY) global.SendScriptMsg("fight", "PetHungryDialogOff", "lp", "wp", 0);
-    else if (eventType == TE_MARKET_GUIDE) global.SendScriptMsg("losemenu", "GuideDialogOff", "wp", "lp", 0);
+    if (eventType == TE_PETHUNGRY) SendScriptMsg(global, route::fight_PetHungryDialogOff, "lp", "wp", 0);
+    else if (eventType == TE_MARKET_GUIDE) SendScriptMsg(global, route::losemenu_GuideDialogOff, "wp", "lp", 0);
     return 1;
 }
 
@@ -47,7 +48,7 @@ double playerteach_ui::DrugTeach(const Value&, const Value&, double index) {
     host().items().AddItem("drug", "rdcpoison");
     // With the potion drawer closed the prompt points at the item button; the bubble
     // at the potion's row and the lesson's end belong to the tutorial's own steps.
-    if (!game().uiglobal().g_bShowItemList) ShowPromptPanel("teach_useitem");
+    if (!game().module<ui::uiglobal>().g_bShowItemList) ShowPromptPanel("teach_useitem");
     return 1;
 }
 

@@ -13,7 +13,7 @@ namespace ck::ui {
 
 void revive::OnShow(const Value&) {
     m_bCharged = false;
-    game().uiglobal().g_bShowRevive = true;
+    game().module<ui::uiglobal>().g_bShowRevive = true;
     host().ui().EnableGameInput(false);
 }
 
@@ -38,7 +38,7 @@ void revive::OnDrug(const Value&) {
     const double before = g.GetDiamond();
     host().items().SetDiamond(before - price);
     PlaySound(uisound.st_revive);
-    game().uiglobal().UpDataMoney(0, 0);
+    game().module<ui::uiglobal>().UpDataMoney(0, 0);
     bt.SetButtonState(1);
     m_bCharged = true;
     m_chargedPrice = before - g.GetDiamond();  // what was taken: none when the charge was free
@@ -51,7 +51,7 @@ void revive::OnResetReviveBt() {
         // Given back as it was, not as a gain; the texts follow unless a refresh now would
         // spend a pending one-time-free flag (then the next money change refreshes them).
         g.setDiamond(g.GetDiamond() + m_chargedPrice);
-        if (!g.IfOneTimeFree()) game().uiglobal().UpDataMoney(0, 0);
+        if (!g.IfOneTimeFree()) game().module<ui::uiglobal>().UpDataMoney(0, 0);
         m_bCharged = false;
     }
     bt.SetButtonState(0);

@@ -30,7 +30,7 @@ void tabpetframe::OnShow(const Value& window) {
 void tabpetframe::Fill() {
     m_petTable->Reset();
     m_petTable->ClearItem();
-    if (!m_bFilled) m_verUpdate = game().uiglobal().GetOldVersion();
+    if (!m_bFilled) m_verUpdate = game().module<ui::uiglobal>().GetOldVersion();
     m_bFilled = true;
     PropertyMgr& catalogue = host().property();
     bool reroll = m_verUpdate < 1.2;
@@ -46,8 +46,8 @@ void tabpetframe::Fill() {
 
 void tabpetframe::RerollAbilities(std::string_view key) {
     Pet* pet = host().pets().GetPetTable(key);
-    auto base = game().property_pet().GetPetBaseAbility(key, 1);
-    auto pool = game().property_pet().GetPetRanDataBaseTable(key, 1);
+    auto base = game().module<scripts::property_pet>().GetPetBaseAbility(key, 1);
+    auto pool = game().module<scripts::property_pet>().GetPetRanDataBaseTable(key, 1);
     if (!pet || !base || !pool) {
         Print("tabpetframe: no abilities to roll for " + std::string(key));
         return;
@@ -55,7 +55,7 @@ void tabpetframe::RerollAbilities(std::string_view key) {
     pet->SetBaseAbility(base->NAME, base->MIN, base->MAX);
     pet->ClearAbilityDataBase();
     for (const AbilityRange& a : *pool) pet->AddRanAbilityToDataBase(a.NAME, a.MIN, a.MAX, a.IsRanFloat ? 1 : 0);
-    pet->RandomPetAbility(game().pet_egg().GetOpenEggAtrNum(1, 0));
+    pet->RandomPetAbility(game().module<scripts::pet_egg>().GetOpenEggAtrNum(1, 0));
     pet->AppendRanHideAbility();
 }
 
@@ -84,7 +84,7 @@ double tabpetframe::OnPetDismissBySelf(const Value&, const Value&, const Value&)
             row.Child<UiStatic>("PetSummonSym").Show(false);
         }
     }
-    game().uiglobal().UpDataMoney(0, 0);
+    game().module<ui::uiglobal>().UpDataMoney(0, 0);
     return 1;
 }
 

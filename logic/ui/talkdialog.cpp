@@ -1,6 +1,7 @@
 #include "logic/ui/talkdialog.h"
 
 #include "logic/core/game.h"
+#include "logic/core/routes.h"
 
 namespace ck::ui {
 
@@ -49,7 +50,7 @@ void talkdialog::SetDirectEventType(double event) {
 // Each number is spent before it is sent, so a driver that sets the next one
 // from its handler keeps it.
 void talkdialog::SendEvent(double event) {
-    host().global().SendScriptMsg("playerteach_ui", "HandleClickEvent", "lp", "wp", event);
+    SendScriptMsg(host().global(), route::playerteach_ui_HandleClickEvent, "lp", "wp", event);
 }
 
 void talkdialog::OnTimingMsg(const Value& object) {

@@ -42,10 +42,6 @@ const std::array<std::pair<std::string_view, std::string_view>, 6> uiglobal::g_i
 
 uiglobal::uiglobal(Game& game) : Module(game) {
     game.registerTable("uiglobal", *this);
-    game.registerFunction("AddCrystalEnd", *this, "AddCrystalEnd");
-    game.registerFunction("DiamondUpdate", *this, "DiamondUpdate");
-    game.registerFunction("GetCrystalPointRate", *this, "GetCrystalPointRate");
-    registerCallbacks();
 }
 
 void uiglobal::ShowFighMenu(double enable) {
@@ -86,7 +82,7 @@ void uiglobal::UpDataMoney(double addgold, double adddiamond) {
 }
 
 void uiglobal::UpdateDrugItemList() {
-    auto& drawer = game().window<itemlist>();
+    auto& drawer = game().module<itemlist>();
     drawer.UpdateCrystalCount();
     drawer.UpdateDrugNum();
 }
@@ -132,11 +128,11 @@ void uiglobal::SetLoadingTips() {
 }
 
 void uiglobal::ResetUI() {
-    game().window<market>().bShowFight = true;
-    game().window<market>().bShowSelectLevle = false;
-    game().window<chest>().m_bEnable = true;
-    game().window<nogoldtip>().b_IsResume = false;
-    game().window<nomoneytip>().b_IsResume = true;
+    game().module<market>().bShowFight = true;
+    game().module<market>().bShowSelectLevle = false;
+    game().module<chest>().m_bEnable = true;
+    game().module<nogoldtip>().b_IsResume = false;
+    game().module<nomoneytip>().b_IsResume = true;
     KeepFigureWindow();
 }
 
@@ -165,7 +161,7 @@ void uiglobal::GivePet() {
     if (items.GetItemNum("pet", "pet1") > 0) return;
     items.AddItem("pet", "pet1");
     if (Pet* pet = host().pets().GetPetTable("pet1")) pet->Feed(100);
-    game().window<tabpetframe>().UpdateLpBar();
+    game().module<tabpetframe>().UpdateLpBar();
 }
 
 bool uiglobal::IsExistHolyStaffInStore() { return host().items().GetItemNum("wand", "fire_sacred") > 0; }
@@ -202,7 +198,7 @@ void uiglobal::DiamondUpdate() {
     host().global().PlaySound(uisound.event_addDiamond, 0);
 }
 
-double uiglobal::GetCrystalPointRate() { return game().actorCallback().PlayerCallback()->m_crystalRate; }
+double uiglobal::GetCrystalPointRate() { return game().module<scripts::actor_callback>().PlayerCallback()->m_crystalRate; }
 
 void uiglobal::BlackShieldFadeOut(double outtime) {
     host().layout().GetFrame("blackshield").SetEffectTime(1, outtime, -1);
@@ -240,9 +236,9 @@ const MethodTable& uiglobal::Methods() {
         {"IsExistHolyStaffInStore", &uiglobal::IsExistHolyStaffInStore},
         {"SetAddCrystalBarRatio", &uiglobal::SetAddCrystalBarRatio},
         {"EnableShowGetDiamondBt", &uiglobal::EnableShowGetDiamondBt},
-        {"AddCrystalEnd", &uiglobal::AddCrystalEnd},
-        {"DiamondUpdate", &uiglobal::DiamondUpdate},
-        {"GetCrystalPointRate", &uiglobal::GetCrystalPointRate},
+        {"AddCrystalEnd", &uiglobal::AddCrystalEnd, Reach::Function},
+        {"DiamondUpdate", &uiglobal::DiamondUpdate, Reach::Function},
+        {"GetCrystalPointRate", &uiglobal::GetCrystalPointRate, Reach::Function},
         {"BlackShieldFadeOut", &uiglobal::BlackShieldFadeOut},
         {"BlackShieldFadeIn", &uiglobal::BlackShieldFadeIn},
         {"ShowPopWnd", &uiglobal::ShowPopWnd},

@@ -182,7 +182,6 @@ public:
 private:
     void ShowFrame3dTrio(std::initializer_list<std::string_view> names, bool show);
     static const MethodTable& CallbackMethods();
-    void registerCallbacks();
 };
 
 }  // namespace ck::ui

@@ -111,7 +111,7 @@ void uiglobal::ShowOpenEggAni(double index, std::string_view name) {
     symbol.PlaySymbol(name);
     symbol.Reset();
     symbol.SetDisable(false);
-    game().window<openeggani>().SetCurSymName(name);
+    game().module<openeggani>().SetCurSymName(name);
     layout.DoModule("openeggani");
 }
 

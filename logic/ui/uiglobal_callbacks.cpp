@@ -11,6 +11,7 @@
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/talkdialog.h"
 #include "logic/ui/uiglobal.h"
+#include "logic/core/routes.h"
 
 namespace ck::ui {
 
@@ -19,25 +20,25 @@ void uiglobal::PetOnSummon(std::string_view name) {
     if (name == "pet4") {
         if (Pet* pet = host().pets().GetPetTable(name)) pet->SetPetMaterial(1, "Material/effect_transparent.mat");
     }
-    game().window<fight>().UpdatePetStateBt(false);
-    game().saveData().Save();
+    game().module<fight>().UpdatePetStateBt(false);
+    game().module<SaveData>().Save();
 }
 
 // Nothing is saved here: the record keeps the old summoned pet until the next save.
 void uiglobal::PetOnDismiss(std::string_view) {
-    host().global().SendScriptMsg("tabpetframe", "OnPetDismissBySelf", "lp", "wp", 0);
+    SendScriptMsg(host().global(), route::tabpetframe_OnPetDismissBySelf, "lp", "wp", 0);
     game().global().SetCurSummonPet("none");
-    game().window<fight>().UpdatePetStateBt(true);
+    game().module<fight>().UpdatePetStateBt(true);
 }
 
 void uiglobal::PetOnHungry(std::string_view name) {
     if (!host().layout().GetFrame(fight::kWindow).IsVisible()) return;
-    auto& bubble = game().window<talkdialog>();
+    auto& bubble = game().module<talkdialog>();
     bubble.SetText("hint_petneedfood");
     bubble.SetTimingMsg(6);
     bubble.SetDirectEventType(TE_PETHUNGRY);
-    host().global().SendScriptMsg("playerteach_ui", "OnShowTalkPanel", "fight", "PetState_Bt", Talk_RT);
-    host().global().SendScriptMsg(fight::kWindow, "OnPetHungry", "lp", name, 0);
+    SendScriptMsg(host().global(), route::playerteach_ui_OnShowTalkPanel, "fight", "PetState_Bt", Talk_RT);
+    SendScriptMsg(host().global(), route::fight_OnPetHungry, "lp", name, 0);
 }
 
 void uiglobal::OnVersionUpdate(double version) {
@@ -50,10 +51,10 @@ double uiglobal::OnSharePhotoSuc(const Value&, const Value&, const Value&) {
     if (gl.g_SharePhotoTimes <= 0) {
         UserItemMgr& items = host().items();
         items.SetDiamond(items.GetDiamond() + 30);
-        game().library().RefreshCrystalData();
+        game().module<scripts::library>().RefreshCrystalData();
         UpDataMoney(0, 0);
         gl.g_SharePhotoTimes = 1;
-        game().saveData().Save();
+        game().module<SaveData>().Save();
     } else {
         gl.g_SharePhotoTimes += 1;
     }
@@ -98,23 +99,18 @@ void uiglobal::MergeDrug() {
 }
 
 // The host calls the pet events and MergeDrug as global functions, the rest on this table.
-void uiglobal::registerCallbacks() {
-    Game& g = game();
-    for (auto name : {"PetOnSummon", "PetOnDismiss", "PetOnHungry", "MergeDrug"}) g.registerFunction(name, *this, name);
-}
-
 const MethodTable& uiglobal::CallbackMethods() {
     static const MethodTable t{
-        {"PetOnSummon", &uiglobal::PetOnSummon},
-        {"PetOnDismiss", &uiglobal::PetOnDismiss},
-        {"PetOnHungry", &uiglobal::PetOnHungry},
+        {"PetOnSummon", &uiglobal::PetOnSummon, Reach::Function},
+        {"PetOnDismiss", &uiglobal::PetOnDismiss, Reach::Function},
+        {"PetOnHungry", &uiglobal::PetOnHungry, Reach::Function},
         {"OnVersionUpdate", &uiglobal::OnVersionUpdate},
         {"GetOldVersion", &uiglobal::GetOldVersion},
         {"OnSharePhotoSuc", &uiglobal::OnSharePhotoSuc},
         {"GameLose", &uiglobal::GameLose},
         {"IsGameLose", &uiglobal::IsGameLose},
         {"OnPushNotification", &uiglobal::OnPushNotification},
-        {"MergeDrug", &uiglobal::MergeDrug},
+        {"MergeDrug", &uiglobal::MergeDrug, Reach::Function},
     };
     return t;
 }

@@ -14,6 +14,7 @@
 #include "logic/ui/pause.h"
 #include "logic/ui/tabtrapframe.h"
 #include "logic/ui/uiglobal.h"
+#include "logic/core/routes.h"
 
 namespace ck::ui {
 
@@ -47,7 +48,7 @@ void uiglobal::SetCurWaveProgress(double curwave, double total) {
 
 void uiglobal::SetNextWaveProgress(double curwave, double total) {
     ShowWaveNumbers(host().layout().GetFrame("nextwavetip"), "Cur", "Total", curwave, total);
-    game().window<pause>().UpdateScenceAndWaveInfo(curwave, total);
+    game().module<pause>().UpdateScenceAndWaveInfo(curwave, total);
 }
 
 void uiglobal::SetEscapeProgress(const Value& bShow) {
@@ -68,7 +69,7 @@ void uiglobal::SetLevelProgress() {
 }
 
 void uiglobal::PopBottomList() {
-    fight& hud = game().window<fight>();
+    fight& hud = game().module<fight>();
     hud.EnablePlayItemOpenSoud(false);
     UiWindow& frame = host().layout().GetFrame(fight::kWindow);
     if (g_bShowPetList) hud.OnPetListShow(&frame.Child<UiButton>("PetListBt"));
@@ -77,7 +78,7 @@ void uiglobal::PopBottomList() {
 }
 
 void uiglobal::SetTrapOneTimeFree(const Value& bFree) {
-    host().global().SendScriptMsg("traplist", "EnableFreeUse", "lp", "wp", bFree.isBool() && bFree.asBool() ? 1 : 0);
+    SendScriptMsg(host().global(), route::traplist_EnableFreeUse, "lp", "wp", bFree.isBool() && bFree.asBool() ? 1 : 0);
 }
 
 namespace {
@@ -103,7 +104,7 @@ void uiglobal::EnableUpgradeDiaBt(const Value& bDisable) {
 void uiglobal::UpdateTrap() {
     auto& box = host().layout().GetFrame("trapupgrade").Child<UiTextTableBox>("Infos");
     box.Clear();
-    std::string key = game().window<tabtrapframe>().GetCurTrapName();
+    std::string key = game().module<tabtrapframe>().GetCurTrapName();
     PropertyItem* trap = host().property().GetPropertyTable("trap", key);
     if (!trap) {
         Print("UpdateTrap: no trap record " + key);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "headless/ui/layout_data.h"
+#include "tests/support/headless_game.h"
 
 namespace ck::headless {
 namespace {
@@ -17,6 +18,23 @@ TEST(LayoutData, NamesAreUnique) {
         std::set<std::string_view> controls;
         for (const auto& c : w.controls) EXPECT_TRUE(controls.insert(c.name).second) << "control " << c.name;
     }
+}
+
+// The layout's load asks the game for every handler it binds: each resolves or is
+// pending, and a misspelt one is misuse that fails the test that loads it.
+TEST(LayoutData, EveryBoundHandlerResolvesOrIsPending) {
+    ck::testing::HeadlessGame g;
+    EXPECT_EQ(UnboundHandlers(LayoutWindows(), g.logic()), std::vector<std::string>{});
+
+    std::vector<WindowSpec> misspelt = LayoutWindows();
+    for (auto& w : misspelt) {
+        for (auto& c : w.controls)
+            if (w.name == "revive" && c.name == "DrugBt") c.handler = "OnDurg";
+        if (w.name == "popwnd") w.hideFrames = {"popof"};
+    }
+    EXPECT_EQ(UnboundHandlers(misspelt, g.logic()),
+              (std::vector<std::string>{"unknown method popwnd.popof (a key frame of its hide effect in the layout)",
+                                        "unknown method revive.OnDurg (the handler of DrugBt in the layout)"}));
 }
 
 }  // namespace

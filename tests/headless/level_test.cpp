@@ -162,6 +162,7 @@ TEST(Level, UnknownLevelTableIsLoggedNotFatal) {
     em.AddEntityRef(&em.NewScriptEntity("scripts/levels/nosuch", "level9"), group::kLevelScript);
     g.Frames(2);
     EXPECT_TRUE(g.journal().contains("print", "unknown table scripts/levels/nosuch (calling Init)"));
+    g.expectUnknownNames(2);  // its Init, then its Update
 }
 
 }  // namespace

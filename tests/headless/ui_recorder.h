@@ -23,6 +23,7 @@ public:
             E("EffectOff"), E("OnEffect"), E("OffEffect"), E("AnimationStop"), E("TextShowStop"), E("TipOn"),
             E("loadover"), E("OnClickSkip"), E("OnOk"), E("OnDrug"), E("OnCheck"), E("OnItemSelect"),
             E("OnEvent"), E("OnEventOver"), E("OnGetItemData"), E("OnClickLable"), E("OnSelectLable"),
+            E("OnItemShow"), E("OnPetListShow"), E("OnTrapListShow"),
         };
         return t;
     }

@@ -4,6 +4,7 @@
 
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/library.h"
 #include "logic/scripts/Refresh.h"
 #include "logic/core/level_table.h"
 #include "logic/ui/selectsence.h"
@@ -56,7 +57,7 @@ TEST(SceneLoad, OneStepPerFrameOnStrictThresholds) {
                                   }));
     EXPECT_FALSE(g.gl().g_bLoading);
     EXPECT_FALSE(g.host().windows().isVisible("blackshield"));
-    EXPECT_EQ(g.logic().gameEntry().m_step, 0);
+    EXPECT_EQ(g.logic().module<GameEntry>().m_step, 0);
 }
 
 TEST(SceneLoad, PromptIsHiddenOnlyWhileShowing) {
@@ -108,9 +109,10 @@ TEST(SceneLoad, RequestsJoinBeforeTheLoadAndAreAbsorbedAfter) {
 
 TEST(SceneLoad, LevelInitComesAfterLoadOverAndTheOldLevelGoes) {
     Booted g(testing::WithFrameTime(0.5));
-    auto* menu = dynamic_cast<scripts::LevelScriptTable*>(g.logic().table("scripts/uiscene/mmn_startmenu"));
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->m_initCount, 1);
+    auto& levels = g.logic().module<scripts::LevelTables>();
+    ASSERT_NE(levels.current(), nullptr);
+    EXPECT_EQ(levels.current()->modulePath(), "scripts/uiscene/mmn_startmenu");
+    EXPECT_EQ(levels.current()->m_initCount, 1);
     size_t from = g.journal().lines().size();
     g.request(2, 3);
     g.Frames(6);
@@ -123,10 +125,44 @@ TEST(SceneLoad, LevelInitComesAfterLoadOverAndTheOldLevelGoes) {
                                              "scene loaded 2 3 as level4",
                                              "level Init scripts/levels/acdemy_1r_3",
                                              "level pause"}));  // the loading screen waits for the tap
-    double menuUpdates = menu->m_updateCount;
+    // The menu's table went with its visit; the new level's is the only one.
+    EXPECT_FALSE(g.logic().HasTable("scripts/uiscene/mmn_startmenu"));
+    ASSERT_NE(levels.current(), nullptr);
+    EXPECT_EQ(levels.current()->modulePath(), "scripts/levels/acdemy_1r_3");
+    EXPECT_EQ(levels.current()->m_initCount, 1);
     g.Frames(5);
-    EXPECT_EQ(menu->m_updateCount, menuUpdates);  // removed at StartLoad
     EXPECT_TRUE(g.host().windows().isVisible("loading"));
+}
+
+// Each visit runs the level's module afresh: a level entered again starts from its
+// table's defaults and from the module's globals, and between the visits no level is current.
+TEST(SceneLoad, ReenteredLevelStartsFromItsTablesDefaults) {
+    Booted g(testing::WithFrameTime(0.5));
+    auto& levels = g.logic().module<scripts::LevelTables>();
+    auto& lib = g.logic().module<scripts::library>();
+    g.request(2, 1);
+    g.Frames(6);
+    ASSERT_NE(levels.current(), nullptr);
+    ASSERT_EQ(levels.current()->modulePath(), "scripts/levels/acdemy_1r_1");
+    // What a visit leaves behind in its table and in the module globals.
+    levels.current()->m_updateCount = 40;
+    levels.current()->m_msg = Value("msg_boss");
+    levels.dt_pos = {{1, 2, 3}};
+    lib.CrystalSize = {9, 9, 9};
+    g.gl().g_curLevelEntity = levels.current();
+    g.request(1, 1);
+    g.Frames(6);
+    EXPECT_EQ(g.gl().g_curLevelEntity, nullptr);  // the menu's Init names no level
+    EXPECT_EQ(levels.dt_pos.size(), 1u);          // the menu's module leaves the tower sites
+    g.request(2, 1);
+    g.Frames(6);
+    ASSERT_NE(levels.current(), nullptr);
+    ASSERT_EQ(levels.current()->modulePath(), "scripts/levels/acdemy_1r_1");
+    EXPECT_EQ(levels.current()->m_initCount, 1);
+    EXPECT_LE(levels.current()->m_updateCount, 6);
+    EXPECT_TRUE(levels.current()->m_msg.isNil());
+    EXPECT_TRUE(levels.dt_pos.empty());
+    EXPECT_EQ(lib.CrystalSize, (Vector3{3, 5, 3}));
 }
 
 TEST(SceneLoad, StartLogoOpensOncePerRun) {
@@ -163,7 +199,8 @@ TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
     g.logic().CallFunction("GiveItem", {});
     g.logic().CallTable("GameEntry", "TestLevel", {});
     EXPECT_EQ(g.logic().global().GetGold(), 0);
-    EXPECT_EQ(g.logic().gameEntry().m_bIsEnterF5, 0);
+    EXPECT_EQ(g.logic().module<GameEntry>().m_bIsEnterF5, 0);
+    g.expectUnknownNames(2);  // neither name exists outside developer builds
     HeadlessGame dev({}, {.developer = true});
     dev.logic().CallFunction("GiveItem", {});
     dev.logic().global().CheckMoney();
@@ -230,7 +267,7 @@ TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
     g.logic().CallTable("loading", "OnClick", {});  // play has started once
     g.request(3, 2);
     g.Frames(5);  // step 1: town_2r is requested
-    ASSERT_EQ(g.logic().gameEntry().m_step, 2);
+    ASSERT_EQ(g.logic().module<GameEntry>().m_step, 2);
     g.request(1, 1);  // absorbed
     g.Frames(10);
     EXPECT_TRUE(g.journal().contains("scene", "loaded 3 2 as level4"));
@@ -244,7 +281,7 @@ TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
 
 TEST(Scripts, EntityNamesAndLevelNumbers) {
     HeadlessGame g;
-    auto& e = g.logic().gameEntry();
+    auto& e = g.logic().module<GameEntry>();
     struct Name {
         double scene, level;
         const char* name;
@@ -264,9 +301,12 @@ TEST(Scripts, EntityNamesAndLevelNumbers) {
     EXPECT_EQ(e.LevelNum(0), 1);
     EXPECT_EQ(e.LevelNum(1), 2);
     EXPECT_EQ(e.LevelNum(6), 3);
-    // Every listed module has a table the host can run.
+    // Every listed module makes a table the host can run.
     for (const auto& [scene, row] : GameEntry::Scripts())
-        for (const auto& [level, path] : row) EXPECT_TRUE(g.logic().HasMethod(path, "Init")) << path;
+        for (const auto& [level, path] : row) {
+            ASSERT_NE(g.logic().module<scripts::LevelTables>().Make(path), nullptr) << path;
+            EXPECT_TRUE(g.logic().HasMethod(path, "Init")) << path;
+        }
 }
 
 // Nothing loads Refresh; made by hand it only writes its line.
@@ -286,6 +326,8 @@ TEST(Scripts, EntryTablesTakeMissingAndOddArguments) {
     Value odd[] = {Value("x"), Value(-7.5), Value()};
     for (const char* name : {"GameEntry", "tolviclogo", "logofrm", "selectsence", "scripts/levels/colosseum_1",
                              "scripts/uiscene/mmn_startmenu"}) {
+        // A level's table lives for its visit: make it as the level's load would.
+        if (std::string_view(name).starts_with("scripts/")) g.logic().module<scripts::LevelTables>().Make(name);
         ScriptTable* t = g.logic().table(name);
         ASSERT_NE(t, nullptr) << name;
         for (const auto& m : t->methods().entries()) {

@@ -84,10 +84,10 @@ TEST_F(Record, EveryRuleSurvivesASaveAndALoad) {
         g.g_resetTimes = 3;
         g.setGold(5000);
         g.setDiamond(7);
-        a.logic().gameEntry().SetGameDifficulty(2);
+        a.logic().module<GameEntry>().SetGameDifficulty(2);
         a.host().pets().SetPetLp("snake", 30);  // pet
         a.host().pets().SetPetGrade("pet4", 3);
-        a.logic().saveData().Save();
+        a.logic().module<SaveData>().Save();
     }
     HeadlessGame b(opts());
     b.Boot();
@@ -116,7 +116,7 @@ TEST_F(Record, EveryRuleSurvivesASaveAndALoad) {
     EXPECT_TRUE(g.g_bGivePet);
     EXPECT_FALSE(g.g_bFirstClickStartBtn);
     EXPECT_EQ(g.g_resetTimes, 3);
-    EXPECT_EQ(b.logic().gameEntry().GetGameDifficulty(), 2);
+    EXPECT_EQ(b.logic().module<GameEntry>().GetGameDifficulty(), 2);
     EXPECT_TRUE(b.journal().contains("loadxml", "2 data/data_character.xml"));
     EXPECT_EQ(b.host().pets().GetPetLp("snake"), 30);
     EXPECT_EQ(b.host().pets().GetPetGrade("pet4"), 3);
@@ -299,13 +299,13 @@ TEST_F(Record, EveryFieldTravelsByItsRule) {
             g.g_bGivePet = on;
             g.g_bFirstClickStartBtn = !on;
             g.g_CurSummonPetName = on ? "snake" : "none";
-            a.logic().gameEntry().SetGameDifficulty(on ? 1 : 2);
+            a.logic().module<GameEntry>().SetGameDifficulty(on ? 1 : 2);
             n = base;
             for (const auto& [field, pet, grade] : PetFields()) {
                 if (grade) a.host().pets().SetPetGrade(pet, ++n);
                 else a.host().pets().SetPetLp(pet, ++n);
             }
-            a.logic().saveData().Save();
+            a.logic().module<SaveData>().Save();
         }
         for (const auto& f : FlagFields()) {
             SCOPED_TRACE(f.name);
@@ -330,7 +330,7 @@ TEST_F(Record, EveryFieldTravelsByItsRule) {
         EXPECT_EQ(g.g_bGivePet, on);
         EXPECT_EQ(g.g_bFirstClickStartBtn, !on);
         EXPECT_EQ(g.g_CurSummonPetName, on ? "snake" : "none");
-        EXPECT_EQ(b.logic().gameEntry().GetGameDifficulty(), on ? 1 : 2);
+        EXPECT_EQ(b.logic().module<GameEntry>().GetGameDifficulty(), on ? 1 : 2);
         b.Frames(3);  // the money check keeps what was restored
         EXPECT_EQ(g.GetGold(), base + 50.5);
         EXPECT_EQ(g.GetDiamond(), base + 7);
@@ -375,9 +375,9 @@ TEST_F(Record, StoredSlotValuesReadByTheirRule) {
     EXPECT_FALSE(gl.g_achvInfo[ACHV_CHALLEGE_1]);
     EXPECT_TRUE(gl.g_achvInfo[ACHV_FULLSTART]);
     EXPECT_EQ(g.host().pets().GetPetLp("pet1"), 40);
-    EXPECT_EQ(g.logic().gameEntry().GetGameDifficulty(), 0);
+    EXPECT_EQ(g.logic().module<GameEntry>().GetGameDifficulty(), 0);
     EXPECT_TRUE(g.journal().contains("print", "restored difficulty 7 is no difficulty; normal is used"));
-    g.logic().saveData().Save();
+    g.logic().module<SaveData>().Save();
     EXPECT_EQ(stored("m_data20"), Value(1));
     EXPECT_EQ(stored("m_data97"), Value(0));
     EXPECT_TRUE(stored("m_data7").isNil());
@@ -405,7 +405,7 @@ TEST_F(Record, AFreshRecordStaysFirstRunUntilTheFirstSave) {
     HeadlessGame g(opts());
     g.Boot();
     EXPECT_FALSE(g.logic().global().g_bFistRun);
-    EXPECT_TRUE(g.logic().saveData().m_bFistRun);
+    EXPECT_TRUE(g.logic().module<SaveData>().m_bFistRun);
     EXPECT_TRUE(g.journal().contains("print", "this is the fist run"));
     EXPECT_FALSE(fs::exists(path));
     g.Frames(2);  // the start menu's LoadOver saves
@@ -438,7 +438,7 @@ TEST_F(Record, MigrationBranches) {
         }
         EXPECT_EQ(gl.g_bDrugTeach, c.tutorialsDone);
         EXPECT_EQ(gl.g_drugTeachNum, c.tutorialsDone ? 5 : 0);
-        EXPECT_EQ(g.logic().uiglobal().GetOldVersion(), c.version);
+        EXPECT_EQ(g.logic().module<ui::uiglobal>().GetOldVersion(), c.version);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/version.h"
 #include "logic/core/game.h"
+#include "logic/core/level_table.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -36,6 +37,10 @@ TEST_P(Boundary, EveryNameSurvivesMissingAndOddArguments) {
         functions = g.logic().functionNames();
         g.host().journal().clearErrors();
     }
+    // Level tables live for a visit: every level module is made through its factory.
+    const auto& levels = scripts::LevelTables::Factories();
+    std::erase_if(tables, [&](const std::string& t) { return levels.count(t) > 0; });
+    for (const auto& [path, factory] : levels) tables.push_back(path);
     ASSERT_FALSE(tables.empty());
     ASSERT_FALSE(functions.empty());
     int dealt = 0;
@@ -49,12 +54,15 @@ TEST_P(Boundary, EveryNameSurvivesMissingAndOddArguments) {
             call(g, args);
             g.Frames(2);
         }
-        g.host().journal().clearErrors();  // misuse is expected here; only a crash fails
+        // Misuse and unknown names are expected here; only a crash fails.
+        g.host().journal().clearErrors();
+        g.ignoreUnknownNames();
     };
     for (const auto& t : tables)
         probe(t, [&](testing::HeadlessGame& g, const std::vector<Value>& args) {
+            if (levels.count(t)) g.logic().module<scripts::LevelTables>().Make(t);
             ScriptTable* table = g.logic().table(t);
-            if (!table) return;  // a level table leaves the registry with its level
+            ASSERT_NE(table, nullptr);
             for (const auto& m : table->methods().entries()) g.logic().CallTable(t, m.name, args);
         });
     for (const auto& f : functions)
@@ -68,7 +76,7 @@ TEST(Registry, EveryCallbackTableNamesOnlyItsOwnHandlers) {
     testing::HeadlessGame g;
     g.Boot();
     g.Frames(3);
-    for (const auto& line : g.journal().of("print")) EXPECT_EQ(line.find("names missing"), std::string::npos) << line;
+    EXPECT_EQ(g.unknownNames(), std::vector<std::string>{});
     for (const char* name : {"PlayerCallback", "cb_crystal"}) {
         SCOPED_TRACE(name);
         auto* table = dynamic_cast<CallbackTable*>(g.logic().table(name));

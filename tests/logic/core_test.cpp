@@ -37,6 +37,7 @@ TEST(Registry, UnknownNamesAreLoggedNotFatal) {
     EXPECT_TRUE(g.journal().contains("print", "unknown table nosuch (calling OnHit)"));
     EXPECT_TRUE(g.journal().contains("print", "unknown method counter.NoSuch"));
     EXPECT_TRUE(g.journal().contains("print", "unknown function NoSuchFunction"));
+    g.expectUnknownNames(3);
 }
 
 TEST(Registry, TypedAdapterConvertsArguments) {
@@ -69,6 +70,9 @@ TEST(Registry, TriggersNamingMissingHandlerAreRefused) {
     EXPECT_TRUE(g.logic().registerCallbackTable("ok", ok));
     EXPECT_FALSE(g.logic().registerCallbackTable("bad", bad));
     EXPECT_EQ(g.logic().table("bad"), nullptr);
+    EXPECT_EQ(g.unknownNames(),
+              std::vector<std::string>{"unknown method bad.OnHitt (named by its Triggers or Update): the table is refused"});
+    g.expectUnknownNames(1);
 }
 
 TEST(Callback, EventsReachMappedHandlersOnlyAndByReference) {

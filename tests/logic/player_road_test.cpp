@@ -29,7 +29,7 @@ TEST(PlayerRoad, FromStartMenuIntoTheFirstAcademyLevel) {
     ASSERT_EQ(loads, 1u);
     EXPECT_TRUE(g.Visible("loading"));
     EXPECT_TRUE(g.host().level().IsPause());  // the level waits for the tap
-    EXPECT_EQ(g.host().world().GetPlayer().GetScriptCallback(), g.logic().actorCallback().PlayerCallback());
+    EXPECT_EQ(g.host().world().GetPlayer().GetScriptCallback(), g.logic().module<scripts::actor_callback>().PlayerCallback());
 
     ASSERT_TRUE(g.Click("loading", "ClickBt"));
     EXPECT_FALSE(g.host().level().IsPause());

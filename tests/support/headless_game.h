@@ -26,9 +26,10 @@ public:
           game(std::make_unique<Game>(hostImpl->host(), gameOptions)) {
         hostImpl->attach(*game);
     }
-    // A test fails when its run misused the host.
+    // A test fails when its run misused the host or called a name the logic does not know.
     ~HeadlessGame() {
         for (const auto& e : hostImpl->journal().errors()) ADD_FAILURE() << "host error: " << e;
+        for (const auto& line : unknownNames()) ADD_FAILURE() << "unknown name: " << line;
     }
 
     void Boot() { hostImpl->Boot(); }
@@ -61,9 +62,30 @@ public:
         EXPECT_EQ(hostImpl->journal().errors().size(), n);
         hostImpl->journal().clearErrors();
     }
+    // The logic's lines about a table, method or function it does not know, since the
+    // last time a test took them as provoked.
+    std::vector<std::string> unknownNames() const {
+        std::vector<std::string> out;
+        const auto& lines = hostImpl->journal().lines();
+        for (size_t i = unknownFrom_; i < lines.size(); ++i)
+            if (lines[i].kind == "print" && IsUnknownName(lines[i].text)) out.push_back(lines[i].text);
+        return out;
+    }
+    void expectUnknownNames(size_t n) {
+        EXPECT_EQ(unknownNames().size(), n);
+        ignoreUnknownNames();
+    }
+    void ignoreUnknownNames() { unknownFrom_ = hostImpl->journal().lines().size(); }
+    static bool IsUnknownName(std::string_view text) {
+        return text.starts_with("unknown table ") || text.starts_with("unknown method ") ||
+               text.starts_with("unknown function ");
+    }
 
     std::unique_ptr<headless::HeadlessHost> hostImpl;
     std::unique_ptr<Game> game;
+
+private:
+    size_t unknownFrom_ = 0;
 };
 
 // A control of the headless window system as its own kind, to read what it shows.

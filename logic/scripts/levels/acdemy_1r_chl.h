@@ -7,7 +7,9 @@ namespace ck::scripts::levels {
 
 class acdemy_1r_chl : public LevelScriptTable {
 public:
-    explicit acdemy_1r_chl(Game& game) : LevelScriptTable(game, "scripts/levels/acdemy_1r_chl") {}
+    static constexpr const char* kPath = "scripts/levels/acdemy_1r_chl";
+    explicit acdemy_1r_chl(Game& game) : LevelScriptTable(game, kPath) {}
+    static void Load(Game& game) { LoadBattleModule(game); }
 };
 
 }  // namespace ck::scripts::levels

@@ -7,7 +7,9 @@ namespace ck::scripts::levels {
 
 class acdemy_3r_1 : public LevelScriptTable {
 public:
-    explicit acdemy_3r_1(Game& game) : LevelScriptTable(game, "scripts/levels/acdemy_3r_1") {}
+    static constexpr const char* kPath = "scripts/levels/acdemy_3r_1";
+    explicit acdemy_3r_1(Game& game) : LevelScriptTable(game, kPath) {}
+    static void Load(Game& game) { LoadBattleModule(game); }
 };
 
 }  // namespace ck::scripts::levels

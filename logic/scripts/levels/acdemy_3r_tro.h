@@ -7,7 +7,9 @@ namespace ck::scripts::levels {
 
 class acdemy_3r_tro : public LevelScriptTable {
 public:
-    explicit acdemy_3r_tro(Game& game) : LevelScriptTable(game, "scripts/levels/acdemy_3r_tro") {}
+    static constexpr const char* kPath = "scripts/levels/acdemy_3r_tro";
+    explicit acdemy_3r_tro(Game& game) : LevelScriptTable(game, kPath) {}
+    static void Load(Game& game) { LoadBattleModule(game); }
 };
 
 }  // namespace ck::scripts::levels

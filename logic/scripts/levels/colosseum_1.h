@@ -7,7 +7,8 @@ namespace ck::scripts::levels {
 
 class colosseum_1 : public LevelScriptTable {
 public:
-    explicit colosseum_1(Game& game) : LevelScriptTable(game, "scripts/levels/colosseum_1") {}
+    static constexpr const char* kPath = "scripts/levels/colosseum_1";
+    explicit colosseum_1(Game& game) : LevelScriptTable(game, kPath) {}
 };
 
 }  // namespace ck::scripts::levels

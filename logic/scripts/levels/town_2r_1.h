@@ -7,7 +7,9 @@ namespace ck::scripts::levels {
 
 class town_2r_1 : public LevelScriptTable {
 public:
-    explicit town_2r_1(Game& game) : LevelScriptTable(game, "scripts/levels/town_2r_1") {}
+    static constexpr const char* kPath = "scripts/levels/town_2r_1";
+    explicit town_2r_1(Game& game) : LevelScriptTable(game, kPath) {}
+    static void Load(Game& game) { LoadBattleModule(game); }
 };
 
 }  // namespace ck::scripts::levels

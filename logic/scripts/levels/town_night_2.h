@@ -7,7 +7,10 @@ namespace ck::scripts::levels {
 
 class town_night_2 : public LevelScriptTable {
 public:
-    explicit town_night_2(Game& game) : LevelScriptTable(game, "scripts/levels/town_night_2") {}
+    static constexpr const char* kPath = "scripts/levels/town_night_2";
+    explicit town_night_2(Game& game) : LevelScriptTable(game, kPath) {}
+    // The night town leaves the crystal the collider box in force.
+    static void Load(Game& game) { EmptyTowerSites(game); }
 };
 
 }  // namespace ck::scripts::levels

@@ -7,7 +7,9 @@ namespace ck::scripts::levels {
 
 class underground_mine_2 : public LevelScriptTable {
 public:
-    explicit underground_mine_2(Game& game) : LevelScriptTable(game, "scripts/levels/underground_mine_2") {}
+    static constexpr const char* kPath = "scripts/levels/underground_mine_2";
+    explicit underground_mine_2(Game& game) : LevelScriptTable(game, kPath) {}
+    static void Load(Game& game) { LoadBattleModule(game); }
 };
 
 }  // namespace ck::scripts::levels

@@ -7,7 +7,9 @@ namespace ck::scripts::levels {
 
 class underground_mine_chl : public LevelScriptTable {
 public:
-    explicit underground_mine_chl(Game& game) : LevelScriptTable(game, "scripts/levels/underground_mine_chl") {}
+    static constexpr const char* kPath = "scripts/levels/underground_mine_chl";
+    explicit underground_mine_chl(Game& game) : LevelScriptTable(game, kPath) {}
+    static void Load(Game& game) { LoadBattleModule(game); }
 };
 
 }  // namespace ck::scripts::levels

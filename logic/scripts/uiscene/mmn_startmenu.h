@@ -7,7 +7,8 @@ namespace ck::scripts::uiscene {
 
 class mmn_startmenu : public LevelScriptTable {
 public:
-    explicit mmn_startmenu(Game& game) : LevelScriptTable(game, "scripts/uiscene/mmn_startmenu") {}
+    static constexpr const char* kPath = "scripts/uiscene/mmn_startmenu";
+    explicit mmn_startmenu(Game& game) : LevelScriptTable(game, kPath) {}
 };
 
 }  // namespace ck::scripts::uiscene

@@ -7,7 +7,8 @@ namespace ck::scripts::uiscene {
 
 class mmn_startmenu_cs : public LevelScriptTable {
 public:
-    explicit mmn_startmenu_cs(Game& game) : LevelScriptTable(game, "scripts/uiscene/mmn_startmenu_cs") {}
+    static constexpr const char* kPath = "scripts/uiscene/mmn_startmenu_cs";
+    explicit mmn_startmenu_cs(Game& game) : LevelScriptTable(game, kPath) {}
 };
 
 }  // namespace ck::scripts::uiscene

@@ -26,11 +26,11 @@ using testing::WithFrameTime;
 struct PlayerLevel {
     explicit PlayerLevel(headless::HeadlessOptions o = {}) : g(std::move(o)) {
         player().SetScriptCallback(pcPtr());
-        g.logic().library().setPlayer({0, 0, 0});
+        g.logic().module<scripts::library>().setPlayer({0, 0, 0});
     }
     Player& player() { return g.host().world().GetPlayer(); }
-    PlayerCallback& pc() { return *g.logic().actorCallback().PlayerCallback(); }
-    std::shared_ptr<PlayerCallback> pcPtr() { return g.logic().actorCallback().PlayerCallback(); }
+    PlayerCallback& pc() { return *g.logic().module<scripts::actor_callback>().PlayerCallback(); }
+    std::shared_ptr<PlayerCallback> pcPtr() { return g.logic().module<scripts::actor_callback>().PlayerCallback(); }
     scripts::global& global() { return g.logic().global(); }
     void raise(std::string_view event, std::vector<Value> extra = {}) {
         g.host().world().raise(&player(), event, std::move(extra));
@@ -74,7 +74,7 @@ TEST(PlayerRevive, OfferCountsThirtyAndTimesOutAtThirtyFirstCount) {
         EXPECT_FALSE(l.visible("revive"));
         EXPECT_TRUE(l.pc().m_bDead);
         EXPECT_FALSE(l.pc().m_bWaitPayRevive);
-        EXPECT_FALSE(l.g.logic().uiglobal().g_bShowRevive);
+        EXPECT_FALSE(l.g.logic().module<ui::uiglobal>().g_bShowRevive);
     }
 }
 
@@ -309,7 +309,7 @@ TEST(PlayerState, ResetKeepsTheFreeDiamondBar) {
     l.die();
     l.g.Frames(1);
     // The next level places the player again.
-    l.g.logic().library().setPlayer({5, 0, 5});
+    l.g.logic().module<scripts::library>().setPlayer({5, 0, 5});
     EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 3.0 / 600);
     EXPECT_EQ(l.pc().m_crystalTimer, 0);
     EXPECT_FALSE(l.pc().m_bDead);
@@ -328,12 +328,12 @@ TEST(PlayerState, PetPropertyOnlyWhileAPetIsSummoned) {
     ASSERT_NE(l.pc().m_curpet, nullptr);
     const auto* record = l.pc().GetPetProperty();
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record, l.g.logic().property().pet.Find("pet1"));
+    EXPECT_EQ(record, l.g.logic().module<scripts::property>().pet.Find("pet1"));
 }
 
 TEST(PlayerState, EveryLevelLoadAttachesTheOneSharedTable) {
     testing::HeadlessGame g;
-    auto shared = g.logic().actorCallback().PlayerCallback();
+    auto shared = g.logic().module<scripts::actor_callback>().PlayerCallback();
     for (double level : {1, 2}) {
         g.logic().LoadOver(2, level);
         EXPECT_EQ(g.host().world().GetPlayer().GetScriptCallback(), shared) << level;
@@ -344,7 +344,7 @@ TEST(WaveDefeat, CrystalDownPostsLossAndDeathLossShowsTheDefeat) {
     PlayerLevel l;
     WaveMgr wave(l.g.logic());
     wave.m_music.m_mscList = {{"lose", "audio/lose.ogg"}};
-    CrystalTower& crystal = *l.g.logic().library().addCrystal({0, 0, 0});
+    CrystalTower& crystal = *l.g.logic().module<scripts::library>().addCrystal({0, 0, 0});
     wave.m_crystal = &crystal;
     l.g.host().windows().ShowWindow("fight", true);
     l.g.host().level().Pause();
@@ -363,7 +363,7 @@ TEST(WaveDefeat, CrystalDownPostsLossAndDeathLossShowsTheDefeat) {
 
 TEST(WaveDefeat, FullBarShowsTheTakeButtonAndStopsFilling) {
     PlayerLevel l(WithFrameTime(1.5));
-    l.g.logic().uiglobal().KeepFigureWindow();
+    l.g.logic().module<ui::uiglobal>().KeepFigureWindow();
     WaveMgr wave(l.g.logic());
     l.pc().m_crystalRate = 1 - 1.0 / 600;
     wave.SetCrystalAdding(true);

@@ -228,7 +228,7 @@ TEST(BaseRandom, DrawsMapOntoHalfOpenRanges) {
         SCOPED_TRACE(k.call);
         testing::HeadlessGame g;
         g.host().random().script({k.draw});
-        auto& base = g.logic().base();
+        auto& base = g.logic().module<scripts::base>();
         double r = k.integer ? base.RandomInt(k.lo, k.hi) : base.RandomFloat(k.lo, k.hi);
         EXPECT_EQ(r, k.expected);
         if (k.hi > k.lo) {
@@ -240,7 +240,7 @@ TEST(BaseRandom, DrawsMapOntoHalfOpenRanges) {
 TEST(BaseRandom, EachCallTakesOneDrawInOrder) {
     testing::HeadlessGame g;
     g.host().random().script({0.5, 0.25, 0.75});
-    auto& base = g.logic().base();
+    auto& base = g.logic().module<scripts::base>();
     EXPECT_EQ(base.RandomInt(0, 10), 5);
     EXPECT_EQ(base.RandomFloat(0, 4), 1);
     EXPECT_EQ(base.RandomInt(0, 4), 3);
@@ -273,7 +273,7 @@ TEST(BaseMerge, AppendsListElementsOfEachGivenArgument) {
         testing::HeadlessGame g;
         Value arg[8];
         for (size_t i = 0; i < k.args.size(); ++i) arg[i] = k.args[i];
-        Value r = g.logic().base().MergeTableNew(arg[0], arg[1], arg[2], arg[3], arg[4], arg[5], arg[6], arg[7]);
+        Value r = g.logic().module<scripts::base>().MergeTableNew(arg[0], arg[1], arg[2], arg[3], arg[4], arg[5], arg[6], arg[7]);
         const auto& t = *r.asTable();
         ASSERT_EQ(t.length(), static_cast<long long>(k.expectedList.size()));
         for (size_t i = 0; i < k.expectedList.size(); ++i) {
@@ -297,7 +297,7 @@ TEST(BaseMerge, AppendsListElementsOfEachGivenArgument) {
 
 TEST(BaseMerge, MissingRequiredListIsReported) {
     testing::HeadlessGame g;
-    Value r = g.logic().base().MergeTableNew(Value(T({1})), Value());
+    Value r = g.logic().module<scripts::base>().MergeTableNew(Value(T({1})), Value());
     EXPECT_EQ(r.asTable()->length(), 1);
     EXPECT_TRUE(g.journal().contains("print", "MergeTableNew: the second argument is not a table"));
 }
@@ -305,7 +305,7 @@ TEST(BaseMerge, MissingRequiredListIsReported) {
 TEST(BaseMerge, TypedListsSkipAbsentArguments) {
     testing::HeadlessGame g;
     std::vector<int> a{1}, b{2, 3}, d{4};
-    EXPECT_EQ(g.logic().base().MergeTableNew(a, b, nullptr, &d), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(g.logic().module<scripts::base>().MergeTableNew(a, b, nullptr, &d), (std::vector<int>{1, 2, 3, 4}));
 }
 
 // ---- Vector3 -----------------------------------------------------------------------------
@@ -335,7 +335,7 @@ TEST(BaseVector3, OperationsAndWhichOnesChangeSelf) {
 
 TEST(BaseVector3, MeasuresAndModuleHelpers) {
     testing::HeadlessGame g;
-    auto& base = g.logic().base();
+    auto& base = g.logic().module<scripts::base>();
     const Vector3 a{1, 2, 3}, b{4, 6, 3};
     EXPECT_EQ(base.GetVector3To(a, b), (Vector3{3, 4, 0}));
     EXPECT_EQ(base.GetVector3(b), b);
@@ -378,14 +378,14 @@ TEST(BaseTextInfo, ShowsOnFirstUpdateAndHidesOnceTheTimeIsExceeded) {
         SCOPED_TRACE(k.what);
         testing::HeadlessGame g({.frameTime = 1});
         TextInfo info;
-        g.logic().base().ShowWindowFor(info, "nextwavetip", k.seconds);
+        g.logic().module<scripts::base>().ShowWindowFor(info, "nextwavetip", k.seconds);
         for (size_t i = 0; i < k.visible.size(); ++i) {
             SCOPED_TRACE("update " + std::to_string(i + 1));
             g.Frames(1);
             info.update(g.logic());
             EXPECT_EQ(g.host().windows().isVisible("nextwavetip"), k.visible[i]);
             if (k.restartAfter && static_cast<int>(i + 1) == k.restartAfter)
-                g.logic().base().ShowWindowFor(info, "nextwavetip", k.seconds);
+                g.logic().module<scripts::base>().ShowWindowFor(info, "nextwavetip", k.seconds);
         }
         EXPECT_FALSE(info.m_bSwitchOn);
         EXPECT_EQ(info.m_timer, 0);

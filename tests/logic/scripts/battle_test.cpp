@@ -21,12 +21,12 @@ struct Battle {
     explicit Battle(double frameTime = 0.25) : g(WithFrameTime(frameTime)) {
         g.logic().host().ui().LoadFile("ui/ui.lyt");  // the windows' own Init, as at start-up
         auto& world = g.host().world();
-        world.GetPlayer().SetScriptCallback(g.logic().actorCallback().PlayerCallback());
+        world.GetPlayer().SetScriptCallback(g.logic().module<scripts::actor_callback>().PlayerCallback());
         start();
     }
     void start() {
-        g.logic().library().setPlayer({0, 0, 0});
-        crystal = g.logic().library().addCrystal({0, 0, 0});
+        g.logic().module<scripts::library>().setPlayer({0, 0, 0});
+        crystal = g.logic().module<scripts::library>().addCrystal({0, 0, 0});
         wave.m_crystal = crystal;
         wave.m_music.m_mscList = {{"lose", "audio/lose.ogg"}};
         wave.reset(nullptr);
@@ -40,7 +40,7 @@ struct Battle {
         }
     }
     Player& player() { return g.host().world().GetPlayer(); }
-    scripts::PlayerCallback& pc() { return *g.logic().actorCallback().PlayerCallback(); }
+    scripts::PlayerCallback& pc() { return *g.logic().module<scripts::actor_callback>().PlayerCallback(); }
     scripts::global& global() { return g.logic().global(); }
     Value mailbox() { return global().GetGlobalMsg().first; }
     UiButton& drugBt() { return testing::ControlOf<headless::HButton>(g, "revive", "DrugBt"); }
@@ -85,7 +85,7 @@ TEST(BattleRevive, ChargedPressTheOfferCannotHonourIsGivenBack) {
     }
 }
 
-// A replayed level runs on the same tables: its defeat must show again.
+// A reset starts the run afresh, its defeat latches too: a second run can be lost again.
 TEST(BattleDefeat, EveryStartOfALevelCanBeLostAgain) {
     Battle b;
     for (int run = 1; run <= 2; ++run) {

@@ -36,11 +36,11 @@ void ExpectAbilityPool(const AbilityPool& pool, const std::string& where) {
 TEST(CatalogueWalk, EveryReferenceResolves) {
     testing::HeadlessGame g;
     Game& game = g.logic();
-    const property& p = game.property();
+    const property& p = game.module<scripts::property>();
 
     // Pets: their callback tables, one kind each, and their pools.
     std::set<std::string> callbacks;
-    for (const auto& pet : game.property_pet().records) {
+    for (const auto& pet : game.module<scripts::property_pet>().records) {
         SCOPED_TRACE(pet.Name);
         EXPECT_TRUE(kPetCallbackTables.count(pet.CallBack)) << pet.CallBack;
         EXPECT_TRUE(callbacks.insert(pet.CallBack).second) << "table named twice: " << pet.CallBack;
@@ -53,7 +53,7 @@ TEST(CatalogueWalk, EveryReferenceResolves) {
         if (pet.AbilityRan4) ExpectAbilityPool(*pet.AbilityRan4, "fourth pool");
     }
     EXPECT_EQ(callbacks.size(), 16u);
-    const auto& pp = game.property_pet();
+    const auto& pp = game.module<scripts::property_pet>();
     for (const auto* pool : {&pp.Ability_l1, &pp.Ability_l2, &pp.Ability_l3, &pp.Ability_f1, &pp.Ability_f2,
                              &pp.Ability_f3, &pp.Ability_i1, &pp.Ability_i2, &pp.Ability_i3, &pp.Ability_c1,
                              &pp.Ability_c2, &pp.Ability_c3})
@@ -64,14 +64,14 @@ TEST(CatalogueWalk, EveryReferenceResolves) {
     ExpectAbilityPool(pp.Ability_library, "Ability_library");
 
     // Eggs: every pool entry names a pet record; the largest pool holds them all.
-    for (const auto& egg : game.pet_egg().records)
+    for (const auto& egg : game.module<scripts::pet_egg>().records)
         for (const auto& key : egg.RanDataBase) EXPECT_NE(pp.Find(key), nullptr) << egg.name << " " << key;
-    EXPECT_EQ(game.pet_egg().records.back().RanDataBase.size(), pp.records.size());
+    EXPECT_EQ(game.module<scripts::pet_egg>().records.back().RanDataBase.size(), pp.records.size());
 
     // Staffs: abilities, stones and the next staff of each line.
     std::set<std::string> staffNames;
-    for (const auto& s : game.property_wand().records) staffNames.insert(s.record.Name);
-    for (const auto& s : game.property_wand().records) {
+    for (const auto& s : game.module<scripts::property_wand>().records) staffNames.insert(s.record.Name);
+    for (const auto& s : game.module<scripts::property_wand>().records) {
         SCOPED_TRACE(s.key);
         if (!s.record.NextLevel.empty()) {
             EXPECT_TRUE(staffNames.count(s.record.NextLevel)) << s.record.NextLevel;
@@ -83,7 +83,7 @@ TEST(CatalogueWalk, EveryReferenceResolves) {
         }
     }
     useritem defaults(game);
-    for (const auto& w : defaults.playerown.wand) EXPECT_NE(game.property_wand().Find(w), nullptr) << w;
+    for (const auto& w : defaults.playerown.wand) EXPECT_NE(game.module<scripts::property_wand>().Find(w), nullptr) << w;
 
     // Prize tables, chests and the bundle name consumables (or diamonds).
     GlobalRewards rewards;

@@ -9,8 +9,8 @@ namespace {
 
 TEST(CreateTrap, TrapsAndWardsJoinGroupSix) {
     testing::HeadlessGame g;
-    auto& ct = g.logic().create_trap();
-    const auto& t = g.logic().traps();
+    auto& ct = g.logic().module<scripts::create_trap>();
+    const auto& t = g.logic().module<scripts::traps>();
     Vector3 pos{1, 2, 3};
     Entity* a = ct.createTrap(0, t.Trap_fire_1[2], pos);
     Entity* b = ct.createTrap(0, t.Trap_fire_1[2], pos);
@@ -29,8 +29,8 @@ TEST(CreateTrap, TrapsAndWardsJoinGroupSix) {
 
 TEST(CreateTrap, OtherKindsLayNothing) {
     testing::HeadlessGame g;
-    auto& ct = g.logic().create_trap();
-    const auto& t = g.logic().traps();
+    auto& ct = g.logic().module<scripts::create_trap>();
+    const auto& t = g.logic().module<scripts::traps>();
     EXPECT_EQ(ct.createTrap(2, t.Trap_fire_1[0], {}), nullptr);
     EXPECT_EQ(ct.createTrap(-1, t.Ward_lava[0], {}), nullptr);
     EXPECT_EQ(ct.createTrap(0, t.Ward_lava[0], {}), nullptr);  // a ward's record is no trap
@@ -39,7 +39,7 @@ TEST(CreateTrap, OtherKindsLayNothing) {
 
 TEST(TrapRecords, FireTrapAndLavaWard) {
     testing::HeadlessGame g;
-    const auto& t = g.logic().traps();
+    const auto& t = g.logic().module<scripts::traps>();
     ASSERT_EQ(t.Trap_fire_1.size(), 10u);
     const double probability[] = {0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.4, 0.4, 0.4};
     for (size_t i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(t.Trap_fire_1[i].probability, probability[i]) << i;

@@ -76,7 +76,7 @@ TEST(Unlocks, SetUnlockNumOpensInStoryOrderAndNeverLocks) {
     EXPECT_EQ(gl.g_unlockNum2, 2);
     EXPECT_EQ(OpenStoryLevels(gl.g_lockInfo2), 5);
     // Without a difficulty the current one is meant.
-    g.logic().gameEntry().SetGameDifficulty(2);
+    g.logic().module<GameEntry>().SetGameDifficulty(2);
     gl.SetUnlockNum(3);
     EXPECT_EQ(gl.g_unlockNum3, 3);
     EXPECT_EQ(gl.GetUnlockNum(), Value(3));
@@ -90,11 +90,11 @@ TEST(Unlocks, SetUnlockNumOpensInStoryOrderAndNeverLocks) {
 TEST(Unlocks, SetUnlockInfoWritesTheCurrentTableOnly) {
     HeadlessGame g;
     auto& gl = g.logic().global();
-    g.logic().gameEntry().SetGameDifficulty(1);
+    g.logic().module<GameEntry>().SetGameDifficulty(1);
     gl.SetUnlockInfo(3, 2, false);
     EXPECT_FALSE(gl.g_lockInfo2[3][2]);
     EXPECT_TRUE(gl.g_lockInfo[3][2]);
-    g.logic().gameEntry().SetGameDifficulty(5);
+    g.logic().module<GameEntry>().SetGameDifficulty(5);
     gl.SetUnlockInfo(3, 3, false);
     EXPECT_TRUE(g.journal().contains("print", "error:Can't set unlock info"));
     EXPECT_TRUE(gl.g_lockInfo2[3][3]);
@@ -273,7 +273,7 @@ TEST_F(Money, CallsWithoutAnAmountChangeNothing) {
 TEST_F(Money, CleanVersionGiftFollowsTheChannelFlag) {
     gl.GiveDiamondForCleanVersion();
     EXPECT_EQ(gl.GetDiamond(), 0);
-    g.logic().channel().m_bGiveDia = true;
+    g.logic().module<ui::channel>().m_bGiveDia = true;
     setDiamond(3);
     gl.GiveDiamondForCleanVersion();
     EXPECT_TRUE(g.journal().contains("print", "Give diamond for first instal of clean version"));
@@ -324,7 +324,7 @@ TEST(WaveReset, SetsEveryPerLevelGlobalBack) {
     gl.g_curScene = 3;
     gl.g_curLevel = 0;
     gl.g_bChl = gl.g_bPorting = gl.msg_SkipCount = true;
-    g.logic().portalArena().Portal_arena.m_bOpened = true;
+    g.logic().module<scripts::portal_arena>().Portal_arena.m_bOpened = true;
     gl.g_deathCount = 2;
     gl.g_levelGold = 500;
     gl.g_lowestHPRate = 0.3;
@@ -335,12 +335,12 @@ TEST(WaveReset, SetsEveryPerLevelGlobalBack) {
     gl.g_radirezaScore = 77;
     WaveMgr mgr = New(WaveMgr(g.logic()));
     mgr.m_textInfo.m_bSwitchOn = true;
-    g.logic().library().showTimerWindow(mgr.m_timeWindow, 5);  // the last level's count-down
+    g.logic().module<scripts::library>().showTimerWindow(mgr.m_timeWindow, 5);  // the last level's count-down
     mgr.reset(&gl);
     EXPECT_EQ(gl.GetCurLevel(), &gl);
     EXPECT_EQ(gl.GetGameMode(), GM_CHALLENGE);
     EXPECT_FALSE(gl.g_bChl || gl.g_bPorting || gl.msg_SkipCount);
-    EXPECT_FALSE(g.logic().portalArena().Portal_arena.m_bOpened);
+    EXPECT_FALSE(g.logic().module<scripts::portal_arena>().Portal_arena.m_bOpened);
     EXPECT_EQ(gl.g_deathCount, 0);
     EXPECT_EQ(gl.g_levelGold, 0);
     EXPECT_EQ(gl.g_lowestHPRate, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "logic/core/routes.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
 #include "tests/support/headless_game.h"
@@ -13,7 +14,7 @@ using testing::WithFrameTime;
 
 struct CrystalLevel {
     explicit CrystalLevel(headless::HeadlessOptions o = {}) : g(std::move(o)) {}
-    scripts::library& lib() { return g.logic().library(); }
+    scripts::library& lib() { return g.logic().module<scripts::library>(); }
     scripts::global& global() { return g.logic().global(); }
     CrystalTower& add(Vector3 pos = {0, 0, 0}) { return *lib().addCrystal(pos); }
     static cb_crystal& table(Entity& e) { return dynamic_cast<cb_crystal&>(*e.GetScriptCallback()); }
@@ -186,10 +187,10 @@ TEST(SceneFunctions, FadesMovieScreenButtonAndIcons) {
     l.lib().MovieScreen(true);
     EXPECT_TRUE(l.g.host().windows().movieScreen());
 
-    InteractiveEntity* b = l.lib().add3dButton({1, 1, 1}, "fx.fxp", "OnStart", "owner");
+    InteractiveEntity* b = l.lib().add3dButton({1, 1, 1}, "fx.fxp", touch::crystal_chclicked, "owner");
     auto* h = static_cast<headless::HInteractive*>(b);
     EXPECT_EQ(h->effect, "fx.fxp");
-    EXPECT_EQ(h->func, "OnStart");
+    EXPECT_EQ(h->func, "crystal_chclicked");
     EXPECT_EQ(h->owner, Value("owner"));
     EXPECT_TRUE(h->shown);
     EXPECT_FALSE(h->enabled);
@@ -207,6 +208,27 @@ TEST(SceneFunctions, FadesMovieScreenButtonAndIcons) {
         EXPECT_EQ(l.lib().startIcon, c.start) << c.language;
     }
     EXPECT_EQ(l.lib().storeIcon, "scene/effects/ui/ui_store_cht.fxp");
+}
+
+// The touch names that nothing defines: a touch on one writes the one line of an
+// unknown function and changes nothing else.
+TEST(SceneFunctions, TouchOnAnUndefinedNameOnlySaysSo) {
+    for (const auto& name : kUndefinedTouchFunctions) {
+        SCOPED_TRACE(name.name);
+        CrystalLevel l;
+        l.g.Boot();
+        l.g.Frames(2);
+        InteractiveEntity* b = l.lib().add3dButton({1, 1, 1}, "fx.fxp", name, "owner");
+        b->Enable(true);
+        size_t from = l.g.journal().lines().size();
+        EXPECT_TRUE(l.g.host().world().touch(b));
+        std::vector<std::string> lines;
+        for (size_t i = from; i < l.g.journal().lines().size(); ++i)
+            lines.push_back(l.g.journal().lines()[i].kind + ": " + l.g.journal().lines()[i].text);
+        EXPECT_EQ(lines, (std::vector<std::string>{"touch: " + std::string(name.name),
+                                                   "print: unknown function " + std::string(name.name)}));
+        l.g.expectUnknownNames(1);
+    }
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ T& Control(testing::HeadlessGame& g, std::string_view window, std::string_view c
 TEST(TimerWindow, CountsDownWholeSecondsAndHidesOneSecondAfterZero) {
     testing::HeadlessGame g;
     TimerWindow tw;
-    g.logic().library().showTimerWindow(tw, 3);
+    g.logic().module<scripts::library>().showTimerWindow(tw, 3);
     EXPECT_TRUE(g.Visible("timecount"));
     EXPECT_EQ(Control<headless::HStatic>(g, "timecount", "SkipFont").st.text, "SkipCount");
     std::vector<double> shown{Control<headless::HNumber>(g, "timecount", "Time").number};
@@ -244,7 +244,7 @@ TEST(TimerWindow, CountsDownWholeSecondsAndHidesOneSecondAfterZero) {
 TEST(TimerWindow, SkipEndsItWithoutAWholeSecondAndClearsTheFlag) {
     testing::HeadlessGame g;
     TimerWindow tw;
-    g.logic().library().showTimerWindow(tw, 5, std::string("SkipWin"));
+    g.logic().module<scripts::library>().showTimerWindow(tw, 5, std::string("SkipWin"));
     EXPECT_EQ(Control<headless::HStatic>(g, "timecount", "SkipFont").st.text, "SkipWin");
     g.host().core().elapsed = 0.1;
     tw.update(g.logic());
@@ -269,7 +269,7 @@ TEST(Library, ResultFiguresSplitTheTimerAndClearTheLevelScore) {
         SCOPED_TRACE(c.timer);
         testing::HeadlessGame g;
         g.logic().global().g_curLevelScore = 77;
-        auto& lib = g.logic().library();
+        auto& lib = g.logic().module<scripts::library>();
         if (c.win) lib.SetGameWinData(c.grade, c.timer, 120, 900);
         else lib.SetGameLoseData(c.grade, c.timer, 120, 900);
         const char* w = c.win ? "winmenu" : "losemenu";
@@ -288,14 +288,14 @@ TEST(Library, TeachInfoShowsThePromptWithOrWithoutItsSkipHint) {
     for (bool skip : {true, false}) {
         SCOPED_TRACE(skip);
         testing::HeadlessGame g;
-        g.logic().library().SetTeachInfo("teach_move", {}, skip);
+        g.logic().module<scripts::library>().SetTeachInfo("teach_move", {}, skip);
         EXPECT_TRUE(g.Visible("prompt"));
         EXPECT_TRUE(g.logic().global().g_bShowPrompt);
         EXPECT_EQ(Control<headless::HStatic>(g, "prompt", "BackGround").st.text, "teach_move");
         auto& ani = Control<headless::HStatic>(g, "prompt", "SkipAni");
         EXPECT_EQ(ani.st.visible, skip);
         EXPECT_EQ(ani.st.animation, skip ? -1 : 0);
-        g.logic().library().ClosePrompt();
+        g.logic().module<scripts::library>().ClosePrompt();
         EXPECT_FALSE(g.Visible("prompt"));
         EXPECT_TRUE(g.logic().global().g_bShowPrompt);
     }

@@ -10,9 +10,9 @@ namespace {
 
 struct Budget {
     testing::HeadlessGame g;
-    scripts::MoneyControl& mc = g.logic().moneyControl();
+    scripts::MoneyControl& mc = g.logic().module<scripts::MoneyControl>();
     void init(double difficulty, double u, double total = 1000, double points = 50, double rate = 0.3) {
-        g.logic().gameEntry().m_GameDifficulty = difficulty;
+        g.logic().module<GameEntry>().m_GameDifficulty = difficulty;
         g.host().random().script({u});
         mc.Init(total, points, rate);
     }

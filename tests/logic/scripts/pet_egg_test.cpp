@@ -11,7 +11,7 @@ namespace {
 
 TEST(EggOpening, RandomAbilityCountAtTheThresholds) {
     testing::HeadlessGame g;
-    const auto& egg = g.logic().pet_egg();
+    const auto& egg = g.logic().module<scripts::pet_egg>();
     struct Case {
         double level, rate, num;
     };
@@ -29,7 +29,7 @@ TEST(EggOpening, RandomAbilityCountAtTheThresholds) {
 
 TEST(EggRecords, PoolsGrowByLevelAndPricesRise) {
     testing::HeadlessGame g;
-    const auto& recs = g.logic().pet_egg().records;
+    const auto& recs = g.logic().module<scripts::pet_egg>().records;
     ASSERT_EQ(recs.size(), 3u);
     EXPECT_EQ(recs[0].RanDataBase.size(), 9u);
     EXPECT_EQ(recs[1].RanDataBase.size(), 14u);
@@ -46,7 +46,7 @@ TEST(EggRecords, PoolsGrowByLevelAndPricesRise) {
 
 TEST(AbilityLabels, TextsAndPercentages) {
     testing::HeadlessGame g;
-    const auto& pa = g.logic().pet_ability();
+    const auto& pa = g.logic().module<scripts::pet_ability>();
     EXPECT_EQ(pa.GetText(ABILITY_ACTOR_DEFENCE), "ABILITY_ACTOR_DEFENCE");
     EXPECT_EQ(pa.GetText(27), "ABLIITY_DT_ICE_RANGE_PT");
     EXPECT_EQ(pa.GetText2(ABILITY_ACTOR_EXP), "ABILITY_ACTOR_EXP");
@@ -66,7 +66,7 @@ TEST(AbilityLabels, TextsAndPercentages) {
     EXPECT_EQ(percentages, 12);
     EXPECT_EQ(wordings, 12);
     EXPECT_EQ(pa.GetText(38), "");
-    EXPECT_EQ(pa._fire_1, g.logic().exl_pet_ability().Ability_fire_1);
+    EXPECT_EQ(pa._fire_1, g.logic().module<scripts::exl_pet_ability>().Ability_fire_1);
 }
 
 }  // namespace

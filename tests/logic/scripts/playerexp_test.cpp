@@ -35,7 +35,7 @@ TEST(LevelCurves, BoundaryRows) {
 
 TEST(LevelCurves, ExperienceGrowsFasterFromLevelForty) {
     testing::HeadlessGame g;
-    const auto& t = g.logic().playerexp().playerExp;
+    const auto& t = g.logic().module<scripts::playerexp>().playerExp;
     for (int i = 4; i <= 100; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(t[i], std::ceil(t[i - 1] * (i < 40 ? 1.1 : 1.15) + 25.0 * i));
@@ -47,8 +47,8 @@ TEST(LevelCurves, NoEntryOutsideTheTable) {
     testing::HeadlessGame g;
     for (double lv : {0.0, 101.0, 2.5, -1.0}) {
         SCOPED_TRACE(lv);
-        EXPECT_TRUE(g.logic().playerexp().GetPlayerExpRequired(lv).isNil());
-        EXPECT_TRUE(g.logic().playerexp().GetCrystalMaxHPAd(lv).isNil());
+        EXPECT_TRUE(g.logic().module<scripts::playerexp>().GetPlayerExpRequired(lv).isNil());
+        EXPECT_TRUE(g.logic().module<scripts::playerexp>().GetCrystalMaxHPAd(lv).isNil());
     }
 }
 

@@ -19,7 +19,7 @@ AbilityPool Concat(std::initializer_list<const AbilityPool*> pools) {
 
 TEST(PetAbilities, BaseAbilityByTier) {
     testing::HeadlessGame g;
-    const auto& pp = g.logic().property_pet();
+    const auto& pp = g.logic().module<scripts::property_pet>();
     struct Case {
         const char* pet;
         double tier;
@@ -42,7 +42,7 @@ TEST(PetAbilities, BaseAbilityByTier) {
 
 TEST(PetAbilities, PoolByTier) {
     testing::HeadlessGame g;
-    const auto& pp = g.logic().property_pet();
+    const auto& pp = g.logic().module<scripts::property_pet>();
     EXPECT_EQ(pp.GetPetRanDataBaseTable("pet1", 0), pp.Ability_l1);
     EXPECT_EQ(pp.GetPetRanDataBaseTable("pet1", 3), pp.Ability_l3);
     EXPECT_EQ(pp.GetPetRanDataBaseTable("pet1", 4), pp.Ability_l3);
@@ -60,8 +60,8 @@ TEST(PetAbilities, PoolByTier) {
 
 TEST(PetAbilities, MergedPoolsKeepRowOrderAndHoldCopies) {
     testing::HeadlessGame g;
-    auto& x = g.logic().exl_pet_ability();
-    const auto& pp = g.logic().property_pet();
+    auto& x = g.logic().module<scripts::exl_pet_ability>();
+    const auto& pp = g.logic().module<scripts::property_pet>();
     EXPECT_EQ(pp.Ability_f2, Concat({&x.Ability_fire_2, &x.Ability_common_2, &x.Ability_fire_1, &x.Ability_common_1}));
     EXPECT_EQ(pp.Ability_c3, Concat({&x.Ability_common_3, &x.Ability_fire_3, &x.Ability_ice_3, &x.Ability_lightning_3,
                                      &x.Ability_common_2, &x.Ability_fire_2, &x.Ability_ice_2, &x.Ability_lightning_2}));
@@ -82,7 +82,7 @@ TEST(PetAbilities, MergedPoolsKeepRowOrderAndHoldCopies) {
 
 TEST(PetAbilities, TopCommonPoolKeepsTheCrystalRowsAsFractions) {
     testing::HeadlessGame g;
-    const auto& c3 = g.logic().exl_pet_ability().Ability_common_3;
+    const auto& c3 = g.logic().module<scripts::exl_pet_ability>().Ability_common_3;
     ASSERT_EQ(c3.size(), 11u);
     EXPECT_EQ(c3[1], (AbilityRange{ABILITY_ACTOR_MAXHP, false, 400, 2000}));
     EXPECT_EQ(c3[4], (AbilityRange{ABILITY_CRYSTAL_MAXHP, true, 100, 2500}));
@@ -91,7 +91,7 @@ TEST(PetAbilities, TopCommonPoolKeepsTheCrystalRowsAsFractions) {
 
 TEST(PetRecords, TheThunderAndFirePetsAsGiven) {
     testing::HeadlessGame g;
-    const auto& pp = g.logic().property_pet();
+    const auto& pp = g.logic().module<scripts::property_pet>();
     ASSERT_EQ(pp.records.size(), 16u);
     const PetRecord* p1 = pp.Find("pet1");
     const PetRecord* p2 = pp.Find("pet2");
@@ -117,7 +117,7 @@ TEST(PetRecords, TheThunderAndFirePetsAsGiven) {
         EXPECT_EQ(p->petLv, 1);
     }
     // The catalogue runs in the largest egg pool's order.
-    const auto& pool = g.logic().pet_egg().records.back().RanDataBase;
+    const auto& pool = g.logic().module<scripts::pet_egg>().records.back().RanDataBase;
     for (size_t i = 0; i < pp.records.size(); ++i) EXPECT_EQ(pp.records[i].Name, pool[i]);
 }
 

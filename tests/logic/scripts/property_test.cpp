@@ -12,7 +12,7 @@ using namespace scripts;
 
 TEST(StaffUpgrade, ChanceComesFromTheRowElseTheSharedTable) {
     testing::HeadlessGame g;
-    auto& p = g.logic().property();
+    auto& p = g.logic().module<scripts::property>();
     struct Case {
         const char* staff;
         double level;
@@ -32,8 +32,8 @@ TEST(StaffUpgrade, ChanceComesFromTheRowElseTheSharedTable) {
 
 TEST(StaffUpgrade, DisplayedChanceIgnoresTheStaff) {
     testing::HeadlessGame g;
-    auto& p = g.logic().property();
-    for (const auto& s : g.logic().property_wand().records) {
+    auto& p = g.logic().module<scripts::property>();
+    for (const auto& s : g.logic().module<scripts::property_wand>().records) {
         SCOPED_TRACE(s.key);
         EXPECT_EQ(p.GetWandDisplaySucRate(s.key, 3), 0.85);
         EXPECT_EQ(p.GetWandDisplaySucRate(s.key, 1), 1.0);  // "FireBall_lv1" row 1 says 1 too, but from the table
@@ -44,7 +44,7 @@ TEST(StaffUpgrade, DisplayedChanceIgnoresTheStaff) {
 
 TEST(StaffRecords, FirstFireStaffHoldsItsGivenRows) {
     testing::HeadlessGame g;
-    const StaffRecord* s = g.logic().property_wand().Find("FireBall_lv1");
+    const StaffRecord* s = g.logic().module<scripts::property_wand>().Find("FireBall_lv1");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Name, "Fire1");
     EXPECT_EQ(s->NextLevel, "Fire2");
@@ -82,7 +82,7 @@ TEST(StaffRecords, FirstFireStaffHoldsItsGivenRows) {
 
 TEST(StaffRecords, PricesUnlocksAndAttackRiseWithTier) {
     testing::HeadlessGame g;
-    const auto& recs = g.logic().property_wand().records;
+    const auto& recs = g.logic().module<scripts::property_wand>().records;
     ASSERT_EQ(recs.size(), 15u);
     for (size_t i = 0; i < recs.size(); ++i) {
         const StaffRecord& s = recs[i].record;
@@ -101,7 +101,7 @@ TEST(StaffRecords, PricesUnlocksAndAttackRiseWithTier) {
 
 TEST(Consumables, GivenRecordsAndLookups) {
     testing::HeadlessGame g;
-    auto& p = g.logic().property();
+    auto& p = g.logic().module<scripts::property>();
     const DrugRecord* crystal = p.FindDrug("crystal1");
     ASSERT_NE(crystal, nullptr);
     EXPECT_EQ(crystal->Name, "drug2");

@@ -22,7 +22,7 @@ TEST(Channel, FlagsPerIdentifier) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         testing::HeadlessGame g;
-        auto& ch = g.logic().channel();
+        auto& ch = g.logic().module<ui::channel>();
         ch.SetCurChannel("ios_formal");  // an unknown identifier after a known one still clears all
         Value a[] = {Value(c.id)};
         g.logic().CallTable("channel", "SetCurChannel", a);
@@ -63,7 +63,7 @@ TEST(UiEntry, LanguageLoadSequence) {
         for (const auto& l : g.journal().lines())
             if (l.kind == "uiload" || l.kind == "uitext") got.push_back(l.kind + " " + l.text);
         EXPECT_EQ(got, c.loads);
-        EXPECT_EQ(g.logic().uientry().m_iLanguage, Value(c.language));
+        EXPECT_EQ(g.logic().module<ui::uientry>().m_iLanguage, Value(c.language));
     }
 }
 

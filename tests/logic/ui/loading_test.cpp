@@ -37,7 +37,7 @@ TEST(Loading, TipThenTapAfterLoadStartsPlay) {
         EXPECT_TRUE(g.shown("fight"));
         EXPECT_EQ(g.shown("itemlist"), c.drugTaught);  // the last drawer opens again
         EXPECT_EQ(g.journal().count("pet", "summon pet2"), std::string(c.pet) == "pet2" ? 1u : 0u);
-        EXPECT_TRUE(g.logic().gameEntry().m_bShowSelectScence);
+        EXPECT_TRUE(g.logic().module<GameEntry>().m_bShowSelectScence);
 
         g.ws().ShowWindow("loading", true);  // a second tap of the same load does nothing
         g.host().level().Pause();

@@ -16,7 +16,7 @@ TEST(NoMoneyDialogs, CancelResumesOnlyWhenAskedAndLeavesARunningReviveOffer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.resume);
         UiKit g;
-        g.logic().window<ui::nomoneytip>().b_IsResume = c.resume;
+        g.logic().module<ui::nomoneytip>().b_IsResume = c.resume;
         g.ws().ShowWindow("revive", true);  // showing it raises the flag; the case sets it after
         g.kit().g_bShowRevive = c.reviveUp;
         g.ws().ShowWindow("nomoneytip", true);
@@ -25,7 +25,7 @@ TEST(NoMoneyDialogs, CancelResumesOnlyWhenAskedAndLeavesARunningReviveOffer) {
         EXPECT_FALSE(g.shown("nomoneytip"));
         EXPECT_EQ(g.shown("revive"), c.reviveUp);
         EXPECT_EQ(g.host().level().IsPause(), !c.resume);
-        EXPECT_TRUE(g.logic().window<ui::nomoneytip>().b_IsResume);
+        EXPECT_TRUE(g.logic().module<ui::nomoneytip>().b_IsResume);
     }
     UiKit g;
     g.call("nogoldtip", "SetResumeGame", {true});

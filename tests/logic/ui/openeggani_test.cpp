@@ -14,7 +14,7 @@ TEST(EggReveal, TipAtTheAnimationsEndAndTheLessonReportOnce) {
         SCOPED_TRACE(armed);
         UiKit g;
         if (armed) g.call("openeggani", "OnOpenSucTeach", {"lp", "wp", 0});
-        auto& reveal = g.logic().window<ui::openeggani>();
+        auto& reveal = g.logic().module<ui::openeggani>();
         reveal.AnimationStop(g.frame("openeggani"));
         EXPECT_TRUE(g.control("openeggani", "TextTip").visible);
         g.ws().ShowWindow("openeggani", true);  // the key frames run with the show effect

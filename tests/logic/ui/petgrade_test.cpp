@@ -11,7 +11,7 @@ using testing::UiKit;
 
 TEST(PetGrade, FlagsByKeyAndFromThePetsGrades) {
     UiKit g;
-    auto& pg = g.logic().petgrade();
+    auto& pg = g.logic().module<ui::petgrade>();
     EXPECT_FALSE(pg.IsPetMaxGrade("pet_rabbit"));
     pg.SetPetMaxGrade("pet_rabbit", true);
     EXPECT_TRUE(pg.IsPetMaxGrade("pet_rabbit"));

@@ -19,7 +19,7 @@ struct PetPage : UiKit {
         pet.lp = 40.5;
         pet.maxLp = 100;
     }
-    ui::tabpetframe& page() { return logic().window<ui::tabpetframe>(); }
+    ui::tabpetframe& page() { return logic().module<ui::tabpetframe>(); }
     size_t rows() { return ControlOf<headless::HTable>(*this, "tabpetframe", "pettable").rows.size(); }
     void show() {
         ws().ShowWindow("tabpetframe", false);

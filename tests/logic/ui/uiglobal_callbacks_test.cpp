@@ -42,11 +42,11 @@ TEST(Callbacks, ShareGiftComesOnceAndSaves) {
     testing::HeadlessGame g;
     auto& gl = g.logic().global();
     double before = gl.GetDiamond();
-    EXPECT_EQ(g.logic().uiglobal().OnSharePhotoSuc("lp", "wp", 0), 1);
+    EXPECT_EQ(g.logic().module<ui::uiglobal>().OnSharePhotoSuc("lp", "wp", 0), 1);
     EXPECT_EQ(gl.GetDiamond(), before + 30);
     EXPECT_EQ(gl.g_SharePhotoTimes, 1);
     EXPECT_EQ(g.journal().of("save").size(), 1u);
-    g.logic().uiglobal().OnSharePhotoSuc("lp", "wp", 0);
+    g.logic().module<ui::uiglobal>().OnSharePhotoSuc("lp", "wp", 0);
     EXPECT_EQ(gl.GetDiamond(), before + 30);
     EXPECT_EQ(gl.g_SharePhotoTimes, 2);
     EXPECT_EQ(g.journal().of("save").size(), 1u);
@@ -110,7 +110,7 @@ TEST(Callbacks, MergeDrugFoldsRetiredConsumables) {
 
 TEST(Callbacks, LoseLatchHoldsUntilTheNextLevelStart) {
     testing::HeadlessGame g;
-    auto& ui = g.logic().uiglobal();
+    auto& ui = g.logic().module<ui::uiglobal>();
     EXPECT_FALSE(ui.IsGameLose());
     ui.GameLose();
     EXPECT_TRUE(ui.IsGameLose());
@@ -122,7 +122,7 @@ TEST(Callbacks, LoseLatchHoldsUntilTheNextLevelStart) {
 
 TEST(Callbacks, VersionOfTheMigratedRecord) {
     testing::HeadlessGame g;
-    auto& ui = g.logic().uiglobal();
+    auto& ui = g.logic().module<ui::uiglobal>();
     EXPECT_EQ(ui.GetOldVersion(), 10000);
     Value v[] = {1.2};
     g.logic().CallTable("uiglobal", "OnVersionUpdate", v);

@@ -25,7 +25,7 @@ TEST(Panel, LevelBannerInBattleMapsOnly) {
         testing::HeadlessGame g;
         g.logic().global().g_curScene = c.scene;
         g.logic().global().g_curLevel = c.level;
-        g.logic().uiglobal().SetLevelProgress();
+        g.logic().module<ui::uiglobal>().SetLevelProgress();
         // Shown, then hidden again at its own key frame.
         EXPECT_EQ(g.journal().contains("window", "show leveltip"), c.capture != nullptr);
         EXPECT_FALSE(g.Visible("leveltip"));
@@ -39,7 +39,7 @@ TEST(Panel, WaveBannersAndThePauseCounter) {
     testing::HeadlessGame g;
     g.logic().global().g_curScene = 2;
     g.logic().global().g_curLevel = 2;
-    auto& ui = g.logic().uiglobal();
+    auto& ui = g.logic().module<ui::uiglobal>();
     ui.SetNextWaveProgress(3, 7);
     auto& cur = ControlOf<headless::HNumber>(g, "nextwavetip", "Cur");
     EXPECT_EQ(cur.number, 3);
@@ -64,7 +64,7 @@ TEST(Panel, PopBottomListReopensOneDrawerSilently) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.open ? c.open : "none");
         testing::HeadlessGame g;
-        auto& ui = g.logic().uiglobal();
+        auto& ui = g.logic().module<ui::uiglobal>();
         ui.g_bShowPetList = c.pets;
         ui.g_bShowTrapList = c.traps;
         if (c.pets) g.host().host().layout().ShowWindow("petlist", true);
@@ -80,7 +80,7 @@ TEST(Panel, PopBottomListReopensOneDrawerSilently) {
 
 TEST(Panel, UpgradeButtonsTakeOnlyTrueOrFalse) {
     testing::HeadlessGame g;
-    auto& ui = g.logic().uiglobal();
+    auto& ui = g.logic().module<ui::uiglobal>();
     auto usable = [&] {
         return std::vector<bool>{ControlOf<headless::HButton>(g, "equipupgrade", "GoldBt").st.usable,
                                  ControlOf<headless::HStatic>(g, "equipupgrade", "GoldValue").st.usable,
@@ -100,7 +100,7 @@ TEST(Panel, UpgradeButtonsTakeOnlyTrueOrFalse) {
 TEST(Panel, TrapUpgradeStatRows) {
     testing::HeadlessGame g;
     g.host().host().entities().LoadProperty("scripts/property");
-    g.logic().window<ui::tabtrapframe>().m_curTrapName = "trap1";
+    g.logic().module<ui::tabtrapframe>().m_curTrapName = "trap1";
     PropertyItem* trap = g.host().host().property().GetPropertyTable("trap", "trap1");
     auto rows = [&] {
         std::vector<std::vector<std::string>> out;
@@ -108,13 +108,13 @@ TEST(Panel, TrapUpgradeStatRows) {
             out.push_back(static_cast<headless::HTextTable*>(t)->cells);
         return out;
     };
-    g.logic().uiglobal().UpdateTrap();
+    g.logic().module<ui::uiglobal>().UpdateTrap();
     auto low = rows();
     ASSERT_EQ(low.size(), 4u);
     EXPECT_EQ(low[0], (std::vector<std::string>{"trap_atk", FormatNumber(trap->GetTagData("trap_atk", 0)),
                                                 "[EquipUpArrow]", FormatNumber(trap->GetTagData("trap_atk", 1))}));
     trap->SetLevel(9);  // the top level: one value, no arrow
-    g.logic().uiglobal().UpdateTrap();
+    g.logic().module<ui::uiglobal>().UpdateTrap();
     auto top = rows();
     ASSERT_EQ(top.size(), 4u);  // cleared before it is filled again
     for (const auto& r : top) {
@@ -127,10 +127,10 @@ TEST(Panel, TrapUpgradeStatRows) {
 
 TEST(Panel, TrapOneTimeFreeIsARoutedCall) {
     testing::HeadlessGame g;
-    auto& drawer = g.logic().window<ui::traplist>();
-    g.logic().uiglobal().SetTrapOneTimeFree(true);
+    auto& drawer = g.logic().module<ui::traplist>();
+    g.logic().module<ui::uiglobal>().SetTrapOneTimeFree(true);
     EXPECT_TRUE(drawer.m_bFreeUse);
-    g.logic().uiglobal().SetTrapOneTimeFree(false);
+    g.logic().module<ui::uiglobal>().SetTrapOneTimeFree(false);
     EXPECT_FALSE(drawer.m_bFreeUse);
     EXPECT_EQ(Routes(g), (std::vector<std::string>{"traplist.EnableFreeUse(lp,wp,1)", "traplist.EnableFreeUse(lp,wp,0)"}));
 }

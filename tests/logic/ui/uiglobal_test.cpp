@@ -103,7 +103,7 @@ TEST(FreeDiamondBar, FullBarSoundsOncePerBarAndTakingAddsOneDiamond) {
         EXPECT_EQ(g.sounds(uisound.event_addDiamond), static_cast<size_t>(bar));
     }
     // The host reads the fill that the wave manager keeps in the player's table.
-    g.logic().actorCallback().PlayerCallback()->m_crystalRate = 0.75;
+    g.logic().module<scripts::actor_callback>().PlayerCallback()->m_crystalRate = 0.75;
     EXPECT_EQ(g.logic().CallFunction("GetCrystalPointRate", {}), Value(0.75));
 }
 

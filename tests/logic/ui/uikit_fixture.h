@@ -16,7 +16,7 @@ struct UiKit : HeadlessGame {
         kit().ResetUI();
     }
     headless::WindowSystem& ws() { return host().windows(); }
-    ui::uiglobal& kit() { return logic().uiglobal(); }
+    ui::uiglobal& kit() { return logic().module<ui::uiglobal>(); }
     scripts::global& gl() { return logic().global(); }
     bool shown(const char* window) { return ws().isVisible(window); }
     headless::ControlState& control(const char* window, const char* name) {

@@ -1,0 +1,107 @@
+// The module list: every module of the game, made once in load order (each loads
+// what it needs before itself) and destroyed in reverse. Nothing includes this file;
+// a new module adds its line here and touches no shared header.
+#include <memory>
+
+#include "logic/GameEntry.h"
+#include "logic/SaveData.h"
+#include "logic/core/game.h"
+#include "logic/core/level_table.h"
+#include "logic/scripts/actor_callback.h"
+#include "logic/scripts/base.h"
+#include "logic/scripts/create_trap.h"
+#include "logic/scripts/dataglobal.h"
+#include "logic/scripts/defencetower.h"
+#include "logic/scripts/exl_pet_ability.h"
+#include "logic/scripts/gamedatamgr.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/library.h"
+#include "logic/scripts/moneycontrol.h"
+#include "logic/scripts/pet_ability.h"
+#include "logic/scripts/pet_egg.h"
+#include "logic/scripts/playerexp.h"
+#include "logic/scripts/portal_arena.h"
+#include "logic/scripts/property.h"
+#include "logic/scripts/property_pet.h"
+#include "logic/scripts/property_wand.h"
+#include "logic/scripts/talentmgr.h"
+#include "logic/scripts/traps.h"
+#include "logic/ui/abilityindex.h"
+#include "logic/ui/achieve.h"
+#include "logic/ui/blackshield.h"
+#include "logic/ui/channel.h"
+#include "logic/ui/chest.h"
+#include "logic/ui/crystaladd.h"
+#include "logic/ui/fight.h"
+#include "logic/ui/figure.h"
+#include "logic/ui/helpfrm.h"
+#include "logic/ui/illustration.h"
+#include "logic/ui/itemlist.h"
+#include "logic/ui/itemtips.h"
+#include "logic/ui/leveltip.h"
+#include "logic/ui/loading.h"
+#include "logic/ui/logofrm.h"
+#include "logic/ui/losemenu.h"
+#include "logic/ui/map.h"
+#include "logic/ui/market.h"
+#include "logic/ui/nogoldtip.h"
+#include "logic/ui/nomoneytip.h"
+#include "logic/ui/openeggani.h"
+#include "logic/ui/pause.h"
+#include "logic/ui/petgrade.h"
+#include "logic/ui/playerteach_ui.h"
+#include "logic/ui/popwnd.h"
+#include "logic/ui/prompt.h"
+#include "logic/ui/revive.h"
+#include "logic/ui/selectsence.h"
+#include "logic/ui/tabpetframe.h"
+#include "logic/ui/tabtrapframe.h"
+#include "logic/ui/talkdialog.h"
+#include "logic/ui/timecount.h"
+#include "logic/ui/tolviclogo.h"
+#include "logic/ui/traplist.h"
+#include "logic/ui/uientry.h"
+#include "logic/ui/uiglobal.h"
+#include "logic/ui/warming.h"
+#include "logic/ui/warmingary.h"
+#include "logic/ui/whiteshield.h"
+
+namespace ck {
+
+namespace {
+template <class... T>
+void Make(Game& game) {
+    (game.adoptModule(std::make_unique<T>(game)), ...);
+}
+}  // namespace
+
+void Game::createModules() {
+    using namespace scripts;
+    using namespace ui;
+    Make<playerexp, scripts::global>(*this);
+    global_ = &module<scripts::global>();
+    // scripts/library loads actor_callback right after base.
+    Make<base, actor_callback, create_trap, dataglobal, portal_arena>(*this);
+    Make<uientry, channel, talentmgr, gamedatamgr, GameEntry, library, MoneyControl, uiglobal>(*this);
+    // The catalogue: its records load before the table that gathers them; the pet
+    // records draw on the pools of exl_pet_ability.
+    Make<abilityindex, pet_ability, exl_pet_ability, traps, property_pet, pet_egg, property_wand, property>(*this);
+    Make<petgrade>(*this);  // with the pet callbacks the catalogue loads
+    Make<defencetower>(*this);
+
+    // Window modules, made with the layout and named like their windows.
+    // The kit's overlays and notices.
+    Make<blackshield, whiteshield, prompt, talkdialog, warming, warmingary, itemtips, illustration, popwnd>(*this);
+    // HUD, game flow and shop windows the kit reaches.
+    Make<playerteach_ui, fight, itemlist, losemenu, market, chest, nomoneytip, nogoldtip, tabpetframe, openeggani>(*this);
+    Make<pause, leveltip, traplist, tabtrapframe, revive>(*this);
+    // Start-up and front end.
+    Make<tolviclogo, logofrm, selectsence>(*this);
+    Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
+
+    Make<SaveData>(*this);
+    // Last: the level table of a visit leans on every module above.
+    Make<LevelTables>(*this);
+}
+
+}  // namespace ck
