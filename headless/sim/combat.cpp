@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "headless/sim/records.h"
+#include "headless/sim/towers.h"
 #include "headless/sim/world.h"
 
 namespace ck::headless {
@@ -27,11 +28,6 @@ double BlowBuff(const std::string& id) {
     return -1;
 }
 }  // namespace
-
-double HDefenseTower::GetAttackRange() {
-    const TowerRecord* r = FindTowerRecord(st.attribute);
-    return r ? r->range : 15;
-}
 
 bool World::Damage(Entity* target, double amount, Entity* attacker, Hit hit) {
     EntityCore* c = core(target, "Damage");
@@ -141,8 +137,8 @@ void World::towersFight(double) {
         if (c->type != Kind::Tower || !c->st.inGroup(group::kTower)) continue;
         auto* t = static_cast<HDefenseTower*>(c->self);
         if (!t->active || c->st.attackWait > 0) continue;
-        const TowerRecord* r = FindTowerRecord(c->st.attribute);
-        if (!r) continue;
+        const TowerRecord* r = &t->record;
+        if (r->range <= 0) continue;
         EntityCore* target = nearestEnemy(c->st.pos, r->range);
         if (!target) continue;
         c->st.attackWait = t->interval > 0 ? t->interval : 1;

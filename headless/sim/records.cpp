@@ -1,7 +1,6 @@
 #include "headless/sim/records.h"
 
 #include <algorithm>
-#include <array>
 
 namespace ck::headless {
 
@@ -27,22 +26,6 @@ FightValues EnemyClassFight(EnemyClass cls) {
 
 // The player's bare-handed values; staffs are the logic's.
 FightValues PlayerFight() { return {7, 40, 12, 0.6, 0}; }
-
-const TowerRecord* FindTowerRecord(std::string_view id) {
-    struct Row {
-        std::string_view id;
-        TowerRecord r;
-    };
-    // Each level hits harder and reaches farther; fire hits hardest, ice reaches farthest.
-    static constexpr std::array<Row, 9> rows{{
-        {"dt_fire", {45, 15}},    {"dt_fire_lv2", {80, 17}},    {"dt_fire_lv3", {160, 19}},
-        {"dt_ice", {30, 17}},     {"dt_ice_lv2", {55, 19}},     {"dt_ice_lv3", {90, 21}},
-        {"dt_thunder", {40, 16}}, {"dt_thunder_lv2", {85, 18}}, {"dt_thunder_lv3", {140, 20}},
-    }};
-    for (const auto& r : rows)
-        if (r.id == id) return &r.r;
-    return nullptr;
-}
 
 namespace {
 int level(double difficulty) { return std::clamp(static_cast<int>(difficulty), 0, 2); }

@@ -1,7 +1,7 @@
 // The host's fighting values of every kind but the enemies' own records
 // (headless/sim/attributes.cpp): what an enemy of a class fights with until its
-// record says otherwise, the player, the crystal, the towers by element and level,
-// and the difficulty factors. Invented numbers, chosen so that a defending player
+// record says otherwise, the player, and the difficulty factors (the towers' records are in
+// headless/sim/towers.cpp). Invented numbers, chosen so that a defending player
 // wins a level and an idle one loses it.
 #pragma once
 
@@ -21,12 +21,6 @@ struct FightValues {
 
 FightValues EnemyClassFight(EnemyClass cls);
 FightValues PlayerFight();
-
-struct TowerRecord {
-    double damage = 0, range = 0;
-};
-// By attribute id ("dt_fire", "dt_ice_lv2", ...); nullptr when the id has none.
-const TowerRecord* FindTowerRecord(std::string_view id);
 
 // Blows dealt by enemies grow with the difficulty, the player's with the enemies' health.
 double EnemyDamageFactor(double difficulty);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "headless/sim/records.h"
+#include "headless/sim/towers.h"
 #include "headless/sim/world.h"
 
 namespace ck::headless {

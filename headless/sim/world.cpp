@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "headless/sim/records.h"
+#include "headless/sim/towers.h"
 
 namespace ck::headless {
 
