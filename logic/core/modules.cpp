@@ -11,6 +11,7 @@
 #include "logic/scripts/base.h"
 #include "logic/scripts/create_trap.h"
 #include "logic/scripts/dataglobal.h"
+#include "logic/scripts/defencetower.h"
 #include "logic/scripts/exl_pet_ability.h"
 #include "logic/scripts/gamedatamgr.h"
 #include "logic/scripts/global.h"
@@ -86,6 +87,7 @@ void Game::createModules() {
     // records draw on the pools of exl_pet_ability.
     Make<abilityindex, pet_ability, exl_pet_ability, traps, property_pet, pet_egg, property_wand, property>(*this);
     Make<petgrade>(*this);  // with the pet callbacks the catalogue loads
+    Make<defencetower>(*this);
 
     // Window modules, made with the layout and named like their windows.
     // The kit's overlays and notices.
