@@ -66,11 +66,10 @@ void pet::OnSummon(PetActor* actor) {
     if (!present(actor, "OnSummon")) return;
     actor->SetMaxGrade(m_maxGrade);
     auto& player = *game().module<actor_callback>().PlayerCallback();
-    if (!player.m_actor) {
-        Print("pet OnSummon: the player's table has no player yet");
-    } else if (std::string name = player.m_actor->GetCurPetName(); !name.empty()) {
-        player.m_curpet = host().pets().GetPetTable(name);
-    }
+    // Before the first level start has set up the player's table (a summon from the
+    // market's pet page), the player is still the entity manager's one player.
+    Player& owner = player.m_actor ? *player.m_actor : host().entities().GetPlayer();
+    if (std::string name = owner.GetCurPetName(); !name.empty()) player.m_curpet = host().pets().GetPetTable(name);
     if (m_summon_effect.complete()) actor->BindEffect(m_summon_effect.file, m_summon_effect.bone, 0);
     for (const auto& e : m_effectList)
         if (e.complete()) actor->BindEffect(e.file, e.bone, -1);
