@@ -12,6 +12,7 @@
 #include "logic/scripts/base.h"
 #include "logic/scripts/create_trap.h"
 #include "logic/scripts/dataglobal.h"
+#include "logic/scripts/defencetower.h"
 #include "logic/scripts/exl_pet_ability.h"
 #include "logic/scripts/gamedatamgr.h"
 #include "logic/scripts/global.h"
@@ -89,6 +90,7 @@ void Game::createModules() {
     // records draw on the pools of exl_pet_ability.
     Make<abilityindex, pet_ability, exl_pet_ability, traps, property_pet, pet_egg, property_wand, property>(*this);
     Make<petgrade, pet_callback>(*this);  // the pet callbacks load with the catalogue
+    Make<defencetower>(*this);
     // Loaded by the host (progress queries) and by the defeat screen (advice).
     Make<ach, losehelp>(*this);
 
