@@ -15,13 +15,6 @@ namespace ck::scripts {
 
 namespace {
 
-// A table entry of the level lv (1 to 3); lv is always a built level where this is used.
-template <class Arr>
-auto AtLevel(const Arr& a, double lv) {
-    int i = static_cast<int>(std::clamp(lv, 1.0, 3.0)) - 1;
-    return a[static_cast<size_t>(i)];
-}
-
 // The unlock level of an element (0 locked, else the highest level that may be built).
 double UnlockOf(const global& g, const DtElement& el) {
     if (el.name == "fire") return g.g_dt_fire_level;
@@ -129,7 +122,7 @@ void DefTowerMgr::updateLevel(DefTower& tower) {
         const double U = UnlockOf(g, el);
         std::string_view look;
         if (L <= 0) look = U == 0 ? el.lockIcon : el.plainIcon;
-        else look = (L > U || U == 0) ? el.lockIcon : AtLevel(*el.icon, L);
+        else look = (L > U || U == 0) ? el.lockIcon : DtAt(*el.icon, L);
         elementButton(el)->LoadEffect(look);
     }
     if (L <= 0) return;
@@ -137,7 +130,7 @@ void DefTowerMgr::updateLevel(DefTower& tower) {
     std::string_view look;
     if (L >= 3) look = (*own.iconUp)[2];
     else if (L >= UnlockOf(g, own)) look = own.lockIcon;
-    else look = AtLevel(*own.iconUp, L);
+    else look = DtAt(*own.iconUp, L);
     elementButton(own)->LoadEffect(look);
 }
 
@@ -207,9 +200,9 @@ void DefTower::SetCurLv(std::string_view elementName, double lv) {
     if (!m_actor) return;
     takeElement(*el);
     m_curLv = lv;
-    m_actor->SetActiveEffect(AtLevel(*el->active, lv));
-    m_actor->SetAttributeId(AtLevel(*el->attribute, lv));
-    m_actor->SetAttackInterval(AtLevel(*el->atkInterval, lv));
+    m_actor->SetActiveEffect(DtAt(*el->active, lv));
+    m_actor->SetAttributeId(DtAt(*el->attribute, lv));
+    m_actor->SetAttackInterval(DtAt(*el->atkInterval, lv));
     m_actor->ActiveTower();
     m_bOpenTower = true;
 }
@@ -262,7 +255,7 @@ void DefTower::order(const DtElement& X) {
             bounce(X);
             // Fire's notice is green and silent, the others red with the error sound.
             ui.ShowWarmingWnd(X.name == "fire" ? 1 : 0, "wn_levelmax");
-        } else if (G < AtLevel(*X.price, L + 1) && !F) {
+        } else if (G < DtAt(*X.price, L + 1) && !F) {
             bounce(X);
             ui.ShowWarmingWnd(0, "wn_nomoney");
         } else {
@@ -271,7 +264,7 @@ void DefTower::order(const DtElement& X) {
         }
         return;
     }
-    if (G < AtLevel(*X.price, L) && !F) {
+    if (G < DtAt(*X.price, L) && !F) {
         bounce(X);
         ui.ShowWarmingWnd(0, "wn_nomoney");
         return;
@@ -344,7 +337,7 @@ void DefTower::charge() {
     dtm.g_dtMsg = "dt_charging";
     if (!m_bChargePaid) {
         m_bChargePaid = true;
-        const double p = AtLevel(*element().price, m_curLv);
+        const double p = DtAt(*element().price, m_curLv);
         if (m_bOneTimeFree) g.SetOneTimeFree(true);
         m_bOneTimeFree = false;
         game_->module<ui::uiglobal>().UpDataMoney(-p, 0);
@@ -390,8 +383,8 @@ void DefTower::activate() {
     m_actor->ActiveTower();
     m_bOpenTower = true;
     m_tdMgr->playActiveSound(m_element);
-    m_actor->SetAttributeId(AtLevel(*m_attribute, m_curLv));
-    m_actor->SetAttackInterval(AtLevel(*m_atkInterval, m_curLv));
+    m_actor->SetAttributeId(DtAt(*m_attribute, m_curLv));
+    m_actor->SetAttackInterval(DtAt(*m_atkInterval, m_curLv));
     mainButtonBack();
     game_->global().g_curDtActivedSum += 1;
 }
@@ -404,9 +397,9 @@ void DefTower::levelUp() {
     }
     m_lvUpTimer += dt();
     if (!(m_lvUpTimer > 1)) return;
-    if (m_dt_effect) m_actor->SetActiveEffect(AtLevel(*m_dt_effect, m_curLv));
-    m_actor->SetAttributeId(AtLevel(*m_attribute, m_curLv));
-    m_actor->SetAttackInterval(AtLevel(*m_atkInterval, m_curLv));
+    if (m_dt_effect) m_actor->SetActiveEffect(DtAt(*m_dt_effect, m_curLv));
+    m_actor->SetAttributeId(DtAt(*m_attribute, m_curLv));
+    m_actor->SetAttackInterval(DtAt(*m_atkInterval, m_curLv));
     m_bLevelUpEffect = false;
     m_lvUpTimer = 0;
     mainButtonBack();
@@ -419,31 +412,30 @@ defencetower::defencetower(Game& game) : Module(game), prototype_(std::make_uniq
 
 defencetower::~defencetower() { prototype_.reset(); }
 
-std::unique_ptr<DefTower> defencetower::AddDefTower(const Vector3& pos, DefTowerMgr& mgr) {
-    auto t = std::make_unique<DefTower>(game());
-    t->m_tdMgr = &mgr;
-    t->m_position = pos.Add({0, 2.13, 0});
-    EntityManager& em = host().entities();
-    DefenseTower& actor = host().classes().NewDefenseTower();
-    t->m_actor = &actor;
-    em.AddEntityRef(&actor, group::kTower);
-    actor.SetPos(t->m_position);
+DefenseTower& AddSiteActor(Host& host, const Vector3& position) {
+    DefenseTower& actor = host.classes().NewDefenseTower();
+    host.entities().AddEntityRef(&actor, group::kTower);
+    actor.SetPos(position);
     actor.SetEffect(res_un, res_f_tran, res_f[0]);
     actor.SetAttackInterval(1);
     actor.SetAttributeId("dt_fire");
     actor.DeactiveTower();
     actor.SetAttackInterval(2);
-    t->m_entMgr = &em;
-    t->m_player = &em.GetPlayer();
+    return actor;
+}
+
+std::unique_ptr<DefTower> defencetower::AddDefTower(const Vector3& pos, DefTowerMgr& mgr) {
+    auto t = std::make_unique<DefTower>(game());
+    t->m_tdMgr = &mgr;
+    t->m_position = pos.Add({0, 2.13, 0});
+    t->m_actor = &AddSiteActor(host(), t->m_position);
+    t->m_entMgr = &host().entities();
+    t->m_player = &t->m_entMgr->GetPlayer();
     return t;
 }
 
 DefTower* defencetower::served(std::string_view fn, const Value& mgr) {
-    // Identity first: only a live manager's address is ever cast.
-    LogicTable* owner = mgr.asLogicTable();
-    const DefTowerMgr* known = nullptr;
-    for (const DefTowerMgr* m : live_)
-        if (static_cast<const LogicTable*>(m) == owner) known = m;
+    const DefTowerMgr* known = FindLiveOwner(live_, mgr);
     if (!known) {
         Print(std::string(fn) + ": the touched button belongs to no tower manager of this level");
         return nullptr;
@@ -566,14 +558,7 @@ void defencetower::SetDtMsg(const Value& s) {
 }
 
 const MethodTable& defencetower::Methods() {
-    static const MethodTable t{
-        {std::string(touch::OnMainClicked.name), &defencetower::OnMainClicked, Reach::Function},
-        {std::string(touch::OnIceClicked.name), &defencetower::OnIceClicked, Reach::Function},
-        {std::string(touch::OnThunderClicked.name), &defencetower::OnThunderClicked, Reach::Function},
-        {std::string(touch::OnFireClicked.name), &defencetower::OnFireClicked, Reach::Function},
-        {std::string(touch::OnChargeClicked.name), &defencetower::OnChargeClicked, Reach::Function},
-        {std::string(touch::OnOffClicked.name), &defencetower::OnOffClicked, Reach::Function},
-    };
+    static const MethodTable t = TowerTouchMethods<defencetower>();
     return t;
 }
 

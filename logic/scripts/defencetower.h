@@ -15,10 +15,12 @@
 
 #include "host/vector3.h"
 #include "logic/core/module.h"
+#include "logic/core/routes.h"
 
 namespace ck {
 class DefenseTower;
 class EntityManager;
+class Host;
 class InteractiveEntity;
 class Player;
 }  // namespace ck
@@ -127,6 +129,39 @@ inline constexpr std::array<DtElement, 3> kDtElements{{
 }};
 // nullptr for any other name.
 const DtElement* FindDtElement(std::string_view name);
+
+// The entry of a level table for level lv (1 to 3).
+template <class Arr>
+auto DtAt(const Arr& a, double lv) {
+    const double i = lv < 1 ? 1 : lv > 3 ? 3 : lv;
+    return a[static_cast<size_t>(i) - 1];
+}
+
+// A site's host tower: registered with the towers, placed, unbuilt, switched off.
+DefenseTower& AddSiteActor(Host& host, const Vector3& position);
+
+// The live owner a touch names, found by its address before anything is cast;
+// nullptr when the value names none of them.
+template <class T>
+T* FindLiveOwner(const std::set<const T*>& live, const Value& owner) {
+    const LogicTable* o = owner.asLogicTable();
+    for (const T* t : live)
+        if (static_cast<const LogicTable*>(t) == o) return const_cast<T*>(t);
+    return nullptr;
+}
+
+// The six touch functions of a tower module, each its method of the same name.
+template <class T>
+MethodTable TowerTouchMethods() {
+    return {
+        {std::string(touch::OnMainClicked.name), &T::OnMainClicked, Reach::Function},
+        {std::string(touch::OnIceClicked.name), &T::OnIceClicked, Reach::Function},
+        {std::string(touch::OnThunderClicked.name), &T::OnThunderClicked, Reach::Function},
+        {std::string(touch::OnFireClicked.name), &T::OnFireClicked, Reach::Function},
+        {std::string(touch::OnChargeClicked.name), &T::OnChargeClicked, Reach::Function},
+        {std::string(touch::OnOffClicked.name), &T::OnOffClicked, Reach::Function},
+    };
+}
 
 class DefTower;
 class defencetower;
