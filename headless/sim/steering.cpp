@@ -244,7 +244,6 @@ void World::steer(double dt) {
         if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && !c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
     for (EntityCore* c : groups_[group::kEnemy])
         if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
-    if (HPetActor* pet = player_->petActor) pet->st.pos = player_->st.pos;
 }
 
 }  // namespace ck::headless

@@ -228,6 +228,7 @@ void World::tickActors() {
         Value a[] = {ref(c->self)};
         core_.logic->CallHandler(*keep, h, a);
     }
+    pets_.tick();
     if (combo_ > 0) {
         comboIdle_ += core_.elapsed;
         if (comboIdle_ >= kComboWindow) EndCombo();
@@ -265,15 +266,13 @@ void World::sceneLoaded(std::string_view file) {
     // is released; their shells stay, so no handle the logic keeps reaches freed memory.
     // The pet goes with the scene without a dismissal: the logic keeps its summoned
     // pet's name and calls it out again in the next level.
+    pets_.sceneLoaded();
     for (auto& e : all_)
         if (e.get() != player_) retire(*e);
     for (EntityCore* c : retired_) c->reclaim();
     retired_.clear();
     compact();
     for (auto& g : groups_) g.clear();
-    if (player_->petActor) core_.journal.add("pet", "leaves with the scene ", player_->pet);
-    player_->petActor = nullptr;
-    player_->pet.clear();
     player_->attackOrder = nullptr;
     player_->st.hasGoal = false;
     player_->st.inside.reset();
@@ -362,7 +361,8 @@ void HPlayer::AddExp(double e) {
     }
 }
 
-void HPlayer::SummonPet(std::string_view key) { world_.summonPet(key); }
-void HPlayer::DismissPet() { world_.dismissPet(); }
+std::string HPlayer::GetCurPetName() { return world_.pets().key(); }
+void HPlayer::SummonPet(std::string_view key) { world_.pets().summon(key); }
+void HPlayer::DismissPet() { world_.pets().dismiss(); }
 
 }  // namespace ck::headless

@@ -19,6 +19,7 @@
 #include "headless/sim/entities.h"
 #include "headless/sim/scene_data.h"
 #include "headless/sim/scene_objects.h"
+#include "headless/sim/pets.h"
 
 namespace ck::headless {
 
@@ -88,9 +89,6 @@ public:
     // Seconds a killed enemy lies before its loot drops and it leaves the enemy group.
     static constexpr double kDyingTime = 1;
 
-    // The pet's callback table comes from its record's CallBack; until the catalogue
-    // serves it this hook gives none, and the pet answers no events.
-    std::function<std::shared_ptr<LogicTable>(std::string_view petKey)> petCallback;
     std::function<void(std::string_view)> onLoadProperty;  // the catalogue hand-over
 
     // Walk orders (game input): the player walks to a point, or to an enemy and fights it.
@@ -121,9 +119,22 @@ public:
     Value saveState() const override;
     void loadState(const Value& state) override;
 
-    // Pets (the player's SummonPet and DismissPet)
-    void summonPet(std::string_view key);
-    void dismissPet();
+    // The summoned pet.
+    Pets& pets() { return pets_; }
+
+    // An entity of the host's own making, with the next id; it lives as long as the host.
+    template <class T, class... A>
+    T& make(A&&... args) {
+        auto e = std::make_unique<T>(core_, nextId_++, std::forward<A>(args)...);
+        T& r = *e;
+        all_.push_back(std::move(e));
+        return r;
+    }
+    // A host-placed entity (the pet) joins the frame walk.
+    void place(EntityCore& c) {
+        c.st.hostPlaced = true;
+        live_.push_back(&c);
+    }
 
     // Scene (scene.cpp)
     const Sphere* sphere(std::string_view name, const char* call);
@@ -136,13 +147,6 @@ public:
     void kill(EntityCore& c);
 
 private:
-    template <class T, class... A>
-    T& make(A&&... args) {
-        auto e = std::make_unique<T>(core_, nextId_++, std::forward<A>(args)...);
-        T& r = *e;
-        all_.push_back(std::move(e));
-        return r;
-    }
     void compact();
     EntityCore* nearestEnemy(const Vector3& from, double range, bool living = true);
     // steering.cpp
@@ -187,6 +191,7 @@ private:
     };
     std::vector<Report> reports_;
     std::vector<EntityCore*> actors_;
+    Pets pets_{*this, core_};
 };
 
 }  // namespace ck::headless
