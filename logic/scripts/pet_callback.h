@@ -39,6 +39,7 @@ struct PetWeightSound {
 struct PetExtraEvent {
     std::string_view event, handler, sound;
 };
+enum PetExtraKind : size_t { kGongjijiao, kFangendou, kFatiaoma, kQingwajiao };
 inline constexpr PetExtraEvent kPetExtraEvents[] = {
     {"msg_gongjijiao", "Ongongjijiao", "audio/gongjijiao.ogg"},
     {"msg_fangendou", "Onfangendou", "audio/fangendou.ogg"},

@@ -24,6 +24,7 @@ struct PetKind {
     Steering steering = kPrototypeSteering;
     const PetExtraEvent* extra = nullptr;
     const char* step1 = "";
+    bool feedingLesson = false;  // the holy pet's aura hook
 };
 
 const PetEffect kHolyBound{"scene/effects/pet/althea.fxp", "chant"};
@@ -33,11 +34,7 @@ const PetShareSound kHolyFire{1, "audio/after_pet_cure_attack1.ogg"};
 const PetShareSound kNoIdle{};
 constexpr Steering kHeavy{1, 0.5, 10, 8, 2.5}, kLoose{1, 5, 1, 1, 2.5}, kLeaping{1, 100, 20, 1, 0},
     kDashing{1, 1000, 100, 20, 0};
-const PetExtraEvent* Extra(std::string_view handler) {
-    for (const auto& e : kPetExtraEvents)
-        if (e.handler == handler) return &e;
-    return nullptr;
-}
+const PetExtraEvent* Extra(PetExtraKind kind) { return &kPetExtraEvents[kind]; }
 
 // A kind of the holy set: its effects and fire sound, no idle sound.
 PetKind Holy(const char* name, double bonusMin, double bonusMax, Steering s = kPrototypeSteering,
@@ -74,7 +71,8 @@ pet_callback::pet_callback(Game& game) : Module(game) {
          {1, "audio/after_pet_lightning_attack2.ogg"},
          1.1,
          1.6},
-        {"pet_holy_1", {kHolyBound}, kHolySummon, kHolyChant, {0, "audio/jingling.ogg"}, kHolyFire, 2, 8},
+        {"pet_holy_1", {kHolyBound}, kHolySummon, kHolyChant, {0, "audio/jingling.ogg"}, kHolyFire, 2, 8,
+         kPrototypeSteering, nullptr, "", true},
         {"pet_monkey",
          {{"scene/effects/pet/pet_monkey_light.fxp", "light1"}, {"scene/effects/pet/pet_monkey_light.fxp", "light2"}},
          kHolySummon,
@@ -84,14 +82,14 @@ pet_callback::pet_callback(Game& game) : Module(game) {
          0.03,
          0.12,
          kPrototypeSteering,
-         Extra("Onfangendou")},
+         Extra(kFangendou)},
         Holy("pet_snake", 0.03, 0.12),
-        Holy("pet_chicken", -0.05, -0.15, kPrototypeSteering, Extra("Ongongjijiao")),
+        Holy("pet_chicken", -0.05, -0.15, kPrototypeSteering, Extra(kGongjijiao)),
         Holy("pet_turtle", 0.03, 0.12, kHeavy),
         Holy("pet_baishu", 0.03, 0.12),
-        Holy("pet_horse", 0.03, 0.12, kLoose, Extra("Onfatiaoma")),
+        Holy("pet_horse", 0.03, 0.12, kLoose, Extra(kFatiaoma)),
         Holy("pet_train", 0.03, 0.12, kLoose),
-        Holy("pet_frog", 0.03, 0.12, kLeaping, Extra("Onqingwajiao")),
+        Holy("pet_frog", 0.03, 0.12, kLeaping, Extra(kQingwajiao)),
         Holy("pet_squirrel", 0.03, 0.12),
         Holy("pet_straw", 0.03, 0.12, kDashing, nullptr, "audio/daocaopaobu.ogg"),
         Holy("pet_penguin", 0.03, 0.12),
@@ -100,8 +98,7 @@ pet_callback::pet_callback(Game& game) : Module(game) {
     for (const PetKind& k : kinds) {
         std::string name = k.name;
         // Deep copies: each kind has its own lists and its own Triggers.
-        std::shared_ptr<pet> t =
-            name == "pet_holy_1" ? std::make_shared<pet_holy>(proto) : std::make_shared<pet>(proto);
+        std::shared_ptr<pet> t = k.feedingLesson ? std::make_shared<pet_holy>(proto) : std::make_shared<pet>(proto);
         for (size_t i = 0; i < k.bound.size() && i < t->m_effectList.size(); ++i) t->m_effectList[i] = k.bound[i];
         t->m_summon_effect = k.summon;
         t->m_chantEffect = k.chant;
