@@ -765,7 +765,7 @@ EnemyMade library::makeTank(const Table& entry, const Vector3& pos) {
 }
 
 EnemyMade library::makeEvilTank(const Table& entry, const Vector3& pos) {
-    const std::string& kind = entry.get(1).asString();
+    const std::string kind = entry.get(1).asString();
     const EvilWagonPacks& packs = game().module<actor_callback>().evilWagonPacks();
     struct Tank {
         const char* name;
