@@ -283,27 +283,6 @@ public:
     std::string effect;
 };
 
-class HDefenseTower : public HEntity<DefenseTower> {
-public:
-    using HEntity::HEntity;
-    void SetEffect(std::string_view u, std::string_view t, std::string_view a) override {
-        if (!live("SetEffect")) return;
-        unbuilt = u;
-        transition = t;
-        activeLook = a;
-    }
-    void SetActiveEffect(std::string_view p) override { set("SetActiveEffect", activeLook, std::string(p)); }
-    void SetAttackInterval(double s) override { set("SetAttackInterval", interval, s); }
-    void SetAttributeId(std::string_view id) override { set("SetAttributeId", st.attribute, std::string(id)); }
-    void ActiveTower() override { set("ActiveTower", active, true); }
-    void DeactiveTower() override { set("DeactiveTower", active, false); }
-    bool IsActive() override { return active; }
-    double GetAttackRange() override { return range; }
-    std::string unbuilt, transition, activeLook;
-    double interval = 1, range = 15;
-    bool active = false;
-};
-
 class HTrap : public HEntity<Trap> {
 public:
     HTrap(HostCore& core, double id, TrapLevelRecord r) : HEntity(core, id, "Trap"), record(std::move(r)) {}
@@ -332,7 +311,12 @@ public:
         shown = true;
         fade = t;
     }
-    void FadeOut(double t) override { set("FadeOut", fade, -t); }
+    // A fade out ends out of sight.
+    void FadeOut(double t) override {
+        if (!live("FadeOut")) return;
+        shown = false;
+        fade = -t;
+    }
     void SetScale(double s) override { set("SetScale", scale, s); }
     std::string func, effect;
     Value owner;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "headless/sim/towers.h"
+
 namespace ck::headless {
 
 namespace {

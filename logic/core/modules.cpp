@@ -12,6 +12,7 @@
 #include "logic/scripts/base.h"
 #include "logic/scripts/create_trap.h"
 #include "logic/scripts/dataglobal.h"
+#include "logic/scripts/defencetower.h"
 #include "logic/scripts/enemy_table.h"
 #include "logic/scripts/enemyselector.h"
 #include "logic/scripts/exl_pet_ability.h"
@@ -91,6 +92,7 @@ void Game::createModules() {
     // records draw on the pools of exl_pet_ability.
     Make<abilityindex, pet_ability, exl_pet_ability, traps, property_pet, pet_egg, property_wand, property>(*this);
     Make<petgrade>(*this);  // with the pet callbacks the catalogue loads
+    Make<defencetower>(*this);
 
     // Window modules, made with the layout and named like their windows.
     // The kit's overlays and notices.

@@ -52,13 +52,21 @@ struct TouchFunction {
 };
 
 // Touch functions the logic defines (they come with the modules that define them).
-#define CK_TOUCH_FUNCTIONS(X)
+#define CK_TOUCH_FUNCTIONS(X) \
+    X(OnMainClicked)          \
+    X(OnIceClicked)           \
+    X(OnThunderClicked)       \
+    X(OnFireClicked)          \
+    X(OnChargeClicked)        \
+    X(OnOffClicked)
 // Touch names the game hands out but never defines: the tower pointers of the tower
-// tutorial and the start menu's challenge crystal, neither ever made touchable. A touch
-// on one writes the unknown-function line and changes nothing; the check passes them.
+// tutorial, the start menu's challenge crystal and the towers' range circle, none ever
+// made touchable. A touch on one writes the unknown-function line and changes nothing;
+// the check passes them.
 #define CK_UNDEFINED_TOUCH_FUNCTIONS(X) \
     X(OnPointerClicked)                 \
-    X(crystal_chclicked)
+    X(crystal_chclicked)                \
+    X(RangeCircle)
 
 namespace touch {
 #define CK_TOUCH(name) inline constexpr TouchFunction name{#name};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,16 @@ struct TouchFunction;
 
 namespace scripts {
 class LevelScriptTable;
+// One tier of a lifetime achievement line: the count it needs, its progress value and its id.
+struct AchievementTier {
+    double threshold;
+    double* progress;
+    int id;
+};
+// Sets every tier's progress and grants the first tier reached and not yet granted
+// (popup first, then the flag); at most one per call. Returns whether one was.
+bool RefreshAchievementTiers(Game& game, double total, std::initializer_list<AchievementTier> tiers);
+
 }
 
 // ---------------------------------------------------------------------------

@@ -19,15 +19,11 @@ constexpr double kWarningDistance = 20;
 
 UiMiniMap& SmallMap(Host& host) { return host.layout().GetFrame("map").Child<UiMiniMap>("smallmap"); }
 
-struct Tier {
-    double threshold;
-    double* progress;
-    int id;
-};
+}  // namespace
 
 // Each progress value becomes total / threshold, held at 1; at most one tier is granted
 // per call: the first one reached whose flag is not set. Returns whether one was.
-bool RefreshTiers(Game& game, double total, std::initializer_list<Tier> tiers) {
+bool RefreshAchievementTiers(Game& game, double total, std::initializer_list<AchievementTier> tiers) {
     for (const auto& t : tiers) *t.progress = std::min(total / t.threshold, 1.0);
     auto& g = game.global();
     for (const auto& t : tiers)
@@ -38,8 +34,6 @@ bool RefreshTiers(Game& game, double total, std::initializer_list<Tier> tiers) {
         }
     return false;
 }
-
-}  // namespace
 
 // ---- cb_crystal ----------------------------------------------------------------
 
@@ -180,7 +174,7 @@ void library::cb_RefreshComboData(double maxcombo) {
     g.AddScore(RP_COMBO * maxcombo);
     if (maxcombo < g.g_topCombo) return;
     g.g_topCombo = maxcombo;
-    bool granted = RefreshTiers(game(), g.g_topCombo,
+    bool granted = RefreshAchievementTiers(game(), g.g_topCombo,
                                 {{COMBO_LV1, &g.PROG_COMBO_LV1, ACHV_COMBO_LV1},
                                  {COMBO_LV2, &g.PROG_COMBO_LV2, ACHV_COMBO_LV2},
                                  {COMBO_LV3, &g.PROG_COMBO_LV3, ACHV_COMBO_LV3}});
@@ -189,7 +183,7 @@ void library::cb_RefreshComboData(double maxcombo) {
 
 void library::RefreshGoldData() {
     auto& g = game().global();
-    RefreshTiers(game(), g.g_goldTotal,
+    RefreshAchievementTiers(game(), g.g_goldTotal,
                  {{GOLD_LV1, &g.PROG_GOLD_LV1, ACHV_GOLD_LV1},
                   {GOLD_LV2, &g.PROG_GOLD_LV2, ACHV_GOLD_LV2},
                   {GOLD_LV3, &g.PROG_GOLD_LV3, ACHV_GOLD_LV3}});
@@ -197,7 +191,7 @@ void library::RefreshGoldData() {
 
 void library::RefreshCrystalData() {
     auto& g = game().global();
-    RefreshTiers(game(), g.g_diamondTotal,
+    RefreshAchievementTiers(game(), g.g_diamondTotal,
                  {{CRYSTAL_LV1, &g.PROG_CRYSTAL_LV1, ACHV_CRYSTAL_LV1},
                   {CRYSTAL_LV2, &g.PROG_CRYSTAL_LV2, ACHV_CRYSTAL_LV2},
                   {CRYSTAL_LV3, &g.PROG_CRYSTAL_LV3, ACHV_CRYSTAL_LV3}});
