@@ -2,7 +2,6 @@
 // grades and persist them themselves.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "host/value.h"

@@ -2,14 +2,12 @@
 // adapter converts the call's values to the method's typed parameters.
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <limits>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -39,7 +37,8 @@ struct FromValue<int> {
     static int get(const Value& v) {
         double d = v.asNumber();
         if (!(d == d)) return 0;
-        return static_cast<int>(std::clamp(d, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        return static_cast<int>(d < lo ? lo : d > hi ? hi : d);
     }
 };
 template <>
