@@ -68,9 +68,10 @@ public:
         return ref;
     }
 
-    // The logic's own generator, seeded from the clock, for the few choices that
-    // do not draw from the host's random source.
+    // The logic's own generator, for the few choices that do not draw from the host's
+    // random source. Its seed is the host's: one seed, one game.
     std::mt19937& ownRandom() { return ownRandom_; }
+    void seedOwnRandom();
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
@@ -277,6 +279,31 @@ TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
     EXPECT_TRUE(g.Visible("loading"));
     EXPECT_EQ(g.gl().g_curScene, 3);
     EXPECT_EQ(g.gl().g_curLevel, 2);
+}
+
+// The whole journal of a boot and a battle scene's load (whose loading screen draws a tip).
+std::vector<std::string> SceneLoadJournal(uint64_t seed) {
+    headless::HeadlessOptions o = testing::WithFrameTime(0.25);
+    o.seed = seed;
+    Booted g(o);
+    g.request(2, 1);
+    g.Frames(12);
+    std::vector<std::string> out;
+    for (const auto& l : g.journal().lines()) out.push_back(headless::Journal::format(l));
+    return out;
+}
+
+// The logic's own generator follows the host's seed, not the clock.
+TEST(Seed, OneSeedGivesOneGame) {
+    const auto first = SceneLoadJournal(7);
+    EXPECT_EQ(SceneLoadJournal(7), first);
+    // The tip shown is the seed's. A clock-seeded generator gives these runs, all within
+    // a second or two, one or two tips between them.
+    std::set<std::string> tips;
+    for (uint64_t seed = 1; seed <= 8; ++seed)
+        for (const auto& line : SceneLoadJournal(seed))
+            if (line.find("Tips_") != std::string::npos) tips.insert(line);
+    EXPECT_GE(tips.size(), 4u);
 }
 
 TEST(Scripts, EntityNamesAndLevelNumbers) {
