@@ -42,6 +42,8 @@ void HeadlessHost::stepLoad() {
     } else if (level_.loadStage == 2) {
         level_.loadStage = 0;
         ++level_.loads;
+        level_.loadedScene = level_.scene;
+        level_.loadedLevel = level_.level;
         std::string name = e->LoadOver(level_.scene, level_.level);
         core_.journal.add("scene", "loaded " + FormatNumber(level_.scene) + " " + FormatNumber(level_.level) +
                                        (name.empty() ? "" : " as " + name));
