@@ -20,13 +20,6 @@ Value ref(Entity* e) { return Value(static_cast<HostObject*>(e)); }
 // Seconds between the ticks of a lasting harm.
 constexpr double kBurnTick = 0.5;
 
-// The buff an enemy's blow puts on the player, by the element its id names; -1 none.
-double BlowBuff(const std::string& id) {
-    if (id.ends_with("_fire")) return 0;     // burning
-    if (id.ends_with("_ice")) return 2;      // frozen
-    if (id.ends_with("_poison")) return 4;   // poisoned
-    return -1;
-}
 }  // namespace
 
 bool World::Damage(Entity* target, double amount, Entity* attacker, Hit hit) {
@@ -107,13 +100,11 @@ void World::endDying(double dt) {
 
 void World::strike(EntityCore& attacker, EntityCore& target) {
     auto& st = attacker.st;
-    double factor = attacker.type == Kind::Enemy ? EnemyDamageFactor(core_.difficulty) : 1;
+    // An enemy's record gives its blows for the difficulty already.
     bool ranged = st.attackRange > 4;
-    Damage(target.self, st.damage * factor, attacker.self, ranged ? Hit::Projectile : Hit::Melee);
-    if (&target == player_ && attacker.type == Kind::Enemy) {
-        double buff = BlowBuff(st.attribute);
-        if (buff >= 0 && !player_->st.dead) Buff(player_, buff);
-    }
+    Damage(target.self, st.damage, attacker.self, ranged ? Hit::Projectile : Hit::Melee);
+    if (&target == player_ && attacker.type == Kind::Enemy && st.blowBuff >= 0 && !player_->st.dead)
+        Buff(player_, st.blowBuff);
 }
 
 void World::playerFights(double) {

@@ -31,11 +31,6 @@ namespace {
 int level(double difficulty) { return std::clamp(static_cast<int>(difficulty), 0, 2); }
 }  // namespace
 
-double EnemyDamageFactor(double difficulty) {
-    constexpr double f[] = {1, 1.5, 2};
-    return f[level(difficulty)];
-}
-
 // The enemies' health grows ×4 and ×8 (attributes.cpp): so do the player's and the towers' blows.
 double PlayerDamageFactor(double difficulty) {
     constexpr double f[] = {1, 4, 8};

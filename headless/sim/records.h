@@ -22,8 +22,7 @@ struct FightValues {
 FightValues EnemyClassFight(EnemyClass cls);
 FightValues PlayerFight();
 
-// Blows dealt by enemies grow with the difficulty, the player's with the enemies' health.
-double EnemyDamageFactor(double difficulty);
+// The player's and the towers' blows grow with the enemies' health.
 double PlayerDamageFactor(double difficulty);
 
 // Half the width of what an attacker strikes at: reach is measured to its edge.

@@ -30,9 +30,11 @@ HEnemy::HEnemy(HostCore& core, double id, EnemyClass c) : HEntity(core, id, Enem
     st.attackInterval = f.attackInterval;
     st.detectRange = f.detectRange;
     apply(ClassAttribute(c, core.difficulty));
+    st.stateBar = true;  // an enemy shows its HP bar until told otherwise
 }
 
 void HEnemy::SetTriggerLevel(double s) {
+    note("SetTriggerLevel", s);
     if (!live("SetTriggerLevel")) return;
     if (!(s >= 1 && s < 64) || s != std::floor(s)) {
         core_.journal.add("entity", "SetTriggerLevel ", s, " out of the stages 1 to 63 on ", tag());
@@ -46,6 +48,7 @@ bool HEnemy::IsTriggerLevel(double s) {
 }
 
 void HEnemy::SetRoadPoint(const Vector3& p) {
+    note("SetRoadPoint", p);
     if (!live("SetRoadPoint")) return;
     st.goal = p;
     st.hasGoal = true;
@@ -60,11 +63,13 @@ void HEnemy::DieOver() {
     world->retire(*this);
 }
 
-void HEnemy::AddShipment(Entity* p, std::string_view seat, bool) {
+void HEnemy::AddShipment(Entity* p, std::string_view seat, bool gun) {
     if (!live("AddShipment")) return;
     EntityCore* c = world->core(p, "AddShipment");
     if (!c) return;
+    note("AddShipment", std::string_view(c->st.kind + "#" + FormatNumber(c->st.id)), seat, gun);
     seats[std::string(seat)] = p;
+    seatGun[std::string(seat)] = gun;
     c->st.pos = st.pos;
     c->st.carrier = this;
 }
@@ -72,14 +77,16 @@ void HEnemy::AddShipment(Entity* p, std::string_view seat, bool) {
 // A dismounted passenger is set down where the carrier stands and stays in the
 // scene as it was (registered, fighting, with its table): the wave can still be
 // finished by killing it. The flag changes nothing here.
-void HEnemy::RemoveShipment(Entity* p, bool) {
+void HEnemy::RemoveShipment(Entity* p, bool flag) {
     if (!live("RemoveShipment")) return;
+    auto* c = dynamic_cast<EntityCore*>(p);
+    if (c) note("RemoveShipment", std::string_view(c->st.kind + "#" + FormatNumber(c->st.id)), flag);
     for (auto it = seats.begin(); it != seats.end(); ++it)
         if (it->second == p) {
+            seatGun.erase(it->first);
             seats.erase(it);
-            auto& rider = World::state(p);
-            rider.pos = st.pos;
-            rider.carrier = nullptr;
+            c->st.pos = st.pos;
+            c->st.carrier = nullptr;
             return;
         }
     core_.journal.add("shipment", "not carried by ", st.kind, "#", st.id);

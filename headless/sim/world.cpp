@@ -43,6 +43,7 @@ void World::AddEntityRef(Entity* e, double group) {
         core_.journal.add("entity", "AddEntityRef of removed ", st.kind, "#", st.id);
         return;
     }
+    if (c->type == Kind::Enemy) static_cast<HEnemy*>(c->self)->noteGroup(group);
     int g = static_cast<int>(group);
     if (st.groups >> g & 1u) return;
     bool wasIn = st.inScene();
