@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
 
     if (walk->parsed()) {
         walkOpts.language = walkLanguage;
+        walkOpts.journalLines = ck::headless::Journal::kDefaultBound;  // a refused step names its reason from the journal
         try {
             std::ifstream in(walkFile);
             ck::headless::HeadlessHost host(walkOpts);
