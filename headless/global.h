@@ -22,6 +22,7 @@ public:
     double RandUniform() override { return core_.random.uniform(); }
     double RandFloat(double a, double b) override { return a + core_.random.uniform() * (b - a); }
     void Print(std::string_view text) override { core_.journal.add("print", std::string(text)); }
+    std::uint64_t GetRandomSeed() override { return core_.options.seed; }
 
     void PlaySound(std::string_view path, double loop) override;
     void Play3DSound(std::string_view path, const Vector3& centre, double radius, double reps) override;

@@ -2,6 +2,7 @@
 // the saved-record store, platform services and cameras.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "host/value.h"
@@ -20,6 +21,9 @@ public:
     virtual double RandUniform() = 0;           // uniform in [0, 1)
     virtual double RandFloat(double a, double b) = 0;  // between a and b, either bound possible
     virtual void Print(std::string_view text) = 0;
+    // The seed of the logic's own generator: a native host takes it from its clock, a
+    // host that replays a game gives the same one every run.
+    virtual std::uint64_t GetRandomSeed() = 0;
 
     // loop: 0 once, -1 until StopSound(path)
     virtual void PlaySound(std::string_view path, double loop) = 0;

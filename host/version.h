@@ -6,6 +6,6 @@
 
 namespace ck {
 
-inline constexpr int kHostVersion = 2;
+inline constexpr int kHostVersion = 3;
 
 }  // namespace ck

@@ -1,7 +1,5 @@
 #include "logic/GameEntry.h"
 
-#include <ctime>
-
 #include "host/ui/panels.h"
 #include "logic/SaveData.h"
 #include "logic/core/game.h"
@@ -102,7 +100,7 @@ void GameEntry::GameInit() {
     game().module<ui::channel>().SetCurChannel(hg.GetAppChannel());
     Print("Game Init");
     // The generator the loading tips and ambience bursts draw from.
-    game().ownRandom().seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
+    game().seedOwnRandom();
     host().level().LoadScene(kStartMenuFile, g.g_curScene, g.g_curLevel);
     game().module<ui::uientry>().Init();
     hg.GetEntityManager().LoadProperty("scripts/property");

@@ -1,6 +1,5 @@
 #include "logic/core/game.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,9 +14,16 @@ void Module::Print(std::string_view text) const { game_.Print(text); }
 Game::Game(Host& host, GameOptions options)
     : host_(host),
       options_(options),
-      ownRandom_(static_cast<std::mt19937::result_type>(
-          std::chrono::system_clock::now().time_since_epoch().count())) {
+      ownRandom_(0) {
+    // An older or newer host may not answer the call at all.
+    if (!hostRefused()) seedOwnRandom();
     createModules();
+}
+
+void Game::seedOwnRandom() {
+    std::uint64_t s = host_.global().GetRandomSeed();
+    std::seed_seq seq{static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(s >> 32)};
+    ownRandom_.seed(seq);
 }
 
 Game::~Game() {
@@ -115,6 +121,18 @@ bool Game::HasMethod(std::string_view name, std::string_view method) const {
 Binding Game::BindHandler(std::string_view name, std::string_view method) const {
     if (HasMethod(name, method)) return Binding::Defined;
     return IsPending(name, method) ? Binding::Pending : Binding::Unknown;
+}
+
+std::shared_ptr<LogicTable> Game::GetCallbackTable(std::string_view name) {
+    if (hostRefused()) return nullptr;
+    auto* t = dynamic_cast<CallbackTable*>(table(name));
+    if (!t) {
+        Print("unknown table " + std::string(name) + " (a callback table the host attaches)");
+        return nullptr;
+    }
+    std::shared_ptr<LogicTable> shared = t->weak_from_this().lock();
+    if (!shared) Print("callback table " + std::string(name) + " is not one the host may hold");
+    return shared;
 }
 
 Value Game::RaiseEvent(LogicTable& handle, std::string_view event, Args args) {

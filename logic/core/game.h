@@ -68,9 +68,10 @@ public:
         return ref;
     }
 
-    // The logic's own generator, seeded from the clock, for the few choices that
-    // do not draw from the host's random source.
+    // The logic's own generator, for the few choices that do not draw from the host's
+    // random source. Its seed is the host's: one seed, one game.
     std::mt19937& ownRandom() { return ownRandom_; }
+    void seedOwnRandom();
 
     // Registry. Tables are not owned here.
     void registerTable(std::string name, ScriptTable& table);
@@ -104,6 +105,7 @@ public:
     bool HasTable(std::string_view name) const override { return table(name) != nullptr; }
     bool HasMethod(std::string_view table, std::string_view method) const override;
     Binding BindHandler(std::string_view table, std::string_view method) const override;
+    std::shared_ptr<LogicTable> GetCallbackTable(std::string_view name) override;
     Value RaiseEvent(LogicTable& table, std::string_view event, Args args) override;
     void UpdateCallback(LogicTable& table, Args args) override;
     Value SaveRecord() override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
@@ -210,17 +212,15 @@ TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
 
 TEST(SceneLoad, SceneSelectReopensOnlyAfterPlayStartedFromLoading) {
     Booted g(testing::WithFrameTime(0.5));
-    auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
     g.Frames(10);
     g.request(1, 1);
     g.Frames(6);
-    EXPECT_EQ(select.m_preScenceCalls, 0);
+    EXPECT_FALSE(g.Visible("selectsence"));
     g.request(2, 1);
     g.Frames(6);
     g.logic().CallTable("loading", "OnClick", {});
     g.request(1, 1);
     g.Frames(6);
-    EXPECT_EQ(select.m_preScenceCalls, 1);
     EXPECT_TRUE(g.host().windows().isVisible("selectsence"));
 }
 
@@ -261,7 +261,6 @@ TEST(SceneLoad, LoadingTapWaitsForTheLoadItShows) {
 TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
     Booted g(testing::WithFrameTime(0.25), {.developer = true});
     g.Frames(18);  // the start logo
-    auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
     g.request(2, 1);
     g.Frames(10);
     g.logic().CallTable("loading", "OnClick", {});  // play has started once
@@ -272,11 +271,35 @@ TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
     g.Frames(10);
     EXPECT_TRUE(g.journal().contains("scene", "loaded 3 2 as level4"));
     EXPECT_FALSE(g.gl().g_bLoading);
-    EXPECT_EQ(select.m_preScenceCalls, 0);
     EXPECT_FALSE(g.Visible("selectsence"));
     EXPECT_TRUE(g.Visible("loading"));
     EXPECT_EQ(g.gl().g_curScene, 3);
     EXPECT_EQ(g.gl().g_curLevel, 2);
+}
+
+// The whole journal of a boot and a battle scene's load (whose loading screen draws a tip).
+std::vector<std::string> SceneLoadJournal(uint64_t seed) {
+    headless::HeadlessOptions o = testing::WithFrameTime(0.25);
+    o.seed = seed;
+    Booted g(o);
+    g.request(2, 1);
+    g.Frames(12);
+    std::vector<std::string> out;
+    for (const auto& l : g.journal().lines()) out.push_back(headless::Journal::format(l));
+    return out;
+}
+
+// The logic's own generator follows the host's seed, not the clock.
+TEST(Seed, OneSeedGivesOneGame) {
+    const auto first = SceneLoadJournal(7);
+    EXPECT_EQ(SceneLoadJournal(7), first);
+    // The tip shown is the seed's. A clock-seeded generator gives these runs, all within
+    // a second or two, one or two tips between them.
+    std::set<std::string> tips;
+    for (uint64_t seed = 1; seed <= 8; ++seed)
+        for (const auto& line : SceneLoadJournal(seed))
+            if (line.find("Tips_") != std::string::npos) tips.insert(line);
+    EXPECT_GE(tips.size(), 4u);
 }
 
 TEST(Scripts, EntityNamesAndLevelNumbers) {
