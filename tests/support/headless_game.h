@@ -43,6 +43,20 @@ public:
     bool TapRow(std::string_view window, std::string_view control, double index) {
         return hostImpl->windows().tapRow(window, control, index);
     }
+    // The button `control` inside row `index` of a table: the row's selection, then its event.
+    bool RowEvent(std::string_view window, std::string_view table, double index, std::string_view control) {
+        return hostImpl->windows().rowEvent(window, table, index, control);
+    }
+    bool Touch(std::string_view window, std::string_view control) { return hostImpl->windows().touch(window, control); }
+    bool Drag(std::string_view window, std::string_view control, double dx, double dy) {
+        return hostImpl->windows().drag(window, control, dx, dy);
+    }
+    bool Scroll(std::string_view window, std::string_view table, double index) {
+        return hostImpl->windows().scroll(window, table, index);
+    }
+    bool Slide(std::string_view window, std::string_view control, double ratio) {
+        return hostImpl->windows().slide(window, control, ratio);
+    }
     bool PressKey(double key) { return hostImpl->windows().pressKey(key); }
     std::string Screen() const { return hostImpl->windows().screen(); }
     // A host event on an entity's callback table, as the host raises it (the entity first, then extra).
