@@ -313,7 +313,7 @@ EntityCore* World::nearestEnemy(const Vector3& from, double range, bool living) 
 
 bool World::touch(Entity* e) {
     auto* c = dynamic_cast<HInteractive*>(e);
-    if (!c || !c->st.inScene() || !c->enabled || !core_.logic) {
+    if (!c || !c->st.inScene() || !c->shown || !c->enabled || !core_.logic) {
         core_.journal.add("touch", "refused");
         return false;
     }
