@@ -1,5 +1,7 @@
 #include "headless/headless_host.h"
 
+#include <climits>
+
 namespace ck::headless {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options)
@@ -90,7 +92,7 @@ void HeadlessHost::Frame() {
 }
 
 void HeadlessHost::Seconds(double s) {
-    long n = static_cast<long>(s / core_.options.frameTime + 0.5);
+    long n = static_cast<long>(ClampWhole(s / core_.options.frameTime + 0.5, 0, LONG_MAX));
     Frames(n);
 }
 

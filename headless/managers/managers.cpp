@@ -86,7 +86,7 @@ void HUserItemMgr::AchieveAward(double id) {
 }
 
 void HUserItemMgr::SetPlayerOwnStaff(std::string_view k, double slot) {
-    staff_[static_cast<int>(slot)] = std::string(k);
+    staff_[IntKey(slot)] = std::string(k);
     core_.journal.add("item", "staff " + FormatNumber(slot) + " " + std::string(k));
 }
 

@@ -32,7 +32,7 @@ double HPet::draw(const Range& r) {
 void HPet::RandomPetAbility(double n) {
     rolled_.clear();
     std::vector<Range> left = database_;
-    for (int k = 0; k < static_cast<int>(n) && !left.empty(); ++k) {
+    for (long long k = 0, count = ClampWhole(n, 0, static_cast<long long>(left.size())); k < count && !left.empty(); ++k) {
         auto i = std::min(left.size() - 1, static_cast<size_t>(core_.random.uniform() * static_cast<double>(left.size())));
         rolled_.push_back({left[i].id, draw(left[i])});
         left.erase(left.begin() + static_cast<long>(i));
@@ -100,7 +100,7 @@ void HPetManager::loadState(const Value& state) {
 }
 
 void HPetManager::AddEgg(double level, double count) {
-    eggs_[static_cast<int>(level)] += count;
+    eggs_[IntKey(level)] += count;
     core_.journal.add("egg", "add " + FormatNumber(count) + " of level " + FormatNumber(level));
 }
 

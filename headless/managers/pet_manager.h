@@ -65,7 +65,7 @@ public:
     HPetManager(HostCore& core, HPropertyMgr& property, UserItemMgr& items)
         : core_(core), property_(property), items_(items) {}
     void AddEgg(double level, double count) override;
-    double GetEggNum(double level) override { return eggs_[static_cast<int>(level)]; }
+    double GetEggNum(double level) override { return eggs_[IntKey(level)]; }
     double GetPetLp(std::string_view key) override { return pet(key).lp; }
     void SetPetLp(std::string_view key, double v) override { pet(key).lp = v; }
     double GetPetGrade(std::string_view key) override { return pet(key).grade; }

@@ -9,8 +9,8 @@ namespace ck::headless {
 namespace {
 // A 0-based position within a 1-based list of n entries, or -1.
 long long Slot(double i, long long n) {
-    if (i < 0 || std::floor(i) != i || i >= static_cast<double>(n)) return -1;
-    return static_cast<long long>(i) + 1;
+    const auto s = WholeIn(i, 0, n - 1);
+    return s ? *s + 1 : -1;
 }
 }  // namespace
 

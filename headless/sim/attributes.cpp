@@ -52,7 +52,7 @@ constexpr Row kRows[] = {
 constexpr double kCrystalHp = 1000;
 constexpr double kPlayerHp = 600;
 
-int level(double difficulty) { return std::clamp(static_cast<int>(difficulty), 0, 2); }
+int level(double difficulty) { return static_cast<int>(ClampWhole(difficulty, 0, 2)); }
 constexpr double kHpFactor[] = {1, 4, 8};
 constexpr double kExpPerPoint[] = {10, 100, 300};
 double hpFactor(double difficulty) { return kHpFactor[level(difficulty)]; }

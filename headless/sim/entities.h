@@ -139,7 +139,7 @@ public:
     std::string GetCurPetName() override { return pet; }
     void SummonPet(std::string_view key) override;
     void DismissPet() override;
-    void LoadWand(std::string_view name, double slot) override { wands[static_cast<int>(slot)] = std::string(name); }
+    void LoadWand(std::string_view name, double slot) override { wands[IntKey(slot)] = std::string(name); }
     void SetAttackState(double slot) override { set("SetAttackState", attackSlot, slot); }
     double GetGoldFind() override { return goldFind; }
     bool IsLifeOver() override { return st.dead; }
@@ -181,7 +181,7 @@ public:
     void SetModel(std::string_view p) override { set("SetModel", model, std::string(p)); }
     void SetAnimSys(std::string_view p) override { set("SetAnimSys", animSys, std::string(p)); }
     void SetArrow(std::string_view p) override { set("SetArrow", arrow, std::string(p)); }
-    void SetBuffImmune(double b, bool on) override { set("SetBuffImmune", immune[static_cast<int>(b)], on); }
+    void SetBuffImmune(double b, bool on) override { set("SetBuffImmune", immune[IntKey(b)], on); }
     void SetElement(double e) override { set("SetElement", element, e); }
     void SetScale(double s) override { set("SetScale", scale, s); }
     void SetAnimSpeed(double s) override { set("SetAnimSpeed", animSpeed, s); }

@@ -35,7 +35,7 @@ void World::AddEntityRef(Entity* e, double group) {
         core_.journal.error("AddEntityRef of removed entity " + tagOf(e));
         return;
     }
-    ++st.groups[static_cast<int>(group)];
+    ++st.groups[IntKey(group)];
 }
 
 // Out of its last group an entity has left the scene for good; a second removal is harmless.
@@ -45,7 +45,7 @@ void World::RemoveEntityRef(Entity* e, double group, bool) {
         return;
     }
     auto& st = state(e);
-    st.groups.erase(static_cast<int>(group));
+    st.groups.erase(IntKey(group));
     if (st.groups.empty() && !st.hostPlaced) st.removed = true;
 }
 

@@ -123,8 +123,8 @@ std::string HTableItem::describe() const {
 }
 
 HTable::Row* HTable::row(double index) {
-    if (index < 0 || index >= static_cast<double>(rows.size()) || index != static_cast<long>(index)) return nullptr;
-    return &rows[static_cast<size_t>(index)];
+    const auto i = WholeIn(index, 0, static_cast<long long>(rows.size()) - 1);
+    return i ? &rows[static_cast<size_t>(*i)] : nullptr;
 }
 
 void HTable::AddItem(std::string_view templ, std::string_view category, std::string_view name, const Value& element) {
@@ -231,7 +231,8 @@ void HList::AddItem(std::string_view category, double element) {
 }
 
 UiListItem& HList::GetItem(double index) {
-    if (index >= 0 && index < static_cast<double>(count)) return static_cast<HListItem&>(*items[static_cast<size_t>(index)].node);
+    if (index >= 0 && index < static_cast<double>(count))
+        return static_cast<HListItem&>(*items[static_cast<size_t>(ClampWhole(index, 0, static_cast<long long>(count) - 1))].node);
     ws_.error("list " + st.window + "." + st.name + " has no entry " + Num(index));
     return GetItemByName("");
 }
@@ -253,8 +254,9 @@ std::string HList::describe() const {
 }
 
 HTabControl::Label* HTabControl::label(double index) {
-    if (index < 0 || index >= static_cast<double>(labels.size())) return nullptr;
-    return &labels[static_cast<size_t>(index)];
+    // A part index is cut to a whole number, as the tab control reads it.
+    if (!(index >= 0 && index < static_cast<double>(labels.size()))) return nullptr;
+    return &labels[static_cast<size_t>(ClampWhole(index, 0, static_cast<long long>(labels.size()) - 1))];
 }
 
 void HTabControl::SetTitle(double index, const Value& text) {
@@ -300,7 +302,7 @@ void HChestStrip::Clear() {
 std::string HChestStrip::describe() const {
     std::string out = "chests";
     for (size_t i = 0; i < items.size(); ++i) {
-        auto v = values.find(static_cast<int>(i));
+        auto v = values.find(IntKey(i));
         out += " " + items[i] + (v == values.end() ? "" : "x" + Num(v->second));
     }
     return out;
@@ -316,7 +318,7 @@ double HBundlePanel::GetValue(double i) {
 
 void HBundlePanel::StopAnimation(double index) {
     if (index == -1) playing.clear();
-    else playing.erase(static_cast<int>(index));
+    else playing.erase(IntKey(index));
 }
 
 std::string HBundlePanel::describe() const {
