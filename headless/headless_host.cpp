@@ -18,6 +18,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       battle_(core_),
       functions_(core_) {
     world_.onLoadProperty = [this](std::string_view path) { property_.load(path); };
+    items_.useCatalogue(property_);
     host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
                                    talents_, gameData_, battle_, functions_,
                                    core_.options.hostVersion);

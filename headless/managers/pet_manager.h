@@ -92,6 +92,8 @@ public:
 
 private:
     Value eggField(double level, std::string_view field, std::string_view call);
+    bool hasEgg(double level) const;
+    void apply(const Value& state);
 
     HostCore& core_;
     HPropertyMgr& property_;

@@ -161,6 +161,14 @@ void HPropertyMgr::load(std::string_view path) {
     loaded_ = true;
     if (!pending_.isNil()) apply(pending_);
     pending_ = {};
+    auto waiting = std::move(onLoaded_);
+    onLoaded_.clear();
+    for (auto& fn : waiting) fn();
+}
+
+void HPropertyMgr::whenLoaded(std::function<void()> fn) {
+    if (loaded_) fn();
+    else onLoaded_.push_back(std::move(fn));
 }
 
 Value HPropertyMgr::saveState() const {
@@ -187,7 +195,8 @@ void HPropertyMgr::loadState(const Value& state) {
 void HPropertyMgr::apply(const Value& state) {
     if (Value levels = state.asTable()->get("trapLevels"); levels.isTable())
         for (const auto& [key, l] : levels.asTable()->fields())
-            if (HPropertyItem* i = find("trap", key); i && l.isNumber()) i->SetLevel(l.asNumber());
+            if (HPropertyItem* i = find("trap", key))
+                if (auto lv = Restored(core_, "level of trap " + key, l, 0, i->GetMaxLevel() - 1)) i->SetLevel(*lv);
     if (Value shown = state.asTable()->get("shown"); shown.isTable())
         for (const auto& [name, b] : shown.asTable()->fields()) {
             auto slash = name.find('/');

@@ -2,6 +2,7 @@
 // one item object per record, over the host's own copy of the record.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     // The hand-over: reads the catalogue that the logic's module at path offers.
     void load(std::string_view path);
     bool loaded() const { return loaded_; }
+    // Runs fn once the catalogue is there: at once, or when it is loaded. The managers'
+    // restores check their state against it.
+    void whenLoaded(std::function<void()> fn);
     HPropertyItem* find(std::string_view category, std::string_view key) const;
     const std::vector<std::unique_ptr<HPropertyItem>>* items(std::string_view category) const;
 
@@ -84,6 +88,7 @@ private:
     void apply(const Value& state);
     bool loaded_ = false;
     Value pending_;
+    std::vector<std::function<void()>> onLoaded_;
     std::map<std::string, std::vector<std::unique_ptr<HPropertyItem>>, std::less<>> categories_;
 };
 
