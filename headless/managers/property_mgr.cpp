@@ -14,12 +14,13 @@ long long Slot(double i, long long n) {
 }
 }  // namespace
 
-HPropertyItem::HPropertyItem(HostCore& core, std::string category, std::string key, TablePtr record)
+HPropertyItem::HPropertyItem(HostCore& core, std::string category, std::string key,
+                             std::shared_ptr<const Table> record)
     : core_(core), category_(std::move(category)), key_(std::move(key)), record_(std::move(record)) {}
 
 std::string HPropertyItem::text(std::string_view field, std::string_view eggField) const {
-    Value v = record_->get(field);
-    if (v.isNil()) v = record_->get(eggField);
+    Value v = this->field(field);
+    if (v.isNil()) v = this->field(eggField);
     return v.isNumber() ? v.toString() : v.asString();
 }
 
@@ -29,25 +30,25 @@ double HPropertyItem::number(const Value& v) {
 }
 
 double HPropertyItem::GetGrade() {
-    Value g = record_->get("Grade");
-    return number(g.isNil() ? record_->get("lv") : g);
+    Value g = field("Grade");
+    return number(g.isNil() ? field("lv") : g);
 }
 
-void HPropertyItem::SetGrade(double g) { record_->set("Grade", g); }
+void HPropertyItem::SetGrade(double g) { own_["Grade"] = g; }
 
 double HPropertyItem::GetPrice() {
-    Value p = record_->get("Price");
-    return number(p.isNil() ? record_->get("gold") : p);
+    Value p = field("Price");
+    return number(p.isNil() ? field("gold") : p);
 }
 
 double HPropertyItem::GetDiamondPrice() {
-    Value p = record_->get("Diamond");
-    return number(p.isNil() ? record_->get("diamond") : p);
+    Value p = field("Diamond");
+    return number(p.isNil() ? field("diamond") : p);
 }
 
 static bool IsSaleField(const Value& v) { return v.isNil() || v.truthy(); }
 
-bool HPropertyItem::IsSale() { return IsSaleField(record_->get("bIsSale")); }
+bool HPropertyItem::IsSale() { return IsSaleField(field("bIsSale")); }
 
 bool HPropertyItem::isTrap(std::string_view call) const {
     if (category_ == "trap") return true;
@@ -56,13 +57,13 @@ bool HPropertyItem::isTrap(std::string_view call) const {
 }
 
 TablePtr HPropertyItem::listField(std::string_view field) const {
-    TablePtr t = record_->get(field).asTable();
+    TablePtr t = this->field(field).asTable();
     if (t) return t;
     core_.journal.error("trap " + key_ + " has no " + std::string(field));
     return std::make_shared<Table>();
 }
 
-double HPropertyItem::GetTrapType() { return isTrap("GetTrapType") ? record_->get("TrapType").asNumber() : 0; }
+double HPropertyItem::GetTrapType() { return isTrap("GetTrapType") ? field("TrapType").asNumber() : 0; }
 
 double HPropertyItem::GetTagCount() {
     TablePtr tags = isTrap("GetTagCount") ? listField("Tags") : nullptr;
@@ -155,7 +156,8 @@ void HPropertyMgr::load(std::string_view path) {
                 core_.journal.error("LoadProperty: " + name + " " + k + " has no record");
                 continue;
             }
-            items.push_back(std::make_unique<HPropertyItem>(core_, name, k, record.asTable()->copy()));
+            // Shared, not copied: the logic hands the catalogue over and keeps no part of it.
+            items.push_back(std::make_unique<HPropertyItem>(core_, name, k, record.asTable()));
         }
     }
     loaded_ = true;

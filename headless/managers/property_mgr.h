@@ -15,18 +15,18 @@ namespace ck::headless {
 
 class HPropertyItem : public PropertyItem {
 public:
-    HPropertyItem(HostCore& core, std::string category, std::string key, TablePtr record);
+    HPropertyItem(HostCore& core, std::string category, std::string key, std::shared_ptr<const Table> record);
 
     std::string GetName() override { return key_; }
     double GetGrade() override;
     void SetGrade(double g) override;
-    void SetShow(bool show) override { record_->set("bIsShow", show); }
-    bool IsShow() override { return record_->get("bIsShow").truthy(); }
+    void SetShow(bool show) override { own_["bIsShow"] = show; }
+    bool IsShow() override { return field("bIsShow").truthy(); }
     std::string GetIcon() override { return text("Icon", "icon"); }
     std::string GetInfo() override { return text("Info", "info"); }
     std::string GetEffectFile() override { return text("Effect", "Effect"); }
     std::string GetDisplayName() override { return text("Name", "name"); }
-    Value GetField(std::string_view field) override { return record_->get(field); }
+    Value GetField(std::string_view name) override { return field(name); }
     double GetPrice() override;
     double GetDiamondPrice() override;
     bool IsSale() override;
@@ -55,7 +55,14 @@ private:
 
     HostCore& core_;
     std::string category_, key_;
-    TablePtr record_;
+    // The record as the catalogue holds it, read only, and the fields the player's
+    // game has changed over it.
+    Value field(std::string_view name) const {
+        auto it = own_.find(name);
+        return it != own_.end() ? it->second : record_->get(name);
+    }
+    std::shared_ptr<const Table> record_;
+    std::map<std::string, Value, std::less<>> own_;
     double level_ = 0;
 };
 
