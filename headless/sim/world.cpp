@@ -17,14 +17,6 @@ World::World(HostCore& core) : core_(core) {
     entities_.push_back(std::move(p));
 }
 
-template <class T, class... A>
-T& World::make(A&&... args) {
-    auto e = std::make_unique<T>(core_, nextId_++, std::forward<A>(args)...);
-    T& r = *e;
-    entities_.push_back(std::move(e));
-    return r;
-}
-
 void World::AddEntityRef(Entity* e, double group) {
     if (!e) {
         core_.journal.error("AddEntityRef of nothing");
@@ -35,7 +27,12 @@ void World::AddEntityRef(Entity* e, double group) {
         core_.journal.error("AddEntityRef of removed entity " + tagOf(e));
         return;
     }
-    ++st.groups[IntKey(group)];
+    if (!(group == group)) {
+        core_.journal.error("AddEntityRef of " + tagOf(e) + " to no group");
+        return;
+    }
+    if (auto* enemy = dynamic_cast<HEnemy*>(e)) enemy->noteGroup(group);
+    ++st.groups[static_cast<int>(std::clamp(group, -1.0, 99.0))];
 }
 
 // Out of its last group an entity has left the scene for good; a second removal is harmless.
@@ -131,6 +128,7 @@ void World::tickActors() {
         if (auto* c = dynamic_cast<HEnemy*>(entities_[i].get()); c && !c->st.removed)
             for (auto& [seat, p] : c->seats)
                 if (!state(p).removed) state(p).pos = c->st.pos;
+    pets_.tick();
     if (combo_ > 0) {
         comboIdle_ += core_.elapsed;
         if (comboIdle_ >= kComboWindow) EndCombo();
@@ -162,17 +160,14 @@ void World::tickLevelScripts() {
 
 void World::sceneLoaded() {
     // The previous scene's entities leave it but stay allocated (and inert), so no
-    // handler can reach freed memory. The pet goes with the scene without a dismissal:
-    // the logic keeps its summoned pet's name and calls it out again in the next level.
+    // handler can reach freed memory.
     for (auto& e : entities_) {
         if (e.get() == player_) continue;
         auto& st = state(e.get());
         st.groups.clear();
         st.removed = true;
     }
-    if (player_->petActor) core_.journal.add("pet", "leaves with the scene " + player_->pet);
-    player_->petActor = nullptr;
-    player_->pet.clear();
+    pets_.sceneLoaded();
     combo_ = comboIdle_ = 0;
 }
 
@@ -240,50 +235,6 @@ bool World::touch(Entity* e) {
     return true;
 }
 
-void World::summonPet(std::string_view key) {
-    if (key.empty()) {
-        core_.journal.error("SummonPet without a pet key");
-        return;
-    }
-    if (player_->petActor && player_->pet == key) {
-        core_.journal.add("pet", "already out " + std::string(key));
-        return;
-    }
-    if (player_->petActor) dismissPet();  // one pet at a time
-    auto& pet = make<HPetActor>(std::string(key));
-    pet.st.pos = player_->st.pos;
-    player_->pet = std::string(key);
-    player_->petActor = &pet;
-    core_.journal.add("pet", "summon " + std::string(key));
-    // Hook: the table named by the pet record's CallBack, attached to every summon of that kind.
-    if (petCallback) {
-        if (auto table = petCallback(key)) {
-            pet.st.callback = std::move(table);
-            raise(&pet, "msg_summon");
-        }
-    }
-    if (!core_.logic) return;
-    Value a[] = {std::string(key)};
-    core_.logic->CallFunction("PetOnSummon", a);
-}
-
-void World::dismissPet() {
-    HPetActor* pet = player_->petActor;
-    if (!pet) {
-        core_.journal.add("pet", "no pet to dismiss");
-        return;
-    }
-    std::string key = player_->pet;
-    raise(pet, "msg_dismiss");
-    pet->st.removed = true;
-    player_->petActor = nullptr;
-    player_->pet.clear();
-    core_.journal.add("pet", "dismiss " + key);
-    if (!core_.logic) return;
-    Value a[] = {key};
-    core_.logic->CallFunction("PetOnDismiss", a);
-}
-
 Value World::saveState() const {
     auto t = std::make_shared<Table>();
     t->set("grade", player_->grade);
@@ -319,26 +270,31 @@ void HPlayer::AddExp(double e) {
     }
 }
 
-void HPlayer::SummonPet(std::string_view key) { world_.summonPet(key); }
-void HPlayer::DismissPet() { world_.dismissPet(); }
+std::string HPlayer::GetCurPetName() { return world_.pets().key(); }
+void HPlayer::SummonPet(std::string_view key) { world_.pets().summon(key); }
+void HPlayer::DismissPet() { world_.pets().dismiss(); }
 
-void HEnemy::AddShipment(Entity* p, std::string_view seat, bool) {
+void HEnemy::AddShipment(Entity* p, std::string_view seat, bool gun) {
     if (!live("AddShipment")) return;
     if (!p) {
         core_.journal.error("AddShipment of nothing on " + tag());
         return;
     }
+    note("AddShipment", std::string_view(tagOf(p)), seat, gun);
     seats[std::string(seat)] = p;
+    seatGun[std::string(seat)] = gun;
     World::state(p).pos = st.pos;
 }
 
 // A dismounted passenger is set down where the carrier stands and stays in the
 // scene as it was (registered, fighting, with its table): the wave can still be
 // finished by killing it. The flag changes nothing here.
-void HEnemy::RemoveShipment(Entity* p, bool) {
+void HEnemy::RemoveShipment(Entity* p, bool flag) {
     if (!live("RemoveShipment")) return;
+    if (p) note("RemoveShipment", std::string_view(tagOf(p)), flag);
     for (auto it = seats.begin(); it != seats.end(); ++it)
         if (it->second == p) {
+            seatGun.erase(it->first);
             seats.erase(it);
             World::state(p).pos = st.pos;
             return;

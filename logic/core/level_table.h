@@ -44,6 +44,7 @@ public:
     Entity* m_crystal = nullptr;  // none in a level without a crystal
     EntityManager* m_entMgr = nullptr;
     Value m_msg;  // the one-slot message field
+    double m_levelTimer = 0;  // seconds since the level started: the play time of the result screens
 
 private:
     std::string path_;

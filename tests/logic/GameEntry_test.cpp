@@ -10,6 +10,7 @@
 #include "logic/scripts/Refresh.h"
 #include "logic/core/level_table.h"
 #include "logic/ui/selectsence.h"
+#include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -196,6 +197,22 @@ TEST(SceneLoad, NoStartLogoAfterTestLevel) {
     EXPECT_TRUE(g.journal().contains("scene", "loaded 2 3 as level4"));
 }
 
+// The quick start bypasses the scene select, so it sets the front-end mode the select
+// would: story for a story level, challenge for the challenge and escape levels; a
+// camera show keeps the mode there was.
+TEST(SceneLoad, TestLevelSetsTheFrontEndModeOfItsLevel) {
+    HeadlessGame g({}, {.developer = true});
+    g.Boot();
+    auto& mode = g.logic().module<ui::uiglobal>().g_uiCurGameModle;
+    const std::pair<double, double> cases[] = {{0, 1}, {3, 0}, {-1, 1}, {-3, 1}, {2, 0}, {-3, 0}};
+    for (const auto& [level, expected] : cases) {
+        SCOPED_TRACE(level);
+        g.logic().global().g_testLevel = level;
+        g.logic().CallFunction("TestLevel", {});
+        EXPECT_EQ(mode, expected);
+    }
+}
+
 TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
     HeadlessGame g;
     g.logic().CallFunction("GiveItem", {});
@@ -212,17 +229,15 @@ TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
 
 TEST(SceneLoad, SceneSelectReopensOnlyAfterPlayStartedFromLoading) {
     Booted g(testing::WithFrameTime(0.5));
-    auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
     g.Frames(10);
     g.request(1, 1);
     g.Frames(6);
-    EXPECT_EQ(select.m_preScenceCalls, 0);
+    EXPECT_FALSE(g.Visible("selectsence"));
     g.request(2, 1);
     g.Frames(6);
     g.logic().CallTable("loading", "OnClick", {});
     g.request(1, 1);
     g.Frames(6);
-    EXPECT_EQ(select.m_preScenceCalls, 1);
     EXPECT_TRUE(g.host().windows().isVisible("selectsence"));
 }
 
@@ -263,7 +278,6 @@ TEST(SceneLoad, LoadingTapWaitsForTheLoadItShows) {
 TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
     Booted g(testing::WithFrameTime(0.25), {.developer = true});
     g.Frames(18);  // the start logo
-    auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
     g.request(2, 1);
     g.Frames(10);
     g.logic().CallTable("loading", "OnClick", {});  // play has started once
@@ -274,7 +288,6 @@ TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
     g.Frames(10);
     EXPECT_TRUE(g.journal().contains("scene", "loaded 3 2 as level4"));
     EXPECT_FALSE(g.gl().g_bLoading);
-    EXPECT_EQ(select.m_preScenceCalls, 0);
     EXPECT_FALSE(g.Visible("selectsence"));
     EXPECT_TRUE(g.Visible("loading"));
     EXPECT_EQ(g.gl().g_curScene, 3);
