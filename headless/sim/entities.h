@@ -211,7 +211,7 @@ public:
     std::string GetCurPetName() override;
     void SummonPet(std::string_view key) override;
     void DismissPet() override;
-    void LoadWand(std::string_view name, double slot) override { wands[static_cast<int>(slot)] = std::string(name); }
+    void LoadWand(std::string_view name, double slot) override { wands[IntKey(slot)] = std::string(name); }
     void SetAttackState(double slot) override { set("SetAttackState", attackSlot, slot); }
     double GetGoldFind() override { return goldFind; }
     bool IsLifeOver() override { return st.dead; }
@@ -394,7 +394,9 @@ public:
     void SetScale(double s) override { set("SetScale", scale, s); }
     std::string func, effect;
     Value owner;
-    bool shown = true, enabled = false;
+    // Touchable from the start: the logic turns touches off where it wants none; a
+    // hidden entity takes no touch.
+    bool shown = true, enabled = true;
     double fade = 0, scale = 1;  // fade: seconds of the last fade, negative for a fade out
 };
 

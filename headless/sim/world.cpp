@@ -9,7 +9,7 @@ namespace ck::headless {
 
 namespace {
 Value ref(Entity* e) { return Value(static_cast<HostObject*>(e)); }
-bool knownGroup(double g) { return g >= 0 && g < 32 && g == static_cast<int>(g); }
+bool knownGroup(double g) { return WholeIn(g, 0, 31).has_value(); }
 }  // namespace
 
 World::World(HostCore& core) : core_(core) {
@@ -312,7 +312,7 @@ EntityCore* World::nearestEnemy(const Vector3& from, double range, bool living) 
 
 bool World::touch(Entity* e) {
     auto* c = dynamic_cast<HInteractive*>(e);
-    if (!c || !c->st.inScene() || !c->enabled || !core_.logic) {
+    if (!c || !c->st.inScene() || !c->shown || !c->enabled || !core_.logic) {
         core_.journal.add("touch", "refused");
         return false;
     }
