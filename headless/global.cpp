@@ -9,24 +9,36 @@ namespace {
 std::string num(double n) { return FormatNumber(n); }
 }  // namespace
 
-void HGlobal::PlaySound(std::string_view path, double loop) {
-    core_.journal.add("sound", std::string(path) + (loop == -1 ? " loop" : ""));
-    if (loop == -1) ++loops_[std::string(path)];
+// The logic joins some sound names to a folder written with a backslash ("audio\\");
+// here every asset path uses forward slashes, so "audio\\x.ogg" and "audio/x.ogg" are one file.
+std::string AssetPath(std::string_view path) {
+    std::string p(path);
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
 }
 
-void HGlobal::Play3DSound(std::string_view path, const Vector3& centre, double radius, double reps) {
-    core_.journal.add("sound3d", std::string(path) + " at " + centre.ToString() + " r " + num(radius) + " x " + num(reps));
-    if (reps == -1) ++loops_[std::string(path)];
+void HGlobal::PlaySound(std::string_view rawPath, double loop) {
+    std::string path = AssetPath(rawPath);
+    core_.journal.add("sound", path + (loop == -1 ? " loop" : ""));
+    if (loop == -1) ++loops_[path];
+}
+
+void HGlobal::Play3DSound(std::string_view rawPath, const Vector3& centre, double radius, double reps) {
+    std::string path = AssetPath(rawPath);
+    core_.journal.add("sound3d", path + " at " + centre.ToString() + " r " + num(radius) + " x " + num(reps));
+    if (reps == -1) ++loops_[path];
 }
 
 void HGlobal::PlayMusic(std::string_view path, double loop) {
-    music_ = std::string(path);
+    music_ = AssetPath(path);
     core_.journal.add("music", music_ + (loop == -1 ? " loop" : " once") + " fade " + num(fadeTime_));
 }
 
-void HGlobal::StopSound(std::string_view path) {
-    core_.journal.add("stopsound", std::string(path));
-    loops_.erase(std::string(path));
+void HGlobal::StopSound(std::string_view rawPath) {
+    std::string path = AssetPath(rawPath);
+    core_.journal.add("stopsound", path);
+    loops_.erase(path);
     if (music_ == path) music_.clear();
 }
 

@@ -14,6 +14,9 @@ namespace ck::headless {
 class Store;
 class World;
 
+// An asset path as this host names files: backslashes turned to forward slashes.
+std::string AssetPath(std::string_view path);
+
 class HGlobal : public Global {
 public:
     HGlobal(HostCore& core, Store& store, World& world) : core_(core), store_(store), world_(world) {}

@@ -33,12 +33,7 @@ Game::~Game() {
 
 void Game::add(const void* key, void* module, std::unique_ptr<Module> owner) {
     modules_[key] = module;
-    ScriptTable* table = owner.get();
-    for (const auto& m : table->methods().entries())
-        if (m.reach == Reach::Function) {
-            const MethodFn* fn = &m.fn;
-            functions_[m.name] = [table, fn](Args args) { return (*fn)(*table, args); };
-        }
+    registerFunctionsOf(*owner);
     owned_.push_back(std::move(owner));
 }
 
@@ -88,6 +83,22 @@ bool Game::registerCallbackTable(std::string name, CallbackTable& table) {
 
 void Game::registerFunction(std::string name, std::function<Value(Args)> fn) {
     functions_[std::move(name)] = std::move(fn);
+}
+
+void Game::registerFunctionsOf(ScriptTable& table) {
+    for (const auto& m : table.methods().entries())
+        if (m.reach == Reach::Function) registerFunctionOf(table, m.name);
+}
+
+void Game::registerFunctionOf(ScriptTable& table, std::string_view method) {
+    const MethodEntry* m = table.methods().find(method);
+    if (!m) {
+        Print("unknown method " + std::string(method) + " (to be a global function)");
+        return;
+    }
+    const MethodFn* fn = &m->fn;
+    ScriptTable* t = &table;
+    functions_[m->name] = [t, fn](Args args) { return (*fn)(*t, args); };
 }
 
 Value Game::callTable(std::string_view name, std::string_view method, Args args) {
