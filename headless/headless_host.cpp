@@ -13,9 +13,13 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       property_(core_),
       pets_(core_, property_, items_),
       talents_(core_),
+      gameData_(core_),
       battle_(core_),
       functions_(core_) {
     world_.onLoadProperty = [this](std::string_view path) { property_.load(path); };
+    items_.onUpgrade = [this](std::string_view c, std::string_view k, double g) { return property_.upgrade(c, k, g); };
+    pets_.summonedPet = [this] { return world_.GetPlayer().GetCurPetName(); };
+    world_.pets().connect(pets_, property_);
     host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
                                    talents_, gameData_, battle_, functions_,
                                    core_.options.hostVersion);
@@ -42,6 +46,8 @@ void HeadlessHost::stepLoad() {
     } else if (level_.loadStage == 2) {
         level_.loadStage = 0;
         ++level_.loads;
+        level_.loadedScene = level_.scene;
+        level_.loadedLevel = level_.level;
         std::string name = e->LoadOver(level_.scene, level_.level);
         core_.journal.add("scene", "loaded " + FormatNumber(level_.scene) + " " + FormatNumber(level_.level) +
                                        (name.empty() ? "" : " as " + name));

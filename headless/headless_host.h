@@ -47,6 +47,7 @@ public:
     HPropertyMgr& property() { return property_; }
     HPetManager& pets() { return pets_; }
     HTalentTreeMgr& talents() { return talents_; }
+    HGameDataMgr& gameData() { return gameData_; }
     HBattle& battle() { return battle_; }
     HHostFunctions& functions() { return functions_; }
 

@@ -25,4 +25,7 @@ void HLevel::GameraTrackIn(double track) {
     trackLeft = core_.options.cameraTrackTime;
 }
 
+// Every battle map has three story levels; the arena and the menu scenes none.
+double HLevel::GetLevelNum(double s) { return s >= 2 && s <= 6 && s == static_cast<int>(s) ? 3 : 0; }
+
 }  // namespace ck::headless

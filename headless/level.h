@@ -15,6 +15,9 @@ public:
     void Resume() override;
     bool IsPause() override { return paused_; }
     void GameraTrackIn(double track) override;
+    double GetSenceId() override { return loadedScene; }
+    double GetLevelId() override { return loadedLevel; }
+    double GetLevelNum(double scene) override;
 
     // The load in progress: 0 none, 1 requested, 2 started (StartLoad and OnLoad done).
     int loadStage = 0;
@@ -22,6 +25,7 @@ public:
     double scene = 0, level = 0;
     double trackLeft = -1;  // seconds until CameraTrackOver, -1 when no track runs
     long loads = 0;
+    double loadedScene = 0, loadedLevel = 0;  // the load that ended last
 
 private:
     HostCore& core_;

@@ -2,6 +2,7 @@
 // logic's functions and tables. An unknown name is logged and answers nil.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ public:
     // Callback tables (the tables attached to entities): an event reaches the handler its
     // Triggers map names, called with the raising entity first; an unmapped event is not
     // delivered (answers nil).
+    // The callback table that the host's own data names (a pet record's CallBack), to attach
+    // to an entity: the one table of that name, shared by every entity it is attached to;
+    // null, with a debug line, when the logic has none.
+    virtual std::shared_ptr<LogicTable> GetCallbackTable(std::string_view name) = 0;
     virtual Value RaiseEvent(LogicTable& table, std::string_view event, Args args) = 0;
     // The per-frame handler named by the table's Update, if any.
     virtual void UpdateCallback(LogicTable& table, Args args) = 0;

@@ -20,6 +20,8 @@ public:
     virtual void AddActive(std::string_view name) = 0;
     virtual void MoveToTop(std::string_view name) = 0;        // above every other shown window
     virtual Value GetResolution() = 0;
+    // Scale of the layout on this screen against the layout's own size (1 on the layout's screen).
+    virtual double GetFrameScale() = 0;
 };
 
 class UISystem {

@@ -16,6 +16,11 @@ public:
     virtual bool IsPause() = 0;
     // When the track ends the host calls CameraTrackOver.
     virtual void GameraTrackIn(double track) = 0;
+    // The scene and level loaded last.
+    virtual double GetSenceId() = 0;
+    virtual double GetLevelId() = 0;
+    // The number of story levels of a scene (0 for a scene without any).
+    virtual double GetLevelNum(double scene) = 0;
 };
 
 }  // namespace ck

@@ -2,6 +2,7 @@
 // grades and persist them themselves.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/value.h"
@@ -15,6 +16,9 @@ public:
     virtual void AddItem(std::string_view category, std::string_view key) = 0;  // one piece
     virtual double GetItemNum(std::string_view category, std::string_view key) = 0;
     virtual void SetItemNum(std::string_view category, std::string_view key, double n) = 0;
+    virtual void AddItemNum(std::string_view category, std::string_view key, double n) = 0;
+    // A staff's upgrade grade, read back as GetCurGrade of its record.
+    virtual void UpgradeItem(std::string_view category, std::string_view key, double grade) = 0;
     // Gold, diamonds and score are the logic's amounts, reached through its accessors.
     virtual double GetGold() = 0;
     virtual double GetDiamond() = 0;
@@ -30,6 +34,7 @@ public:
     virtual void AchieveAward(double id) = 0;
     virtual bool IsGetAchieveAward(double id) = 0;
     virtual void SetPlayerOwnStaff(std::string_view key, double slot) = 0;
+    virtual std::string GetPlayerOwnStaff(double slot) = 0;  // "" when the slot holds none
 };
 
 class PropertyItem;  // host/property.h
@@ -45,9 +50,15 @@ public:
     virtual double GetPlayerPoint() = 0;
 };
 
+// Attribute ids whose data the talents modify; the host applies the data to what they name.
 class GameDataMgr {
 public:
     virtual ~GameDataMgr() = default;
+    virtual void AddModifierEntity(std::string_view id) = 0;
+    virtual std::string GetEntityID(double index) = 0;  // "" past the last
+    virtual void ModifierData(std::string_view id, double dataType, double value) = 0;
+    virtual void SetPlayerMaxHP(double bonus) = 0;
+    virtual void SetCrystalMaxHP(double bonus) = 0;
 };
 
 class Battle {

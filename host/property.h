@@ -14,6 +14,7 @@ public:
     virtual std::string GetName() = 0;  // key
     virtual double GetGrade() = 0;
     virtual void SetGrade(double g) = 0;
+    virtual double GetCurGrade() = 0;  // a staff's upgrade grade, 0 until upgraded
     virtual void SetShow(bool show) = 0;
     virtual bool IsShow() = 0;
     virtual std::string GetIcon() = 0;
@@ -64,6 +65,16 @@ public:
     virtual void AddRanAbilityToDataBase(double id, double min, double max, double kind) = 0;
     virtual void RandomPetAbility(double n) = 0;
     virtual void AppendRanHideAbility() = 0;
+    // Level = grade + 1; the ratio is the way to the next level, 0 to 1.
+    virtual double GetCurLevel() = 0;
+    virtual double GetCurLevelRatio() = 0;
+    virtual double GetExpType() = 0;  // the experience booster: 1, 2 or 4
+    virtual void SetExpType(double type) = 0;
+    virtual bool IsSummon() = 0;
+    virtual double GetMyAbilityNum() = 0;    // abilities the pet has
+    virtual double GetHideAbilityNum() = 0;  // of those, the ones from rolls
+    virtual double GetRanAbilityNum() = 0;   // abilities of the pending roll
+    virtual void ClearRanAbility() = 0;      // drops the pending roll
 };
 
 class PetManager {
@@ -71,6 +82,7 @@ public:
     virtual ~PetManager() = default;
     virtual void AddEgg(double level, double count) = 0;
     virtual double GetEggNum(double level) = 0;
+    virtual void UpdateEggNum(double level, double change) = 0;
     virtual double GetPetLp(std::string_view key) = 0;
     virtual void SetPetLp(std::string_view key, double v) = 0;
     virtual double GetPetGrade(std::string_view key) = 0;

@@ -1,5 +1,6 @@
 #include "headless/managers/managers.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ck::headless {
@@ -52,6 +53,21 @@ void HUserItemMgr::SetItemNum(std::string_view category, std::string_view k, dou
     core_.journal.add("item", "set " + key(category, k) + " " + FormatNumber(n));
 }
 
+void HUserItemMgr::AddItemNum(std::string_view category, std::string_view k, double n) {
+    if (category.empty() || k.empty() || !(n == n)) {
+        core_.journal.error("AddItemNum without a category, a key or a number");
+        return;
+    }
+    double& held = items_[key(category, k)];
+    held += n;
+    core_.journal.add("item", "add " + key(category, k) + " " + FormatNumber(n) + " to " + FormatNumber(held));
+}
+
+void HUserItemMgr::UpgradeItem(std::string_view category, std::string_view k, double grade) {
+    if (!onUpgrade || !onUpgrade(category, k, grade)) return;
+    core_.journal.add("item", "upgrade " + key(category, k) + " to " + FormatNumber(grade));
+}
+
 double HUserItemMgr::GetLevleGrade(double difficulty, double scene, double level) {
     auto it = grades_.find(gradeKey(difficulty, scene, level));
     return it == grades_.end() ? 0 : it->second;
@@ -88,6 +104,11 @@ void HUserItemMgr::AchieveAward(double id) {
 void HUserItemMgr::SetPlayerOwnStaff(std::string_view k, double slot) {
     staff_[static_cast<int>(slot)] = std::string(k);
     core_.journal.add("item", "staff " + FormatNumber(slot) + " " + std::string(k));
+}
+
+std::string HUserItemMgr::GetPlayerOwnStaff(double slot) {
+    auto it = staff_.find(static_cast<int>(slot));
+    return it == staff_.end() || slot != it->first ? std::string() : it->second;
 }
 
 double HUserItemMgr::ask(std::string_view fn) {
@@ -141,6 +162,38 @@ void HTalentTreeMgr::loadState(const Value& state) {
     if (!state.isTable()) return;
     if (auto v = state.asTable()->get("common"); v.isNumber()) common_ = v.asNumber();
     if (auto v = state.asTable()->get("player"); v.isNumber()) player_ = v.asNumber();
+}
+
+void HGameDataMgr::AddModifierEntity(std::string_view id) {
+    if (id.empty()) {
+        core_.journal.error("AddModifierEntity without an id");
+        return;
+    }
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.emplace_back(id);
+}
+
+std::string HGameDataMgr::GetEntityID(double index) {
+    if (index < 0 || index >= static_cast<double>(ids.size()) || index != static_cast<long>(index)) return {};
+    return ids[static_cast<size_t>(index)];
+}
+
+void HGameDataMgr::ModifierData(std::string_view id, double dataType, double value) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+        core_.journal.error("ModifierData of an id never registered: " + std::string(id));
+        return;
+    }
+    data[std::string(id)][dataType] = value;
+    core_.journal.add("gamedata", std::string(id) + " " + FormatNumber(dataType) + " = " + FormatNumber(value));
+}
+
+void HGameDataMgr::SetPlayerMaxHP(double bonus) {
+    playerMaxHpBonus = bonus;
+    core_.journal.add("gamedata", "player max hp +" + FormatNumber(bonus));
+}
+
+void HGameDataMgr::SetCrystalMaxHP(double bonus) {
+    crystalMaxHpBonus = bonus;
+    core_.journal.add("gamedata", "crystal max hp +" + FormatNumber(bonus));
 }
 
 }  // namespace ck::headless

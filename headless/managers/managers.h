@@ -1,9 +1,11 @@
 // The host's gameplay managers, in memory, persisted beside the saved record.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "host/entity_manager.h"
 #include "host/managers.h"
@@ -18,6 +20,8 @@ public:
     void AddItem(std::string_view category, std::string_view key) override;
     double GetItemNum(std::string_view category, std::string_view key) override;
     void SetItemNum(std::string_view category, std::string_view key, double n) override;
+    void AddItemNum(std::string_view category, std::string_view key, double n) override;
+    void UpgradeItem(std::string_view category, std::string_view key, double grade) override;
     // Gold, diamonds and score are the logic's own amounts, asked by name.
     double GetGold() override { return ask("GetGold"); }
     double GetDiamond() override { return ask("GetDiamond"); }
@@ -33,6 +37,9 @@ public:
     void AchieveAward(double id) override;
     bool IsGetAchieveAward(double id) override { return awarded_.count(id) > 0; }
     void SetPlayerOwnStaff(std::string_view key, double slot) override;
+    std::string GetPlayerOwnStaff(double slot) override;
+    // Where a staff's grade is kept: the catalogue's record of it. Answers false when there is none.
+    std::function<bool(std::string_view category, std::string_view key, double grade)> onUpgrade;
 
     Value saveState() const override;
     void loadState(const Value& state) override;
@@ -77,8 +84,23 @@ private:
     double common_ = 0, player_ = 0;
 };
 
-// Calls the logic's UpdateGameDataModifier by name once data modifiers exist.
-class HGameDataMgr : public GameDataMgr {};
+// The attribute ids in the order registered, and the data written to each.
+class HGameDataMgr : public GameDataMgr {
+public:
+    explicit HGameDataMgr(HostCore& core) : core_(core) {}
+    void AddModifierEntity(std::string_view id) override;
+    std::string GetEntityID(double index) override;
+    void ModifierData(std::string_view id, double dataType, double value) override;
+    void SetPlayerMaxHP(double bonus) override;
+    void SetCrystalMaxHP(double bonus) override;
+
+    std::vector<std::string> ids;
+    std::map<std::string, std::map<double, double>, std::less<>> data;  // id -> data type -> value
+    double playerMaxHpBonus = 0, crystalMaxHpBonus = 0;
+
+private:
+    HostCore& core_;
+};
 
 class HBattle : public Battle {
 public:

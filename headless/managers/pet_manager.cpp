@@ -39,7 +39,18 @@ void HPet::RandomPetAbility(double n) {
     }
 }
 
+void HPet::SetExpType(double type) {
+    if (type != 1 && type != 2 && type != 4) {
+        core_.journal.error("SetExpType of " + key_ + " with " + FormatNumber(type) + ": boosters are 1, 2 and 4");
+        return;
+    }
+    expType = type;
+}
+
+bool HPet::IsSummon() { return owner_.summonedPet && owner_.summonedPet() == key_; }
+
 void HPet::AppendRanHideAbility() {
+    hidden_ = static_cast<double>(rolled_.size());
     abilities_.clear();
     if (base_) abilities_.push_back({base_->id, draw(*base_)});
     abilities_.insert(abilities_.end(), rolled_.begin(), rolled_.end());
@@ -60,6 +71,9 @@ Value HPet::saveState() const {
     t->set("maxLp", maxLp);
     t->set("grade", grade);
     t->set("maxGrade", maxGrade);
+    t->set("levelRatio", levelRatio);
+    t->set("expType", expType);
+    t->set("hidden", hidden_);
     auto list = std::make_shared<Table>();
     for (const auto& a : abilities_) list->push(Value::List({a.id, a.value}));
     t->set("abilities", list);
@@ -70,7 +84,8 @@ void HPet::loadState(const Value& state) {
     if (!state.isTable()) return;
     const Table& t = *state.asTable();
     for (auto [field, target] : {std::pair<const char*, double*>{"lp", &lp}, {"maxLp", &maxLp}, {"grade", &grade},
-                                 {"maxGrade", &maxGrade}})
+                                 {"maxGrade", &maxGrade}, {"levelRatio", &levelRatio}, {"expType", &expType},
+                                 {"hidden", &hidden_}})
         if (Value v = t.get(field); v.isNumber()) *target = v.asNumber();
     if (Value list = t.get("abilities"); list.isTable()) {
         abilities_.clear();
@@ -104,9 +119,25 @@ void HPetManager::AddEgg(double level, double count) {
     core_.journal.add("egg", "add " + FormatNumber(count) + " of level " + FormatNumber(level));
 }
 
+// Eggs come in levels 1 to 3; a change that would leave fewer than none is refused.
+void HPetManager::UpdateEggNum(double level, double change) {
+    if (level != 1 && level != 2 && level != 3) {
+        core_.journal.error("UpdateEggNum of egg level " + FormatNumber(level) + ": levels are 1 to 3");
+        return;
+    }
+    double& held = eggs_[static_cast<int>(level)];
+    if (!(change == change) || held + change < 0) {
+        core_.journal.error("UpdateEggNum of level " + FormatNumber(level) + " by " + FormatNumber(change) + " with " +
+                            FormatNumber(held) + " held");
+        return;
+    }
+    held += change;
+    core_.journal.add("egg", "level " + FormatNumber(level) + " by " + FormatNumber(change) + " to " + FormatNumber(held));
+}
+
 HPet& HPetManager::pet(std::string_view key) {
     auto it = pets_.find(key);
-    if (it == pets_.end()) it = pets_.emplace(std::string(key), std::make_unique<HPet>(core_, std::string(key))).first;
+    if (it == pets_.end()) it = pets_.emplace(std::string(key), std::make_unique<HPet>(core_, std::string(key), *this)).first;
     return *it->second;
 }
 

@@ -1,6 +1,7 @@
 // The player's pets and the egg stock, and the egg records from the catalogue.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,9 +21,11 @@ struct PetAbility {
     double value = 0;
 };
 
+class HPetManager;
+
 class HPet : public Pet {
 public:
-    HPet(HostCore& core, std::string key) : core_(core), key_(std::move(key)) {}
+    HPet(HostCore& core, std::string key, const HPetManager& owner) : core_(core), key_(std::move(key)), owner_(owner) {}
 
     void Feed(double n) override;
     void SetPetMaterial(double slot, std::string_view path) override;
@@ -37,8 +40,17 @@ public:
     void AddRanAbilityToDataBase(double id, double min, double max, double kind) override;
     void RandomPetAbility(double n) override;
     void AppendRanHideAbility() override;
+    double GetCurLevel() override { return grade + 1; }
+    double GetCurLevelRatio() override { return levelRatio; }
+    double GetExpType() override { return expType; }
+    void SetExpType(double type) override;
+    bool IsSummon() override;
+    double GetMyAbilityNum() override { return static_cast<double>(abilities_.size()); }
+    double GetHideAbilityNum() override { return hidden_; }
+    double GetRanAbilityNum() override { return static_cast<double>(rolled_.size()); }
+    void ClearRanAbility() override { rolled_.clear(); }
 
-    double lp = 0, maxLp = 100, grade = 0, maxGrade = 99;
+    double lp = 0, maxLp = 100, grade = 0, maxGrade = 99, levelRatio = 0, expType = 1;
     // The abilities the pet has: its base ability first, then the random ones.
     const std::vector<PetAbility>& abilities() const { return abilities_; }
     const std::vector<PetAbility>& rolled() const { return rolled_; }
@@ -54,6 +66,8 @@ private:
 
     HostCore& core_;
     std::string key_;
+    const HPetManager& owner_;
+    double hidden_ = 0;  // abilities adopted from rolls
     std::optional<Range> base_;
     std::vector<Range> database_;
     std::vector<PetAbility> rolled_;
@@ -66,6 +80,7 @@ public:
         : core_(core), property_(property), items_(items) {}
     void AddEgg(double level, double count) override;
     double GetEggNum(double level) override { return eggs_[static_cast<int>(level)]; }
+    void UpdateEggNum(double level, double change) override;
     double GetPetLp(std::string_view key) override { return pet(key).lp; }
     void SetPetLp(std::string_view key, double v) override { pet(key).lp = v; }
     double GetPetGrade(std::string_view key) override { return pet(key).grade; }
@@ -85,6 +100,8 @@ public:
 
     // The state of a pet by key, owned or not (friendliness and grade are kept for any key).
     HPet& pet(std::string_view key);
+    // The key of the pet that is out with the player, "" when none.
+    std::function<std::string()> summonedPet;
 
     // Eggs by level, and each pet's friendliness, grade and abilities.
     Value saveState() const override;

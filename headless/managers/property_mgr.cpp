@@ -167,14 +167,17 @@ Value HPropertyMgr::saveState() const {
     if (!loaded_) return pending_;
     auto levels = std::make_shared<Table>();
     auto shown = std::make_shared<Table>();
+    auto grades = std::make_shared<Table>();
     for (const auto& [category, list] : categories_)
         for (const auto& i : list) {
             if (category == "trap") levels->set(i->GetName(), i->GetLevel());
+            if (i->curGrade != 0) grades->set(category + "/" + i->GetName(), i->curGrade);
             shown->set(category + "/" + i->GetName(), i->IsShow());
         }
     auto t = std::make_shared<Table>();
     t->set("trapLevels", levels);
     t->set("shown", shown);
+    t->set("grades", grades);
     return t;
 }
 
@@ -185,6 +188,12 @@ void HPropertyMgr::loadState(const Value& state) {
 }
 
 void HPropertyMgr::apply(const Value& state) {
+    if (Value grades = state.asTable()->get("grades"); grades.isTable())
+        for (const auto& [name, g] : grades.asTable()->fields()) {
+            auto slash = name.find('/');
+            if (slash == std::string::npos || !g.isNumber()) continue;
+            if (HPropertyItem* i = find(name.substr(0, slash), name.substr(slash + 1))) i->curGrade = g.asNumber();
+        }
     if (Value levels = state.asTable()->get("trapLevels"); levels.isTable())
         for (const auto& [key, l] : levels.asTable()->fields())
             if (HPropertyItem* i = find("trap", key); i && l.isNumber()) i->SetLevel(l.asNumber());
@@ -240,6 +249,16 @@ std::string HPropertyMgr::GetName(std::string_view category, double i) {
 double HPropertyMgr::GetCount(std::string_view category) {
     const auto* list = categoryFor(category, "GetCount");
     return list ? static_cast<double>(list->size()) : 0;
+}
+
+bool HPropertyMgr::upgrade(std::string_view category, std::string_view key, double grade) {
+    HPropertyItem* i = loaded_ ? find(category, key) : nullptr;
+    if (!i) {
+        core_.journal.error("UpgradeItem of " + std::string(category) + "/" + std::string(key) + ": no such item");
+        return false;
+    }
+    i->curGrade = grade;
+    return true;
 }
 
 void HPropertyMgr::SortByItemGrade(std::string_view category) {

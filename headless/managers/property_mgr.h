@@ -19,6 +19,8 @@ public:
     std::string GetName() override { return key_; }
     double GetGrade() override;
     void SetGrade(double g) override;
+    double GetCurGrade() override { return curGrade; }
+    double curGrade = 0;  // the upgrade grade UpgradeItem stores
     void SetShow(bool show) override { record_->set("bIsShow", show); }
     bool IsShow() override { return record_->get("bIsShow").truthy(); }
     std::string GetIcon() override { return text("Icon", "icon"); }
@@ -65,6 +67,8 @@ public:
     std::string GetName(std::string_view category, double i) override;
     double GetCount(std::string_view category) override;
     void SortByItemGrade(std::string_view category) override;
+    // A staff's upgrade grade (UpgradeItem of the item manager); false when there is no such item.
+    bool upgrade(std::string_view category, std::string_view key, double grade);
 
     // The hand-over: reads the catalogue that the logic's module at path offers.
     void load(std::string_view path);

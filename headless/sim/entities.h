@@ -127,8 +127,6 @@ protected:
     HostCore& core_;
 };
 
-class HPetActor;
-
 class HPlayer : public HEntity<Player> {
 public:
     HPlayer(World& world, HostCore& core, double id);
@@ -136,7 +134,7 @@ public:
     void SetCurGrade(double g) override { set("SetCurGrade", grade, g); }
     double GetCurGrade() override { return grade; }
     void AddExp(double e) override;
-    std::string GetCurPetName() override { return pet; }
+    std::string GetCurPetName() override;
     void SummonPet(std::string_view key) override;
     void DismissPet() override;
     void LoadWand(std::string_view name, double slot) override { wands[static_cast<int>(slot)] = std::string(name); }
@@ -149,27 +147,10 @@ public:
 
     bool autoAttack = false;
     double grade = 1, exp = 0, attackSlot = 0, goldFind = 1;
-    std::string pet;
-    HPetActor* petActor = nullptr;
     std::map<int, std::string> wands;
 
 private:
     World& world_;
-};
-
-class HPetActor : public HEntity<PetActor> {
-public:
-    HPetActor(HostCore& core, double id, std::string petKey) : HEntity(core, id, "Pet"), key(std::move(petKey)) {
-        st.hostPlaced = true;
-    }
-    void SetMaxGrade(double g) override { set("SetMaxGrade", maxGrade, g); }
-    double GetCurGrade() override { return grade; }
-    double GetCurLP() override { return lp; }
-    double GetMaxLP() override { return maxLp; }
-    void SetCurLP(double v) override { set("SetCurLP", lp, v); }
-
-    std::string key;
-    double grade = 1, maxGrade = 1, lp = 0, maxLp = 100;
 };
 
 class HEnemy : public HEntity<Enemy> {

@@ -17,14 +17,6 @@ World::World(HostCore& core) : core_(core) {
     entities_.push_back(std::move(p));
 }
 
-template <class T, class... A>
-T& World::make(A&&... args) {
-    auto e = std::make_unique<T>(core_, nextId_++, std::forward<A>(args)...);
-    T& r = *e;
-    entities_.push_back(std::move(e));
-    return r;
-}
-
 void World::AddEntityRef(Entity* e, double group) {
     if (!e) {
         core_.journal.error("AddEntityRef of nothing");
@@ -131,6 +123,7 @@ void World::tickActors() {
         if (auto* c = dynamic_cast<HEnemy*>(entities_[i].get()); c && !c->st.removed)
             for (auto& [seat, p] : c->seats)
                 if (!state(p).removed) state(p).pos = c->st.pos;
+    pets_.tick();
     if (combo_ > 0) {
         comboIdle_ += core_.elapsed;
         if (comboIdle_ >= kComboWindow) EndCombo();
@@ -162,17 +155,14 @@ void World::tickLevelScripts() {
 
 void World::sceneLoaded() {
     // The previous scene's entities leave it but stay allocated (and inert), so no
-    // handler can reach freed memory. The pet goes with the scene without a dismissal:
-    // the logic keeps its summoned pet's name and calls it out again in the next level.
+    // handler can reach freed memory.
     for (auto& e : entities_) {
         if (e.get() == player_) continue;
         auto& st = state(e.get());
         st.groups.clear();
         st.removed = true;
     }
-    if (player_->petActor) core_.journal.add("pet", "leaves with the scene " + player_->pet);
-    player_->petActor = nullptr;
-    player_->pet.clear();
+    pets_.sceneLoaded();
     combo_ = comboIdle_ = 0;
 }
 
@@ -240,50 +230,6 @@ bool World::touch(Entity* e) {
     return true;
 }
 
-void World::summonPet(std::string_view key) {
-    if (key.empty()) {
-        core_.journal.error("SummonPet without a pet key");
-        return;
-    }
-    if (player_->petActor && player_->pet == key) {
-        core_.journal.add("pet", "already out " + std::string(key));
-        return;
-    }
-    if (player_->petActor) dismissPet();  // one pet at a time
-    auto& pet = make<HPetActor>(std::string(key));
-    pet.st.pos = player_->st.pos;
-    player_->pet = std::string(key);
-    player_->petActor = &pet;
-    core_.journal.add("pet", "summon " + std::string(key));
-    // Hook: the table named by the pet record's CallBack, attached to every summon of that kind.
-    if (petCallback) {
-        if (auto table = petCallback(key)) {
-            pet.st.callback = std::move(table);
-            raise(&pet, "msg_summon");
-        }
-    }
-    if (!core_.logic) return;
-    Value a[] = {std::string(key)};
-    core_.logic->CallFunction("PetOnSummon", a);
-}
-
-void World::dismissPet() {
-    HPetActor* pet = player_->petActor;
-    if (!pet) {
-        core_.journal.add("pet", "no pet to dismiss");
-        return;
-    }
-    std::string key = player_->pet;
-    raise(pet, "msg_dismiss");
-    pet->st.removed = true;
-    player_->petActor = nullptr;
-    player_->pet.clear();
-    core_.journal.add("pet", "dismiss " + key);
-    if (!core_.logic) return;
-    Value a[] = {key};
-    core_.logic->CallFunction("PetOnDismiss", a);
-}
-
 Value World::saveState() const {
     auto t = std::make_shared<Table>();
     t->set("grade", player_->grade);
@@ -319,8 +265,9 @@ void HPlayer::AddExp(double e) {
     }
 }
 
-void HPlayer::SummonPet(std::string_view key) { world_.summonPet(key); }
-void HPlayer::DismissPet() { world_.dismissPet(); }
+std::string HPlayer::GetCurPetName() { return world_.pets().key(); }
+void HPlayer::SummonPet(std::string_view key) { world_.pets().summon(key); }
+void HPlayer::DismissPet() { world_.pets().dismiss(); }
 
 void HEnemy::AddShipment(Entity* p, std::string_view seat, bool) {
     if (!live("AddShipment")) return;

@@ -10,6 +10,7 @@
 
 #include "headless/persistent.h"
 #include "headless/sim/entities.h"
+#include "headless/sim/pets.h"
 
 namespace ck::headless {
 
@@ -59,9 +60,6 @@ public:
     // Seconds without a hit by the player after which a combo ends.
     static constexpr double kComboWindow = 2;
 
-    // The pet's callback table comes from its record's CallBack; until the catalogue
-    // serves it this hook gives none, and the pet answers no events.
-    std::function<std::shared_ptr<LogicTable>(std::string_view petKey)> petCallback;
     std::function<void(std::string_view)> onLoadProperty;  // the catalogue hand-over
 
     // Queries for the driver and the tests
@@ -78,13 +76,19 @@ public:
     Value saveState() const override;
     void loadState(const Value& state) override;
 
-    // Pets (the player's SummonPet and DismissPet)
-    void summonPet(std::string_view key);
-    void dismissPet();
+    // The summoned pet.
+    Pets& pets() { return pets_; }
+
+    // An entity of the host's own making, with the next id; it lives as long as the host.
+    template <class T, class... A>
+    T& make(A&&... args) {
+        auto e = std::make_unique<T>(core_, nextId_++, std::forward<A>(args)...);
+        T& r = *e;
+        entities_.push_back(std::move(e));
+        return r;
+    }
 
 private:
-    template <class T, class... A>
-    T& make(A&&... args);
     void kill(Entity* e);
 
     HostCore& core_;
@@ -94,6 +98,7 @@ private:
     HPlayer* player_ = nullptr;
     double nextId_ = 1;
     double combo_ = 0, comboIdle_ = 0;
+    Pets pets_{*this, core_};
 };
 
 }  // namespace ck::headless

@@ -28,7 +28,29 @@ std::vector<WindowSpec> MakeLayout() {
           {"GameQulity", K::Button, "OnGameQulity"},
           {"NewVersion", K::Static},
           {"VersionButton", K::Button, "OnVersion"}}},
-        {"selectsence", {}},
+        {"selectsence",
+         {{"Close", K::Button, "OnClose"},
+          {"BackToSelScence", K::Button, "OnBackToSelectScence"},
+          {"ScenceTable", K::Table},
+          {"LevelTable", K::Table},
+          {"ChanLevelTable", K::Table},
+          {"StoryModelBt", K::Button, "OnStoryModelBt"},
+          {"ChanllengeBt", K::Button, "OnChanllengeBt"},
+          {"ScenceCapture", K::Static},
+          {"BlackShield", K::Static},
+          {"SenceStBg", K::Static},
+          {"SenceSt", K::Static},
+          {"SenceItemVernier", K::TabControl},
+          {"Normal", K::Button, "OnNormal"},
+          {"NightMare", K::Button, "OnNightMare"},
+          {"Hell", K::Button, "OnHell"},
+          {"NormalFont", K::Static},
+          {"NightMareFont", K::Static},
+          {"HellFont", K::Static},
+          {"ScenceToLeft", K::Static},
+          {"ScenceToRight", K::Static},
+          {"MarketBt", K::Button, "OnGoMarket"},
+          {"btn_achv", K::Button, "OnAchv"}}},
         {"loading",
          {{"Font", K::Static},
           {"ClickStar", K::Static},
@@ -100,7 +122,7 @@ std::vector<WindowSpec> MakeLayout() {
         {"itemlist", {{"Item", K::Table}}},
 
         // Market and its dialogs.
-        {"market", {{"DiaValue", K::Static}, {"GoldValue", K::Static}}},
+        {"market", {{"DiaValue", K::Static}, {"GoldValue", K::Static}}, {}, {}, false, K::Window, true},
         {"tabpetframe", {{"pettable", K::Table}}},
         {"nomoneytip", {{"Cancel", K::Button, "OnCancel"}}},
         {"nogoldtip", {{"Cancel", K::Button, "OnCancel"}}},
@@ -149,6 +171,18 @@ std::vector<WindowSpec> MakeLayout() {
           {"PetLp", K::Static}},
          {}, {}, true},
         {"achieveitem", {{"GetAward", K::Button}}, {}, {}, true},
+        {"ScenceTableItem",
+         {{"UserTechBt", K::Button},
+          {"ScenceEnterBt", K::Button},
+          {"ScenceItemLock", K::Static},
+          {"ScenceFontBg", K::Static},
+          {"Thumbnail", K::Static},
+          {"ScenceInfo", K::Static}},
+         {}, {}, true},
+        {"frmlevelitem",
+         {{"LevelNumber", K::Static}, {"SelectLevelBt", K::Button}, {"LevelLock", K::Static}, {"Grade", K::Static}},
+         {}, {}, true},
+        {"chanlglevelitem", {{"SelectChanBt", K::Button}, {"ChanInfo", K::Static}}, {}, {}, true},
         {"druglistFrm", {{"DrugSym", K::Static}, {"DrugNum", K::Static}, {"PetMaskSt", K::CooldownMask}}, {}, {},
          true},
     };
@@ -178,8 +212,8 @@ std::vector<std::string> UnboundHandlers(const std::vector<WindowSpec>& layout, 
         // A row template's handlers are asked of the template's own module.
         for (const auto& c : w.controls)
             if (!c.handler.empty()) check(w.name, c.handler, "the handler of " + std::string(c.name));
-        for (auto frame : w.showFrames) check(w.name, frame, "a key frame of its show effect");
-        for (auto frame : w.hideFrames) check(w.name, frame, "a key frame of its hide effect");
+        for (const auto& frame : w.showFrames) check(w.name, frame.name, "a key frame of its show effect");
+        for (const auto& frame : w.hideFrames) check(w.name, frame.name, "a key frame of its hide effect");
     }
     return out;
 }

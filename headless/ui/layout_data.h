@@ -18,16 +18,28 @@ struct ControlSpec {
     std::string_view handler = {};  // method of the window module a click calls
 };
 
+// A key frame of a show or hide effect: the method it calls, seconds after the effect began.
+struct KeyFrame {
+    constexpr KeyFrame(const char* n, double t = 0) : name(n), at(t) {}
+    constexpr KeyFrame(std::string_view n, double t = 0) : name(n), at(t) {}
+    std::string_view name;
+    double at = 0;
+};
+
 struct WindowSpec {
     std::string_view name;
     std::vector<ControlSpec> controls;
-    std::vector<std::string_view> showFrames = {};  // key frames of the show effect, in order
-    std::vector<std::string_view> hideFrames = {};  // key frames of the hide effect
+    std::vector<KeyFrame> showFrames = {};  // key frames of the show effect, in order
+    std::vector<KeyFrame> hideFrames = {};  // key frames of the hide effect
     // A row template of tables: not a window of its own (no Init at layout load),
     // its controls are copied into every row made from it.
     bool rowTemplate = false;
     UiKind kind = UiKind::Window;
+    // Drawn over the whole screen: the windows beneath it take no touch while it shows.
+    bool fullScreen = false;
 };
+
+inline constexpr double kScreenWidth = 1024, kScreenHeight = 768;
 
 // The one table; a new window goes in here.
 const std::vector<WindowSpec>& LayoutWindows();

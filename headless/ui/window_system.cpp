@@ -17,6 +17,19 @@ bool IsTimed(UiKind k) { return k == UiKind::RatioBar || k == UiKind::LoadingBar
 // enough to absorb the rounding of summed frame times.
 constexpr double kTimerSlack = 1e-9;
 
+// Controls sit in a grid of four columns over their window; rows stack down their table.
+constexpr double kRowHeight = 48;
+ScreenRect ChildRect(const ScreenRect& parent, size_t i) {
+    const double w = parent.w / 4;
+    return {parent.x + static_cast<double>(i % 4) * w, parent.y + static_cast<double>(i / 4) * kRowHeight, w, kRowHeight};
+}
+
+HNode& TopOf(HNode& n) {
+    HNode* t = &n;
+    while (t->parent) t = t->parent;
+    return *t;
+}
+
 }  // namespace
 
 std::unique_ptr<HNode> WindowSystem::make(UiKind kind, std::string name, HNode* parent, std::string module) {
@@ -60,6 +73,7 @@ void WindowSystem::addKnownChildren(HNode& window, const WindowSpec* desc, const
     for (const auto& c : desc->controls) {
         auto node = make(c.kind, std::string(c.name), &window, module);
         node->controlSpec = &c;
+        node->rect = ChildRect(window.rect, kids->size());
         kids->push_back({std::string(c.name), std::move(node)});
     }
 }
@@ -72,6 +86,7 @@ HNode& WindowSystem::create(std::string_view name) {
     auto w = make(desc ? desc->kind : UiKind::Window, n, nullptr, n);
     w->desc = desc;
     w->st.visible = false;
+    w->rect = {0, 0, kScreenWidth, kScreenHeight};
     addKnownChildren(*w, desc, n);
     auto& ref = *w;
     windows_.emplace(n, std::move(w));
@@ -126,6 +141,7 @@ HTableItem& WindowSystem::makeRow(HTable& table, std::string_view templateName, 
     item->parent = &table;
     item->rowModule = std::string(templateName);
     item->desc = desc;
+    item->rect = {table.rect.x, table.rect.y + static_cast<double>(index) * kRowHeight, table.rect.w, kRowHeight};
     addKnownChildren(*item, desc, table.st.window);
     HTableItem& ref = *item;
     if (templateName.empty()) {
@@ -186,23 +202,37 @@ void WindowSystem::ShowWindow(std::string_view name, bool show) {
     if (w.st.visible == show) return;
     note("window", std::string(show ? "show " : "hide ") + std::string(name));
     w.st.visible = show;
+    if (!show) w.modal = false;
     unsigned epoch = ++w.epoch;
     if (show) w.raised = ++raiseSerial_;
-    std::string module = w.st.window;
     Value a[] = {Value(&w.ui())};
-    raise(module, show ? "OnShow" : "OffShow", a);
-    // A handler that hides (or shows) the window again cuts the rest of this effect short.
-    if (w.desc)
-        for (std::string_view frame : show ? w.desc->showFrames : w.desc->hideFrames) {
-            if (w.epoch != epoch) return;
-            raise(module, frame, a);
+    raise(w.st.window, show ? "OnShow" : "OffShow", a);
+    runEffect({&w, epoch, show});
+}
+
+// A handler that hides (or shows) the window again cuts the rest of the effect short.
+void WindowSystem::runEffect(Effect e) {
+    static const std::vector<KeyFrame> none;
+    HNode& w = *e.window;
+    const auto& frames = !w.desc ? none : e.show ? w.desc->showFrames : w.desc->hideFrames;
+    Value a[] = {Value(&w.ui())};
+    for (;;) {
+        if (w.epoch != e.epoch) return;
+        if (e.next >= frames.size()) break;
+        if (frames[e.next].at > e.elapsed + kTimerSlack) {
+            effects_.push_back(e);
+            return;
         }
-    if (w.epoch != epoch) return;
-    raise(module, show ? "OnShowOver" : "OffShowOver", a);
+        raise(w.st.window, frames[e.next++].name, a);
+    }
+    raise(w.st.window, e.show ? "OnShowOver" : "OffShowOver", a);
 }
 
 void WindowSystem::DoModule(std::string_view name) {
     note("window", "module " + std::string(name));
+    HNode& w = window(name);
+    w.modal = true;
+    if (w.st.visible) MoveToTop(name);
     ShowWindow(name, true);
 }
 
@@ -289,6 +319,12 @@ void WindowSystem::armTimer(HNode& control, double seconds) {
 
 void WindowSystem::tick(double dt) {
     retired_.clear();
+    auto running = std::move(effects_);
+    effects_.clear();
+    for (auto& e : running) {
+        e.elapsed += dt;
+        runEffect(e);
+    }
     std::vector<Timer> due;
     for (auto it = timers_.begin(); it != timers_.end();) {
         it->remaining -= dt;
@@ -323,6 +359,14 @@ bool WindowSystem::refuse(std::string_view what, std::string_view why) {
     return false;
 }
 
+std::string WindowSystem::coveredBy(const HNode& top) const {
+    for (HNode* w : shownTopmostFirst()) {
+        if (w == &top) return {};
+        if (w->modal || (w->desc && w->desc->fullScreen)) return w->st.name;
+    }
+    return {};
+}
+
 HNode* WindowSystem::reachable(std::string_view window, std::string_view control, std::string_view action) {
     std::string what = std::string(action) + " " + std::string(window) + (control.empty() ? "" : "." + std::string(control));
     HNode* w = findFrame(window);
@@ -332,38 +376,53 @@ HNode* WindowSystem::reachable(std::string_view window, std::string_view control
     if (!c) return refuse(what, "no such control"), nullptr;
     if (!c->onScreen()) return refuse(what, "hidden"), nullptr;
     if (!c->usableNow()) return refuse(what, "greyed"), nullptr;
+    if (std::string by = coveredBy(TopOf(*c)); !by.empty()) return refuse(what, "covered by " + by), nullptr;
     return c;
 }
 
 bool WindowSystem::click(std::string_view window, std::string_view control) {
     HNode* c = reachable(window, control, "click");
     if (!c) return false;
-    std::string what = std::string(window) + "." + std::string(control);
-    note("click", what);
-    HNode& owner = c->ownerWindow();
-    Value a[] = {Value(&owner.ui())};
-    std::string_view handler = c->controlSpec ? c->controlSpec->handler : std::string_view();
-    if (c->kind() == UiKind::CheckButton) {
-        auto& cb = static_cast<HCheckButton&>(*c);
-        cb.checked = !cb.checked;
-        raiseFor(*c, handler.empty() ? "OnCheck" : handler, a);
-        return true;
-    }
-    if (c->kind() == UiKind::Button) static_cast<HButton&>(*c).state = 1;
-    if (!handler.empty()) {
-        if (!answers(*c, handler)) note("click", what + " reaches no " + std::string(handler));
-        raiseFor(*c, handler, a);
-        return true;
-    }
-    if (owner.kind() == UiKind::TableItem) {
-        // A button inside a table row reports to the table's window under its caption.
-        Value ev[] = {Value(&owner.ui()), Value(c->st.name)};
-        raiseFor(*c, "OnEvent", ev);
-        raiseFor(*c, "OnEventOver", ev);
-        return true;
-    }
-    note("click", what + " has no handler");
+    press(*c, std::string(window) + "." + std::string(control));
     return true;
+}
+
+void WindowSystem::press(HNode& c, std::string_view what) {
+    note("click", std::string(what));
+    Value self[] = {Value(&c.ui())};
+    std::string_view handler = c.controlSpec ? c.controlSpec->handler : std::string_view();
+    HNode& owner = c.ownerWindow();
+    // A button inside a table row selects its row first.
+    auto* table = owner.kind() == UiKind::TableItem ? dynamic_cast<HTable*>(owner.parent) : nullptr;
+    if (table) {
+        for (size_t i = 0; i < table->rows.size(); ++i)
+            if (table->rows[i].item == &owner) {
+                table->selected = static_cast<double>(i);
+                Value sel[] = {Value(&table->ui()), Value(static_cast<double>(i))};
+                raiseFor(*table, "OnItemSelect", sel);
+                break;
+            }
+    }
+    if (c.kind() == UiKind::CheckButton) {
+        auto& cb = static_cast<HCheckButton&>(c);
+        cb.checked = !cb.checked;
+        raiseFor(c, handler.empty() ? "OnCheck" : handler, self);
+        return;
+    }
+    if (c.kind() == UiKind::Button) static_cast<HButton&>(c).state = 1;
+    if (!handler.empty()) {
+        if (!answers(c, handler)) note("click", std::string(what) + " reaches no " + std::string(handler));
+        raiseFor(c, handler, self);
+        return;
+    }
+    if (table) {
+        // A button inside a table row reports to the table under its caption.
+        Value ev[] = {Value(&table->ui()), Value(c.st.name)};
+        raiseFor(c, "OnEvent", ev);
+        raiseFor(c, "OnEventOver", ev);
+        return;
+    }
+    note("click", std::string(what) + " has no handler");
 }
 
 bool WindowSystem::check(std::string_view window, std::string_view control) {
@@ -373,11 +432,52 @@ bool WindowSystem::check(std::string_view window, std::string_view control) {
     return click(window, control);
 }
 
+bool WindowSystem::rowEvent(std::string_view window, std::string_view table, double index, std::string_view control) {
+    std::string what = "event " + std::string(window) + "." + std::string(table) + " " + FormatNumber(index) + " " +
+                       std::string(control);
+    HNode* t = reachable(window, table, "event");
+    if (!t) return false;
+    if (t->kind() != UiKind::Table) return refuse(what, "not a table");
+    HTable::Row* r = static_cast<HTable&>(*t).row(index);
+    if (!r) return refuse(what, "no such row");
+    if (!r->enabled) return refuse(what, "greyed");
+    return click(r->item->st.name, control);
+}
+
+void WindowSystem::chooseLabel(HTabControl& tc, double index, bool touched) {
+    HTabControl::Label* lb = tc.label(index);
+    if (!lb) {
+        error("tab control " + tc.st.window + "." + tc.st.name + " has no label " + FormatNumber(index));
+        return;
+    }
+    tc.current = index;
+    for (size_t i = 0; i < tc.labels.size(); ++i) {
+        const std::string& page = tc.labels[i].page;
+        if (page.empty() || page == tc.st.name) continue;
+        bool on = static_cast<double>(i) == index;
+        if (const WindowSpec* d = FindWindowSpec(page); (d && !d->rowTemplate) || frames_.count(page)) {
+            ShowWindow(page, on);
+        } else if (HNode* sibling = tc.parent ? tc.parent->find(page) : nullptr) {
+            sibling->st.visible = on;
+        } else {
+            error("tab control " + tc.st.window + "." + tc.st.name + " has a page " + page + " that is not in the layout");
+        }
+    }
+    if (tc.raising) return;
+    tc.raising = true;
+    Value a[] = {Value(&tc.ui()), Value(index)};
+    if (touched) raiseFor(tc, "OnClickLable", a);
+    Value answer = raiseFor(tc, "OnSelectLable", a);
+    tc.raising = false;
+    note("tab", tc.st.window + "." + tc.st.name + " " + FormatNumber(index) + " answered " +
+                    (answer.isNil() ? std::string("nothing") : answer.toString()));
+}
+
 bool WindowSystem::tapRow(std::string_view window, std::string_view control, double index) {
     HNode* c = reachable(window, control, "tap");
     if (!c) return false;
     std::string what = "tap " + std::string(window) + "." + std::string(control) + " " + FormatNumber(index);
-    Value w(&c->ownerWindow().ui());
+    Value self(&c->ui());
     switch (c->kind()) {
         case UiKind::Table: {
             auto& t = static_cast<HTable&>(*c);
@@ -387,7 +487,7 @@ bool WindowSystem::tapRow(std::string_view window, std::string_view control, dou
             if (!r->item->st.visible) return refuse(what, "hidden");
             note("click", what);
             t.selected = index;
-            Value a[] = {w, Value(index)};
+            Value a[] = {self, Value(index)};
             raiseFor(t, "OnItemSelect", a);
             return true;
         }
@@ -396,7 +496,7 @@ bool WindowSystem::tapRow(std::string_view window, std::string_view control, dou
             if (index < 0 || index >= static_cast<double>(l.count)) return refuse(what, "no such entry");
             note("click", what);
             l.selected = index;
-            Value a[] = {w, Value(index)};
+            Value a[] = {self, Value(index)};
             raiseFor(l, "OnSelect", a);
             return true;
         }
@@ -406,10 +506,7 @@ bool WindowSystem::tapRow(std::string_view window, std::string_view control, dou
             if (!lb) return refuse(what, "no such tab");
             if (!lb->usable) return refuse(what, "greyed");
             note("click", what);
-            tc.current = index;
-            Value a[] = {w, Value(index)};
-            raiseFor(tc, "OnClickLable", a);
-            raiseFor(tc, "OnSelectLable", a);
+            chooseLabel(tc, index, true);
             return true;
         }
         case UiKind::ChestStrip: {
@@ -428,6 +525,45 @@ bool WindowSystem::tapRow(std::string_view window, std::string_view control, dou
     }
 }
 
+bool WindowSystem::touch(std::string_view window, std::string_view control) {
+    HNode* c = reachable(window, control, "touch");
+    if (!c) return false;
+    note("click", "touch " + std::string(window) + "." + std::string(control));
+    Value a[] = {Value(&c->ui()), Value(c->rect.CenterX()), Value(c->rect.CenterY())};
+    raiseFor(*c, "OnMouseDown", a);
+    return true;
+}
+
+bool WindowSystem::drag(std::string_view window, std::string_view control, double dx, double dy) {
+    HNode* c = reachable(window, control, "drag");
+    if (!c) return false;
+    note("click", "drag " + std::string(window) + "." + std::string(control) + " by " + FormatNumber(dx) + " " +
+                      FormatNumber(dy));
+    const double x = c->rect.CenterX(), y = c->rect.CenterY();
+    Value self(&c->ui());
+    Value down[] = {self, Value(x), Value(y)};
+    Value moved[] = {self, Value(x + dx), Value(y + dy)};
+    raiseFor(*c, "OnMouseDown", down);
+    raiseFor(*c, "OnMouseMotion", moved);
+    raiseFor(*c, "OnMouseUp", moved);
+    return true;
+}
+
+bool WindowSystem::scroll(std::string_view window, std::string_view table, double index) {
+    HNode* c = reachable(window, table, "scroll");
+    if (!c) return false;
+    std::string what = "scroll " + std::string(window) + "." + std::string(table) + " to " + FormatNumber(index);
+    if (c->kind() != UiKind::Table) return refuse(what, "not a table");
+    auto& t = static_cast<HTable&>(*c);
+    if (!t.row(index)) return refuse(what, "no such row");
+    if (!t.scrollable) return refuse(what, "scrolling is off");
+    note("click", what);
+    t.scroll = index;
+    Value a[] = {Value(&t.ui()), Value(index)};
+    raiseFor(t, "OnScrollOver", a);
+    return true;
+}
+
 bool WindowSystem::slide(std::string_view window, std::string_view control, double ratio) {
     HNode* c = reachable(window, control, "slide");
     if (!c) return false;
@@ -435,7 +571,7 @@ bool WindowSystem::slide(std::string_view window, std::string_view control, doub
     if (c->kind() != UiKind::Slider) return refuse(what, "not a slider");
     note("click", what + " " + FormatNumber(ratio));
     static_cast<HSlider&>(*c).ratio = ratio;
-    Value a[] = {Value(&c->ownerWindow().ui()), Value(ratio)};
+    Value a[] = {Value(&c->ui()), Value(ratio)};
     raiseFor(*c, "OnSlider", a);
     raiseFor(*c, "OnMouseUp", a);
     return true;

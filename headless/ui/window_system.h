@@ -27,7 +27,8 @@ public:
     void ShowAll() override;
     void AddActive(std::string_view name) override;
     void MoveToTop(std::string_view name) override;
-    Value GetResolution() override { return Value::List({1024, 768}); }
+    Value GetResolution() override { return Value::List({kScreenWidth, kScreenHeight}); }
+    double GetFrameScale() override { return 1; }  // the layout is drawn at its own size here
 
     // UISystem
     void EnableGameInput(bool on) override;
@@ -50,8 +51,19 @@ public:
 
     // Driver: what a player does. Each answers whether the action reached the game;
     // a refused one is journaled with its reason.
+    // A button's or check button's click (a button inside a table row selects its row
+    // first); a control is addressed in its window or in a row by the row's frame name.
     bool click(std::string_view window, std::string_view control);
+    // A tap on a table row, a list entry, a tab label or a chest.
     bool tapRow(std::string_view window, std::string_view control, double index);
+    // The button `control` inside row `index` of a table.
+    bool rowEvent(std::string_view window, std::string_view table, double index, std::string_view control);
+    // A finger on a control: OnMouseDown(control, x, y) at its centre.
+    bool touch(std::string_view window, std::string_view control);
+    // A finger dragged across a control: OnMouseDown, OnMouseMotion, OnMouseUp.
+    bool drag(std::string_view window, std::string_view control, double dx, double dy);
+    // A table scrolled until row `index` rests in its centre: OnScrollOver(table, index).
+    bool scroll(std::string_view window, std::string_view table, double index);
     bool check(std::string_view window, std::string_view control);
     bool slide(std::string_view window, std::string_view control, double ratio);
     // OnKeyUp(window, key) to the topmost shown window whose module answers it; true when consumed.
@@ -60,6 +72,9 @@ public:
     std::string screen() const;
     // The host's end of a scene load: shown windows that bind the load-over event get it.
     void sceneLoaded();
+    // A tab label chosen by a touch (OnClickLable, then OnSelectLable) or by the logic
+    // (OnSelectLable alone, usable or not): its page shows, the other pages hide.
+    void chooseLabel(HTabControl& tabs, double index, bool touched);
 
     // Host side
     void tick(double dt);
@@ -89,6 +104,18 @@ private:
     void addKnownChildren(HNode& window, const WindowSpec* desc, const std::string& module);
     bool answers(HNode& node, std::string_view event) const;
     bool refuse(std::string_view what, std::string_view why);
+    // The dialog or full-screen window that lies over this top-level window; "" when none.
+    std::string coveredBy(const HNode& top) const;
+    struct Effect {
+        HNode* window;
+        unsigned epoch;
+        bool show;
+        size_t next = 0;
+        double elapsed = 0;
+    };
+    // Raises the key frames that are due, then the effect's end; one still ahead waits for tick.
+    void runEffect(Effect e);
+    void press(HNode& c, std::string_view what);
     HNode* reachable(std::string_view window, std::string_view control, std::string_view action);
     std::vector<HNode*> shownTopmostFirst() const;
     void describe(const HNode& node, int depth, std::string& out) const;
@@ -100,6 +127,7 @@ private:
     std::vector<std::unique_ptr<HNode>> strays_;         // answers to misuse
     std::vector<std::unique_ptr<HTableItem>> retired_;   // rows cleared from their tables, freed next frame
     std::vector<std::string> hiddenByHideAll_;
+    std::vector<Effect> effects_;  // show and hide effects still running
     struct Timer {
         HNode* control;
         double remaining;

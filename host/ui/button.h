@@ -12,6 +12,8 @@ public:
     virtual void SetMouseDownSymbol(std::string_view image) = 0;
     virtual void TurnGrayState(bool gray) = 0;
     virtual bool IsActive() = 0;
+    // false: a greyed button keeps its own colours
+    virtual void EnableChangeDisableColor(bool change) = 0;
 };
 
 class UiCheckButton : public UiControl {

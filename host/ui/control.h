@@ -23,8 +23,15 @@ constexpr bool UiKindIsA(UiKind actual, UiKind asked) {
            (asked == UiKind::Window && (actual == UiKind::TableItem || actual == UiKind::View3d));
 }
 
+// Where a control sits on the screen, in screen units from the top left corner.
+struct ScreenRect {
+    double x = 0, y = 0, w = 0, h = 0;
+    double CenterX() const { return x + w / 2; }
+    double CenterY() const { return y + h / 2; }
+};
+
 // Events a control raises go to the window module named like its window, under the
-// handler names the layout gives.
+// handler names the layout gives, with the control itself as their first argument.
 class UiControl : public HostObject {
 public:
     virtual UiKind Kind() const = 0;
@@ -39,6 +46,7 @@ public:
     virtual void StopAnimation() = 0;
     virtual void PlaySymbol(std::string_view image) = 0;
     virtual void SetColor(double r, double g, double b) = 0;
+    virtual ScreenRect GetScreenRect() = 0;
 };
 
 inline const char* UiKindName(UiKind kind) {

@@ -16,9 +16,10 @@ public:
 };
 
 // A scrolling table of item windows copied from a template window. Events on the
-// window's module: OnItemSelect(window, index) (0-based), OnGetItemData(window,
-// category, name, element), OnEvent(window, caption), OnEventOver(window, caption),
-// OnScrollOver(window, index), OnSound(window).
+// window's module, each with the table first: OnItemSelect(table, index) (0-based),
+// OnGetItemData(table, category, name, element), OnEvent(table, caption) and
+// OnEventOver(table, caption) for a button in a row (after the row's OnItemSelect),
+// OnScrollOver(table, index) when the table comes to rest, OnSound(table).
 class UiTable : public UiControl {
 public:
     static constexpr UiKind kKind = UiKind::Table;
@@ -31,12 +32,13 @@ public:
     virtual std::string GetItemDataName(double index) = 0;
     virtual void ReplaceItemDataName(double index, std::string_view name) = 0;
     virtual void OnSelectItem(double index) = 0;
-    virtual void OnSelectByName(std::string_view name) = 0;
+    virtual double OnSelectByName(std::string_view name) = 0;  // the row's index, -1 when none
     virtual void ScrollToSelectItem(double index) = 0;
     virtual void EnableItem(double index, bool enable) = 0;  // NOT inverted: true = usable
     virtual void EnableScroll(bool enable) = 0;
     virtual void Reset() = 0;
     virtual void ClearItem() = 0;
+    virtual void CloseItem() = 0;  // no row stays chosen
     virtual void UpdateItemInfo() = 0;
     virtual void SetSelectAniCaption(std::string_view name) = 0;
     virtual void SetFillMaskExpand(double a, double b) = 0;
@@ -74,12 +76,15 @@ public:
     virtual void EnableMove(bool move) = 0;
 };
 
-// A row of tab labels. Events: OnSelectLable(window, index), OnClickLable(window, index).
+// A row of tab labels, each with a page window that shows while its label is chosen
+// (a page named like the tab control itself is none). A touch on a usable label raises
+// OnClickLable(tabs, index) and OnSelectLable(tabs, index); OnSelectLable(i) from the
+// logic chooses label i, usable or not, and raises only OnSelectLable.
 class UiTabControl : public UiControl {
 public:
     static constexpr UiKind kKind = UiKind::TabControl;
     virtual void AddLable(std::string_view name, std::string_view chosenImage, std::string_view otherImage,
-                          std::string_view markerImage) = 0;
+                          std::string_view page) = 0;
     virtual void AddNullLable(std::string_view name) = 0;
     virtual void SetTitle(double index, const Value& text) = 0;
     virtual void SetTitleSize(double size) = 0;

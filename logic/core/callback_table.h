@@ -10,7 +10,8 @@
 
 namespace ck {
 
-class CallbackTable : public ScriptTable {
+// A table held by a shared pointer can be handed to the host by its name.
+class CallbackTable : public ScriptTable, public std::enable_shared_from_this<CallbackTable> {
 public:
     std::map<std::string, std::string, std::less<>> Triggers;
     std::string Update;  // "" when the table has no frame handler

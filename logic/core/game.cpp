@@ -134,6 +134,18 @@ Binding Game::BindHandler(std::string_view name, std::string_view method) const 
     return IsPending(name, method) ? Binding::Pending : Binding::Unknown;
 }
 
+std::shared_ptr<LogicTable> Game::GetCallbackTable(std::string_view name) {
+    if (hostRefused()) return nullptr;
+    auto* t = dynamic_cast<CallbackTable*>(table(name));
+    if (!t) {
+        Print("unknown table " + std::string(name) + " (a callback table the host attaches)");
+        return nullptr;
+    }
+    std::shared_ptr<LogicTable> shared = t->weak_from_this().lock();
+    if (!shared) Print("callback table " + std::string(name) + " is not one the host may hold");
+    return shared;
+}
+
 Value Game::RaiseEvent(LogicTable& handle, std::string_view event, Args args) {
     if (hostRefused()) return {};
     auto* table = dynamic_cast<CallbackTable*>(&handle);

@@ -110,6 +110,7 @@ public:
     bool HasTable(std::string_view name) const override { return table(name) != nullptr; }
     bool HasMethod(std::string_view table, std::string_view method) const override;
     Binding BindHandler(std::string_view table, std::string_view method) const override;
+    std::shared_ptr<LogicTable> GetCallbackTable(std::string_view name) override;
     Value RaiseEvent(LogicTable& table, std::string_view event, Args args) override;
     void UpdateCallback(LogicTable& table, Args args) override;
     Value SaveRecord() override;

@@ -7,6 +7,7 @@
 #include "logic/SaveData.h"
 #include "logic/core/game.h"
 #include "logic/core/level_table.h"
+#include "logic/scripts/ach.h"
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/base.h"
 #include "logic/scripts/create_trap.h"
@@ -16,8 +17,10 @@
 #include "logic/scripts/gamedatamgr.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
+#include "logic/scripts/losehelp.h"
 #include "logic/scripts/moneycontrol.h"
 #include "logic/scripts/pet_ability.h"
+#include "logic/scripts/pet_callback.h"
 #include "logic/scripts/pet_egg.h"
 #include "logic/scripts/playerexp.h"
 #include "logic/scripts/portal_arena.h"
@@ -90,8 +93,10 @@ void Game::createModules() {
     // The catalogue: its records load before the table that gathers them; the pet
     // records draw on the pools of exl_pet_ability.
     Make<abilityindex, pet_ability, exl_pet_ability, traps, property_pet, pet_egg, property_wand, property>(*this);
-    Make<petgrade>(*this);  // with the pet callbacks the catalogue loads
+    Make<petgrade, pet_callback>(*this);  // the pet callbacks load with the catalogue
     Make<defencetower>(*this);
+    // Loaded by the host (progress queries) and by the defeat screen (advice).
+    Make<ach, losehelp>(*this);
 
     // Window modules, made with the layout and named like their windows.
     // The kit's overlays and notices.

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view kMainMenu = "the main-menu issue";
 constexpr std::string_view kLogos = "the logos issue";
-constexpr std::string_view kPets = "the pets-in-battle issue";
 
 // Each entry goes when the issue that builds it lands.
 constexpr PendingName kPending[] = {
@@ -31,23 +30,6 @@ constexpr PendingName kPending[] = {
     {"coplogo", "EffectOff", kLogos},
     {"enginelogo", "EffectOn", kLogos},
     {"enginelogo", "EffectOff", kLogos},
-    // The callback tables that the pet records name.
-    {"pet_lightning_1", "", kPets},
-    {"pet_fire_1", "", kPets},
-    {"pet_ice_1", "", kPets},
-    {"pet_holy_1", "", kPets},
-    {"pet_chicken", "", kPets},
-    {"pet_baishu", "", kPets},
-    {"pet_train", "", kPets},
-    {"pet_squirrel", "", kPets},
-    {"pet_straw", "", kPets},
-    {"pet_snake", "", kPets},
-    {"pet_monkey", "", kPets},
-    {"pet_horse", "", kPets},
-    {"pet_frog", "", kPets},
-    {"pet_penguin", "", kPets},
-    {"pet_turtle", "", kPets},
-    {"pet_rabbit", "", kPets},
 };
 
 const CallbackTable* CallbackTableNamed(const Game& game, std::string_view name) {

@@ -22,10 +22,23 @@ void achieve::OnShow(const Value& window) {
     for (const AchvRow& row : g_achvlist) m_achvTable->AddItem(kRowTemplate, "achv", FormatNumber(row.id), 0);
 }
 
-void achieve::OnEvent(const Value& row, std::string_view caption) {
-    if (caption != "GetAward") return;
-    for (double i = 0, n = m_achvTable->GetItemNum(); i < n; ++i)
-        if (row.asHost() == &m_achvTable->GetItem(i)) return CollectAward(static_cast<int>(i) + 1);
+void achieve::OffShowOver(const Value& window) {
+    if (!IsOwn(window)) return;
+    if (!m_bScenceToAchv) global().EnableRender3D(true);
+    m_bScenceToAchv = false;
+}
+
+void achieve::OnItemSelect(const Value& table, double index) {
+    if (m_achvTable && table.asHost() == m_achvTable) m_selectRow = index;
+}
+
+void achieve::OnEvent(const Value& table, std::string_view caption) {
+    if (caption != "GetAward" || !m_achvTable || table.asHost() != m_achvTable) return;
+    if (m_selectRow < 0 || m_selectRow >= m_achvTable->GetItemNum()) {
+        Print("achieve: an award pressed without its row");
+        return;
+    }
+    CollectAward(static_cast<int>(m_selectRow) + 1);
 }
 
 void achieve::CollectAward(int id) {
@@ -45,7 +58,10 @@ void achieve::CollectAward(int id) {
 const MethodTable& achieve::Methods() {
     static const MethodTable t{WindowModule::Methods(),
                                {{"OnShow", &achieve::OnShow},
+                                {"OffShowOver", &achieve::OffShowOver},
+                                {"OnItemSelect", &achieve::OnItemSelect},
                                 {"OnEvent", &achieve::OnEvent},
+                                {"ScenceToAchv", &achieve::ScenceToAchv},
                                 {"CollectAward", &achieve::CollectAward}}};
     return t;
 }

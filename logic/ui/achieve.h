@@ -16,12 +16,18 @@ public:
     explicit achieve(Game& game) : WindowModule(game, kWindow) {}
 
     void OnShow(const Value& window);
-    // A row's "GetAward" collects that row's award.
-    void OnEvent(const Value& row, std::string_view caption);
+    void OffShowOver(const Value& window);
+    // A row's "GetAward" collects the award of its row, which the press chose first.
+    void OnItemSelect(const Value& table, double index);
+    void OnEvent(const Value& table, std::string_view caption);
+    // Opened from a screen that draws no 3D: the close leaves 3D drawing off, once.
+    void ScenceToAchv() { m_bScenceToAchv = true; }
     // Once per achievement, and only for one achieved.
     void CollectAward(int id);
 
     UiTable* m_achvTable = nullptr;  // "AchvTable"
+    double m_selectRow = -1;
+    bool m_bScenceToAchv = false;
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

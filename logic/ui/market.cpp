@@ -21,7 +21,10 @@ void market::OffShowOver(const Value& window) {
 }
 
 const MethodTable& market::Methods() {
-    static const MethodTable t{WindowModule::Methods(), {{"OffShowOver", &market::OffShowOver}}};
+    static const MethodTable t{WindowModule::Methods(), {{"OffShowOver", &market::OffShowOver},
+                                {"SetShowFight", &market::SetShowFight},
+                                {"SetShowFigure", &market::SetShowFigure},
+                                {"EnableRedraw3d", &market::EnableRedraw3d}}};
     return t;
 }
 

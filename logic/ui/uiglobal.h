@@ -89,6 +89,7 @@ public:
     double g_bShowRecomend = 0;
     double g_TipsSence = 1, g_TipsLevle = 1;
     double g_drugDisCount = 1;  // price factor of multi-unit consumable offers
+    double g_lable = 0;         // the market's tab to open; every opener sets it
     double g_drugnum = 1;
     GlobalWindow g_GlobalWindow;
 

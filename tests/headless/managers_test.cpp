@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "logic/SaveData.h"
+#include "logic/scripts/global.h"
+
 #include "tests/headless/recorder.h"
 #include "tests/support/headless_game.h"
 
@@ -50,6 +55,109 @@ TEST(UserItemMgr, ItemsGradesAndTheLogicsAmounts) {
     EXPECT_TRUE(items.IsGetAchieveAward(4));
     items.InserAchieveAward(4);  // taken already: not waiting again
     EXPECT_TRUE(items.pendingAwards().empty());
+}
+
+TEST(UserItemMgr, CountsStaffSlotsAndStaffGrades) {
+    testing::HeadlessGame g;
+    g.Boot();  // the catalogue loads with the game
+    auto& items = g.host().items();
+    items.AddItemNum("drug", "bullet1", 12);
+    items.AddItemNum("drug", "bullet1", 3);
+    EXPECT_EQ(items.GetItemNum("drug", "bullet1"), 15);
+    EXPECT_EQ(items.GetPlayerOwnStaff(1), "");
+    items.SetPlayerOwnStaff("FireBall_lv1", 0);
+    EXPECT_EQ(items.GetPlayerOwnStaff(0), "FireBall_lv1");
+    EXPECT_EQ(items.GetPlayerOwnStaff(0.5), "");
+    items.UpgradeItem("wand", "FireBall_lv1", 2);
+    EXPECT_EQ(g.host().property().GetPropertyTable("wand", "FireBall_lv1")->GetCurGrade(), 2);
+    items.UpgradeItem("wand", "no_such_staff", 2);
+    items.AddItemNum("", "bullet1", 1);
+    g.expectHostErrors(2);
+}
+
+TEST(PetManager, EggsByLevelAndThePetsLevelBoosterAndRolls) {
+    testing::HeadlessGame g;
+    g.Boot();
+    auto& pets = g.host().pets();
+    pets.AddEgg(2, 3);
+    pets.UpdateEggNum(2, -1);
+    EXPECT_EQ(pets.GetEggNum(2), 2);
+    pets.UpdateEggNum(2, -5);  // would leave fewer than none
+    pets.UpdateEggNum(4, 1);   // no such level
+    EXPECT_EQ(pets.GetEggNum(2), 2);
+    g.expectHostErrors(2);
+
+    g.host().items().AddItem("pet", "pet1");
+    Pet* pet = pets.GetPetTable("pet1");
+    ASSERT_NE(pet, nullptr);
+    pet->SetCurGrade(9);
+    EXPECT_EQ(pet->GetCurLevel(), 10);
+    EXPECT_EQ(pet->GetExpType(), 1);
+    pet->SetExpType(4);
+    EXPECT_EQ(pet->GetExpType(), 4);
+    EXPECT_FALSE(pet->IsSummon());
+    g.host().world().player().SummonPet("pet1");
+    EXPECT_TRUE(pet->IsSummon());
+    pet->SetBaseAbility(1, 5, 10);
+    pet->AddRanAbilityToDataBase(2, 1, 3, 0);
+    pet->AddRanAbilityToDataBase(3, 1, 3, 0);
+    pet->RandomPetAbility(2);
+    EXPECT_EQ(pet->GetRanAbilityNum(), 2);
+    pet->ClearRanAbility();  // the roll is dropped, the abilities stay
+    EXPECT_EQ(pet->GetRanAbilityNum(), 0);
+    EXPECT_EQ(pet->GetMyAbilityNum(), 0);
+    pet->RandomPetAbility(2);
+    pet->AppendRanHideAbility();
+    EXPECT_EQ(pet->GetMyAbilityNum(), 3);
+    EXPECT_EQ(pet->GetHideAbilityNum(), 2);
+}
+
+TEST(GameDataMgr, IdsInTheirOrderAndTheirData) {
+    testing::HeadlessGame g;
+    auto& data = g.host().gameData();
+    data.AddModifierEntity("dt_fire");
+    data.AddModifierEntity("crystal");
+    data.AddModifierEntity("dt_fire");  // once
+    EXPECT_EQ(data.GetEntityID(1), "crystal");
+    EXPECT_EQ(data.GetEntityID(2), "");
+    data.ModifierData("dt_fire", 3, 0.25);
+    EXPECT_EQ(data.data["dt_fire"][3], 0.25);
+    data.ModifierData("ksr", 3, 1);  // never registered
+    g.expectHostErrors(1);
+}
+
+// The managers reach the store only with the record, in one document: a run that ends
+// before its next save leaves the last save whole.
+TEST(Managers, ARunDroppedBeforeItsSaveLeavesTheLastSaveWhole) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "ck_managers_snapshot";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    headless::HeadlessOptions o;
+    o.savePath = (dir / "save.json").string();
+    o.frameTime = 0.25;
+    {
+        testing::HeadlessGame g(o);
+        g.Boot();
+        g.Frames(18);  // the start menu has loaded and saved
+        g.host().items().AddItemNum("drug", "bullet1", 4);
+        g.host().pets().AddEgg(1, 2);
+        g.logic().global().setGold(500);
+        g.logic().module<SaveData>().Save();
+        g.host().items().AddItemNum("drug", "bullet1", 10);
+        g.host().items().UpgradeItem("wand", "FireBall_lv1", 3);
+        g.host().pets().UpdateEggNum(1, -2);
+        g.host().talents().AddCommonPoint(5);
+        g.logic().global().setGold(900);
+    }  // dropped without a save
+    testing::HeadlessGame g(o);
+    g.Boot();
+    EXPECT_EQ(g.host().items().GetItemNum("drug", "bullet1"), 4);
+    EXPECT_EQ(g.host().pets().GetEggNum(1), 2);
+    EXPECT_EQ(g.host().property().GetPropertyTable("wand", "FireBall_lv1")->GetCurGrade(), 0);
+    EXPECT_EQ(g.host().talents().GetCommonPoint(), 0);
+    EXPECT_EQ(g.logic().global().GetGold(), 500);
+    fs::remove_all(dir);
 }
 
 }  // namespace

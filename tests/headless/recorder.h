@@ -16,7 +16,7 @@ public:
     explicit Recorder(Log& log) : log_(&log) {
         Triggers = {{"msg_die", "OnDie"},         {"msg_revive", "OnRevive"}, {"msg_levelup", "OnLevelUp"},
                     {"MeleeHurt", "OnMeleeHurt"}, {"FlyHit", "OnFlyHit"},     {"msg_drop", "OnDrop"},
-                    {"msg_summon", "OnSummon"},   {"msg_dismiss", "OnDismiss"}};
+                    {"msg_summon", "OnSummon"},   {"msg_dismiss", "OnDismiss"}, {"msg_fire", "OnFire"}};
         Update = "OnUpdate";
     }
     void OnDie(Entity*) { note("msg_die"); }
@@ -29,6 +29,7 @@ public:
     void OnDrop(Entity*) { note("msg_drop"); }
     void OnSummon(Entity*) { note("msg_summon"); }
     void OnDismiss(Entity*) { note("msg_dismiss"); }
+    void OnFire(Entity*) { note("msg_fire"); }
     void OnUpdate(Entity*) { ++updates; }
 
     int updates = 0;
@@ -38,7 +39,7 @@ public:
                                    {"OnLevelUp", &Recorder::OnLevelUp},   {"OnMeleeHurt", &Recorder::OnMeleeHurt},
                                    {"OnFlyHit", &Recorder::OnFlyHit},     {"OnDrop", &Recorder::OnDrop},
                                    {"OnSummon", &Recorder::OnSummon},     {"OnDismiss", &Recorder::OnDismiss},
-                                   {"OnUpdate", &Recorder::OnUpdate}};
+                                   {"OnFire", &Recorder::OnFire},         {"OnUpdate", &Recorder::OnUpdate}};
         return t;
     }
     const MethodTable& methods() const override { return Methods(); }

@@ -9,7 +9,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-TEST(UiDriver, AClickCallsTheHandlerTheLayoutNamesWithTheControlsWindow) {
+TEST(UiDriver, AClickCallsTheHandlerTheLayoutNamesWithTheButton) {
     testing::HeadlessGame g;
     testing::UiRecorder prompt;
     g.logic().registerTable("prompt", prompt);
@@ -17,7 +17,7 @@ TEST(UiDriver, AClickCallsTheHandlerTheLayoutNamesWithTheControlsWindow) {
     prompt.clear();
     EXPECT_TRUE(g.Click("prompt", "btn_ClickToSkip"));
     EXPECT_EQ(prompt.log, Log{"OnClickSkip"});
-    EXPECT_EQ(prompt.objects[0], &g.host().windows().GetFrame("prompt"));
+    EXPECT_EQ(prompt.objects[0], &g.host().windows().GetFrame("prompt").Child<UiButton>("btn_ClickToSkip"));
 }
 
 TEST(UiDriver, AClickOnAHiddenOrGreyedControlIsRefused) {
@@ -107,7 +107,9 @@ TEST(UiDriver, TableRowsAreWindowsAndTapsHonourEnableItem) {
     EXPECT_NE(g.Screen().find("TrapCost (UiStatic) \"120\""), std::string::npos) << g.Screen();
 }
 
-TEST(UiDriver, DisAbleItemWithTrueMakesATabUsable) {
+// A touch on a usable label raises both events; the logic's own choice raises only
+// OnSelectLable, on an untouchable label too; either shows the label's page alone.
+TEST(UiDriver, TabLabelsShowTheirPagesAndTouchesRaiseBothEvents) {
     testing::HeadlessGame g;
     testing::UiRecorder market;
     g.logic().registerTable("market", market);
@@ -116,14 +118,104 @@ TEST(UiDriver, DisAbleItemWithTrueMakesATabUsable) {
     market.clear();
     auto& tabs = ui.GetFrame("market").Child<UiTabControl>("Tabs");
     g.expectHostErrors(1);  // not in the layout data: known misuse, still served
-    tabs.AddLable("staff", "a", "b", "c");
-    tabs.AddLable("pet", "a", "b", "c");
+    tabs.AddLable("trap", "a", "b", "tabtrapframe");
+    tabs.AddLable("pet", "a", "b", "tabpetframe");
     tabs.DisAbleItem(1, false);
     EXPECT_FALSE(g.TapRow("market", "Tabs", 1));
-    tabs.DisAbleItem(1, true);
-    EXPECT_TRUE(g.TapRow("market", "Tabs", 1));
-    EXPECT_EQ(tabs.GetCurIndex(), 1);
+    EXPECT_TRUE(g.journal().contains("click", "refused tap market.Tabs 1: greyed"));
+    EXPECT_TRUE(market.log.empty());
+
+    tabs.OnSelectLable(1);
+    EXPECT_EQ(market.log, Log{"OnSelectLable"});
+    EXPECT_EQ(market.objects[0], &tabs);
+    EXPECT_TRUE(g.Visible("tabpetframe"));
+    EXPECT_FALSE(g.Visible("tabtrapframe"));
+    EXPECT_TRUE(g.journal().contains("tab", "market.Tabs 1 answered 1"));
+
+    market.clear();
+    EXPECT_TRUE(g.TapRow("market", "Tabs", 0));
+    EXPECT_EQ(tabs.GetCurIndex(), 0);
     EXPECT_EQ(market.log, (Log{"OnClickLable", "OnSelectLable"}));
+    EXPECT_TRUE(g.Visible("tabtrapframe"));
+    EXPECT_FALSE(g.Visible("tabpetframe"));
+}
+
+// A button inside a row selects its row first, and every event carries the table.
+TEST(UiDriver, ARowButtonSelectsItsRowThenReportsToTheTable) {
+    testing::HeadlessGame g;
+    testing::UiRecorder achieve;
+    g.logic().registerTable("achieve", achieve);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("achieve", true);
+    auto& table = ui.GetFrame("achieve").Child<UiTable>("AchvTable");
+    for (const char* id : {"1", "2", "3"}) table.AddItem("achieveitem", "achv", id, 0);
+    EXPECT_EQ(table.OnSelectByName("2"), 1);
+    EXPECT_EQ(table.OnSelectByName("9"), -1);
+    achieve.clear();
+    EXPECT_TRUE(g.host().windows().rowEvent("achieve", "AchvTable", 2, "GetAward"));
+    EXPECT_EQ(achieve.log, (Log{"OnItemSelect", "OnEvent", "OnEventOver"}));
+    for (HostObject* o : achieve.objects) EXPECT_EQ(o, &table);
+    table.EnableItem(0, false);
+    EXPECT_FALSE(g.host().windows().rowEvent("achieve", "AchvTable", 0, "GetAward"));
+    EXPECT_FALSE(g.host().windows().rowEvent("achieve", "AchvTable", 5, "GetAward"));
+
+    achieve.clear();
+    EXPECT_TRUE(g.host().windows().scroll("achieve", "AchvTable", 1));
+    table.GetItemData(1);
+    EXPECT_EQ(achieve.log, (Log{"OnScrollOver", "OnGetItemData"}));
+    for (HostObject* o : achieve.objects) EXPECT_EQ(o, &table);
+}
+
+// Only the topmost dialog and windows shown above it take touches; a full-screen window
+// covers what lies beneath it the same way.
+TEST(UiDriver, DialogsAndFullScreenWindowsCoverTheWindowsBeneath) {
+    testing::HeadlessGame g;
+    testing::UiRecorder figure, nomoneytip, talk;
+    g.logic().registerTable("figure", figure);
+    g.logic().registerTable("nomoneytip", nomoneytip);
+    g.logic().registerTable("talkdialog", talk);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("figure", true);
+    ui.DoModule("nomoneytip");
+    EXPECT_FALSE(g.Click("figure", "GetDiaBt"));
+    EXPECT_TRUE(g.journal().contains("click", "refused click figure.GetDiaBt: covered by nomoneytip"));
+    ui.ShowWindow("talkdialog", true);  // shown above the dialog
+    EXPECT_TRUE(g.Click("talkdialog", "OK"));
+    EXPECT_TRUE(g.Click("nomoneytip", "Cancel"));
+    ui.ShowWindow("nomoneytip", false);
+    EXPECT_TRUE(g.Click("figure", "GetDiaBt"));
+
+    ui.ShowWindow("market", true);
+    EXPECT_FALSE(g.Click("figure", "GetDiaBt"));
+    EXPECT_TRUE(g.journal().contains("click", "refused click figure.GetDiaBt: covered by market"));
+    EXPECT_FALSE(g.host().windows().touch("figure", "GetDiaBt"));
+    ui.ShowWindow("market", false);
+    figure.clear();
+    EXPECT_TRUE(g.host().windows().touch("figure", "GetDiaBt"));
+    EXPECT_TRUE(g.host().windows().drag("figure", "GetDiaBt", 10, 0));
+    EXPECT_EQ(figure.log, (Log{"OnMouseDown", "OnMouseDown", "OnMouseMotion", "OnMouseUp"}));
+    auto& bt = ui.GetFrame("figure").Child<UiButton>("GetDiaBt");
+    EXPECT_EQ(figure.objects[0], &bt);
+    EXPECT_GT(bt.GetScreenRect().w, 0);
+}
+
+// Show events follow real changes only; a hide during the show cuts its end short.
+TEST(UiDriver, ShowEventsOnlyOnARealChange) {
+    testing::HeadlessGame g;
+    testing::UiRecorder popwnd;
+    g.logic().registerTable("popwnd", popwnd);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("popwnd", true);
+    ui.ShowWindow("popwnd", true);
+    EXPECT_EQ(popwnd.log, (Log{"OnShow", "popOn", "OnShowOver"}));
+    ui.ShowWindow("popwnd", false);
+    popwnd.clear();
+    popwnd.hook = [&](std::string_view ev) {
+        if (ev == "OnShow") ui.ShowWindow("popwnd", false);
+    };
+    ui.ShowWindow("popwnd", true);
+    popwnd.hook = nullptr;
+    EXPECT_EQ(popwnd.log, (Log{"OnShow", "OffShow", "popOff", "OffShowOver"}));
 }
 
 TEST(UiDriver, AKeyGoesToTheTopmostShownWindowThatAnswersIt) {
@@ -194,7 +286,7 @@ TEST(UiDriver, RowsClearedFromATableLeaveNothingRunning) {
         if (ev == "OnEvent") refill();
     };
     EXPECT_TRUE(g.Click("achieveitem0", "GetAward"));
-    EXPECT_EQ(achieve.log, (Log{"OnEvent", "OnEventOver"}));
+    EXPECT_EQ(achieve.log, (Log{"OnItemSelect", "OnEvent", "OnEventOver"}));
     achieve.hook = nullptr;
     EXPECT_EQ(&ui.GetFrame("achieveitem1"), &table.GetItem(1));
     g.Seconds(2);

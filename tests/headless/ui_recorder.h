@@ -23,7 +23,8 @@ public:
             E("EffectOff"), E("OnEffect"), E("OffEffect"), E("AnimationStop"), E("TextShowStop"), E("TipOn"),
             E("loadover"), E("OnClickSkip"), E("OnOk"), E("OnDrug"), E("OnCheck"), E("OnItemSelect"),
             E("OnEvent"), E("OnEventOver"), E("OnGetItemData"), E("OnClickLable"), E("OnSelectLable"),
-            E("OnItemShow"), E("OnPetListShow"), E("OnTrapListShow"),
+            E("OnItemShow"), E("OnPetListShow"), E("OnTrapListShow"), E("OnScrollOver"), E("OnMouseDown"),
+            E("OnMouseMotion"), E("OnMouseUp"), E("OnCancel"), E("OnGetDia"),
         };
         return t;
     }

@@ -18,8 +18,6 @@ struct WorldFixture : ::testing::Test {
         game.logic().registerFunction("GetPlayerExpRequired", [](Args a) { return Value(100 * a[0].asNumber()); });
         RecordFunction(game.logic(), log, "IsDeathLose", true);
         RecordFunction(game.logic(), log, "cb_RefreshComboData");
-        RecordFunction(game.logic(), log, "PetOnSummon");
-        RecordFunction(game.logic(), log, "PetOnDismiss");
     }
     headless::World& world() { return game.host().world(); }
     headless::HPlayer* player() { return &world().player(); }
@@ -150,19 +148,6 @@ TEST_F(WorldFixture, TouchCallsTheNamedFunctionOnlyWhileEnabled) {
     world().RemoveEntityRef(&b, group::kClickable, false);
     EXPECT_FALSE(world().touch(&b));
     EXPECT_EQ(touches, (Log{FormatNumber(b.GetEntityId()) + " owner"}));
-}
-
-TEST_F(WorldFixture, PetsComeOutAndLeaveThroughTheLogicsCallbacks) {
-    auto petTable = std::make_shared<Recorder>(log);
-    world().petCallback = [&](std::string_view key) { return key == "pet1" ? petTable : nullptr; };
-    player()->SummonPet("pet1");
-    EXPECT_EQ(player()->GetCurPetName(), "pet1");
-    player()->SummonPet("snake");  // one pet at a time
-    player()->DismissPet();
-    player()->DismissPet();  // none out: nothing happens
-    EXPECT_EQ(player()->GetCurPetName(), "");
-    EXPECT_EQ(log, (Log{"msg_summon", "PetOnSummon(pet1)", "msg_dismiss", "PetOnDismiss(pet1)", "PetOnSummon(snake)",
-                        "PetOnDismiss(snake)"}));
 }
 
 TEST_F(WorldFixture, DismountedPassengerStaysAnEnemyWhereTheCarrierStands) {

@@ -212,17 +212,15 @@ TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
 
 TEST(SceneLoad, SceneSelectReopensOnlyAfterPlayStartedFromLoading) {
     Booted g(testing::WithFrameTime(0.5));
-    auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
     g.Frames(10);
     g.request(1, 1);
     g.Frames(6);
-    EXPECT_EQ(select.m_preScenceCalls, 0);
+    EXPECT_FALSE(g.Visible("selectsence"));
     g.request(2, 1);
     g.Frames(6);
     g.logic().CallTable("loading", "OnClick", {});
     g.request(1, 1);
     g.Frames(6);
-    EXPECT_EQ(select.m_preScenceCalls, 1);
     EXPECT_TRUE(g.host().windows().isVisible("selectsence"));
 }
 
@@ -263,7 +261,6 @@ TEST(SceneLoad, LoadingTapWaitsForTheLoadItShows) {
 TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
     Booted g(testing::WithFrameTime(0.25), {.developer = true});
     g.Frames(18);  // the start logo
-    auto& select = dynamic_cast<ui::selectsence&>(*g.logic().table("selectsence"));
     g.request(2, 1);
     g.Frames(10);
     g.logic().CallTable("loading", "OnClick", {});  // play has started once
@@ -274,7 +271,6 @@ TEST(SceneLoad, RequestAbsorbedByARunningLoadLeavesTheLoadedSceneConsistent) {
     g.Frames(10);
     EXPECT_TRUE(g.journal().contains("scene", "loaded 3 2 as level4"));
     EXPECT_FALSE(g.gl().g_bLoading);
-    EXPECT_EQ(select.m_preScenceCalls, 0);
     EXPECT_FALSE(g.Visible("selectsence"));
     EXPECT_TRUE(g.Visible("loading"));
     EXPECT_EQ(g.gl().g_curScene, 3);

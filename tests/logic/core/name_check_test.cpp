@@ -58,6 +58,15 @@ TEST(Names, BrokenDataNamesAreReported) {
     g.logic().unregisterTable("table");
 }
 
+class Logo : public ScriptTable {
+public:
+    void EffectOn() {}
+    const MethodTable& methods() const override {
+        static const MethodTable t{{"EffectOn", &Logo::EffectOn}};
+        return t;
+    }
+};
+
 // Each pending name is one the data really refers to and that does not resolve yet;
 // once it resolves the check says its entry is to go.
 TEST(Names, PendingNamesAreStillUnresolved) {
@@ -71,11 +80,11 @@ TEST(Names, PendingNamesAreStillUnresolved) {
         }
         EXPECT_EQ(g.logic().BindHandler(p.table, p.name), Binding::Pending);
     }
-    Table pet;
-    ASSERT_TRUE(g.logic().registerCallbackTable("pet_rabbit", pet));
+    Logo logo;
+    g.logic().registerTable("coplogo", logo);
     EXPECT_EQ(UnresolvedNames(g.logic()),
-              std::vector<std::string>{"pending name pet_rabbit resolves now: take it off the pending list"});
-    g.logic().unregisterTable("pet_rabbit");
+              std::vector<std::string>{"pending name coplogo.EffectOn resolves now: take it off the pending list"});
+    g.logic().unregisterTable("coplogo");
     EXPECT_EQ(g.logic().BindHandler("revive", "OnDrug"), Binding::Defined);
     EXPECT_EQ(g.logic().BindHandler("revive", "OnDurg"), Binding::Unknown);
 }

@@ -322,7 +322,8 @@ TEST(PlayerState, ResetKeepsTheFreeDiamondBar) {
 TEST(PlayerState, PetPropertyOnlyWhileAPetIsSummoned) {
     PlayerLevel l;
     l.g.host().items().AddItem("pet", "pet1");
-    static_cast<headless::HPlayer&>(l.player()).pet = "pet1";
+    l.g.host().world().pets().tableFor = [](std::string_view) { return nullptr; };  // no summon handler runs
+    l.player().SummonPet("pet1");
     EXPECT_EQ(l.pc().GetPetProperty(), nullptr);  // named, but no pet object recorded
     l.pc().m_curpet = &l.g.host().pets().pet("pet1");  // as the summon handler records it
     ASSERT_NE(l.pc().m_curpet, nullptr);

@@ -1,117 +1,12 @@
-#include "headless/ui/controls.h"
+#include "headless/ui/controls_tables.h"
 
-#include "headless/sim/entities.h"
 #include "headless/ui/window_system.h"
 
 namespace ck::headless {
 
 namespace {
-std::string Key(std::string_view k) { return "{" + std::string(k) + "}"; }
 std::string Num(double n) { return FormatNumber(n); }
 }  // namespace
-
-HNode* HNode::find(std::string_view child) const {
-    if (const auto* kids = children())
-        for (const auto& c : *kids)
-            if (c.name == child) return c.node.get();
-    return nullptr;
-}
-
-HNode& HNode::ownerWindow() {
-    for (HNode* n = parent; n; n = n->parent)
-        if (UiKindIsA(n->kind(), UiKind::Window)) return *n;
-    return *this;
-}
-
-std::string HButton::describe() const {
-    std::string out;
-    if (state != 0) out = "pressed";
-    if (gray) out += out.empty() ? "gray" : " gray";
-    return out;
-}
-
-void HStatic::SetText(std::string_view key) { setText(std::string(key), Key(key)); }
-void HStatic::SetString(const Value& literal) { setText(literal.toString(), literal.toString()); }
-void HStatic::SplicingString(std::string_view k1, std::string_view k2) {
-    setText(std::string(k1) + std::string(k2), Key(k1) + Key(k2));
-}
-void HStatic::SplicingStringText(std::string_view k, std::string_view t) {
-    setText(std::string(k) + std::string(t), Key(k) + std::string(t));
-}
-void HStatic::SplicingStringTextKey(std::string_view t, std::string_view k) {
-    setText(std::string(t) + std::string(k), std::string(t) + Key(k));
-}
-
-void HScrollText::SetText(std::string_view key) { setText(std::string(key), Key(key)); }
-
-void HNumber::SetNumber(double n) {
-    number = n;
-    setText(Num(n), Num(n));
-}
-
-std::string HGradeStars::describe() const { return "grade " + Num(grade); }
-
-std::string HItemStars::describe() const {
-    std::string out = "items";
-    for (const auto& s : symbols) out += " " + s;
-    return out;
-}
-
-std::string HProgressBar::describe() const { return Num(cur) + "/" + Num(max); }
-
-void HRatioBar::tick(double dt) {
-    if (effectLeft < 0) return;
-    effectLeft -= dt;
-    if (effectLeft <= 0) {
-        effectLeft = -1;
-        ws_.callFunction("AddCrystalEnd", {});
-    }
-}
-
-std::string HRatioBar::describe() const { return "ratio " + Num(ratio) + (effectLeft >= 0 ? " taking" : ""); }
-
-void HLoadingBar::tick(double dt) {
-    if (!loading) return;
-    elapsed += dt;
-    if (elapsed >= lifeTime) {
-        loading = false;
-        Value a[] = {Value(&ownerWindow().ui())};
-        ws_.raiseFor(*this, "OnLoadingOver", a);
-    }
-}
-
-std::string HLoadingBar::describe() const {
-    return loading ? "loading " + Num(elapsed) + "/" + Num(lifeTime) : "";
-}
-
-void HCooldownMask::EnterLifeTime() {
-    phase = Phase::Life;
-    left = lifeTime;
-}
-
-void HCooldownMask::EnterCdState() {
-    phase = Phase::Cooldown;
-    left = cdTime;
-}
-
-void HCooldownMask::tick(double dt) {
-    if (phase == Phase::Idle) return;
-    left -= dt;
-    if (left > 0) return;
-    if (phase == Phase::Life && cdTime > 0) EnterCdState();
-    else EndLife();
-}
-
-std::string HCooldownMask::describe() const {
-    switch (phase) {
-        case Phase::Life: return "in use " + Num(left);
-        case Phase::Cooldown: return "cooling " + Num(left);
-        default: return "";
-    }
-}
-
-std::string HMaskBar::describe() const { return ended ? "full" : started ? "filling" : ""; }
-std::string HSlider::describe() const { return "ratio " + Num(ratio); }
 
 void HTableItem::SetFont(const Value& text) { setText(text.toString(), text.toString()); }
 
@@ -154,7 +49,7 @@ void HTable::GetItemData(double index) {
         ws_.error("table " + st.window + "." + st.name + " has no row " + Num(index));
         return;
     }
-    Value a[] = {Value(&ownerWindow().ui()), Value(r->category), Value(r->name), r->element};
+    Value a[] = {Value(&ui()), Value(r->category), Value(r->name), r->element};
     ws_.raiseFor(*this, "OnGetItemData", a);
 }
 
@@ -167,12 +62,13 @@ void HTable::ReplaceItemDataName(double index, std::string_view name) {
     if (Row* r = row(index)) r->name = std::string(name);
 }
 
-void HTable::OnSelectByName(std::string_view name) {
+double HTable::OnSelectByName(std::string_view name) {
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].name == name) {
             selected = static_cast<double>(i);
-            return;
+            return selected;
         }
+    return -1;
 }
 
 void HTable::EnableItem(double index, bool enable) {
@@ -261,6 +157,8 @@ void HTabControl::SetTitle(double index, const Value& text) {
     if (Label* l = label(index)) l->title = text.toString();
 }
 
+void HTabControl::OnSelectLable(double index) { ws_.chooseLabel(*this, index, false); }
+
 void HTabControl::DisAbleItem(double index, bool usable) {
     if (Label* l = label(index)) l->usable = usable;
 }
@@ -271,74 +169,6 @@ std::string HTabControl::describe() const {
         const auto& l = labels[i];
         out += " " + std::string(static_cast<double>(i) == current ? "*" : "") + (l.title.empty() ? l.name : l.title);
         if (!l.usable) out += "(grey)";
-    }
-    return out;
-}
-
-void HMiniMap::PlayAnimation(std::string_view n, double times, const Vector3& pos) {
-    auto& a = animations[std::string(n)];
-    a.times = times;
-    a.pos = pos;
-    ws_.note("minimap", std::string(n) + " " + FormatNumber(times) + " at " + pos.ToString());
-}
-
-std::string HMiniMap::describe() const {
-    std::string out = sceneBox.empty() ? "" : "box " + sceneBox;
-    for (const auto& [n, a] : animations)
-        if (a.times != 0) out += (out.empty() ? "" : " ") + std::string("playing ") + n;
-    return out;
-}
-
-void HChestStrip::Clear() {
-    animations.clear();
-    items.clear();
-    categories.clear();
-    values.clear();
-    playing.clear();
-}
-
-std::string HChestStrip::describe() const {
-    std::string out = "chests";
-    for (size_t i = 0; i < items.size(); ++i) {
-        auto v = values.find(static_cast<int>(i));
-        out += " " + items[i] + (v == values.end() ? "" : "x" + Num(v->second));
-    }
-    return out;
-}
-
-std::string HBundlePanel::GetName(double i) {
-    return i >= 0 && i < static_cast<double>(symbols.size()) ? symbols[static_cast<size_t>(i)] : std::string();
-}
-
-double HBundlePanel::GetValue(double i) {
-    return i >= 0 && i < static_cast<double>(dias.size()) ? dias[static_cast<size_t>(i)] : 0;
-}
-
-void HBundlePanel::StopAnimation(double index) {
-    if (index == -1) playing.clear();
-    else playing.erase(static_cast<int>(index));
-}
-
-std::string HBundlePanel::describe() const {
-    std::string out = "bundle";
-    for (const auto& s : symbols) out += " " + s;
-    return out + " for " + Num(total);
-}
-
-std::string HHelpList::describe() const {
-    std::string out;
-    for (const auto& e : entries) out += (out.empty() ? "" : "; ") + e;
-    return out;
-}
-
-std::string HTextTableBox::describe() const {
-    std::string out;
-    for (TextTable* t : rows) {
-        auto* h = dynamic_cast<HTextTable*>(t);
-        if (!h) continue;
-        std::string line;
-        for (const auto& c : h->cells) line += (line.empty() ? "" : " | ") + c;
-        out += (out.empty() ? "" : "; ") + line;
     }
     return out;
 }

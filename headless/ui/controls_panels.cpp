@@ -1,0 +1,80 @@
+#include "headless/ui/controls_panels.h"
+
+#include "headless/sim/entities.h"
+#include "headless/ui/window_system.h"
+
+namespace ck::headless {
+
+namespace {
+std::string Num(double n) { return FormatNumber(n); }
+}  // namespace
+
+void HMiniMap::PlayAnimation(std::string_view n, double times, const Vector3& pos) {
+    auto& a = animations[std::string(n)];
+    a.times = times;
+    a.pos = pos;
+    ws_.note("minimap", std::string(n) + " " + FormatNumber(times) + " at " + pos.ToString());
+}
+
+std::string HMiniMap::describe() const {
+    std::string out = sceneBox.empty() ? "" : "box " + sceneBox;
+    for (const auto& [n, a] : animations)
+        if (a.times != 0) out += (out.empty() ? "" : " ") + std::string("playing ") + n;
+    return out;
+}
+
+void HChestStrip::Clear() {
+    animations.clear();
+    items.clear();
+    categories.clear();
+    values.clear();
+    playing.clear();
+}
+
+std::string HChestStrip::describe() const {
+    std::string out = "chests";
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto v = values.find(static_cast<int>(i));
+        out += " " + items[i] + (v == values.end() ? "" : "x" + Num(v->second));
+    }
+    return out;
+}
+
+std::string HBundlePanel::GetName(double i) {
+    return i >= 0 && i < static_cast<double>(symbols.size()) ? symbols[static_cast<size_t>(i)] : std::string();
+}
+
+double HBundlePanel::GetValue(double i) {
+    return i >= 0 && i < static_cast<double>(dias.size()) ? dias[static_cast<size_t>(i)] : 0;
+}
+
+void HBundlePanel::StopAnimation(double index) {
+    if (index == -1) playing.clear();
+    else playing.erase(static_cast<int>(index));
+}
+
+std::string HBundlePanel::describe() const {
+    std::string out = "bundle";
+    for (const auto& s : symbols) out += " " + s;
+    return out + " for " + Num(total);
+}
+
+std::string HHelpList::describe() const {
+    std::string out;
+    for (const auto& e : entries) out += (out.empty() ? "" : "; ") + e;
+    return out;
+}
+
+std::string HTextTableBox::describe() const {
+    std::string out;
+    for (TextTable* t : rows) {
+        auto* h = dynamic_cast<HTextTable*>(t);
+        if (!h) continue;
+        std::string line;
+        for (const auto& c : h->cells) line += (line.empty() ? "" : " | ") + c;
+        out += (out.empty() ? "" : "; ") + line;
+    }
+    return out;
+}
+
+}  // namespace ck::headless

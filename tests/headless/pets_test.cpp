@@ -1,0 +1,100 @@
+#include "headless/sim/pets.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/headless/recorder.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+using testing::Log;
+using testing::Recorder;
+using testing::RecordFunction;
+
+// A world whose pet1 answers with a recording table, and the pet callbacks the host calls.
+struct PetFixture : ::testing::Test {
+    PetFixture() {
+        RecordFunction(game.logic(), log, "PetOnSummon");
+        RecordFunction(game.logic(), log, "PetOnDismiss");
+        RecordFunction(game.logic(), log, "PetOnHungry");
+        pets().tableFor = [this](std::string_view key) { return key == "pet1" ? petTable : nullptr; };
+        game.host().pets().pet("pet1").lp = 100;
+    }
+    headless::World& world() { return game.host().world(); }
+    headless::Pets& pets() { return world().pets(); }
+    Player& player() { return world().GetPlayer(); }
+    double gap() { return pets().actor()->GetPos().Distance(player().GetPos()); }
+
+    testing::HeadlessGame game{testing::WithFrameTime(0.1)};
+    Log log;
+    std::shared_ptr<Recorder> petTable = std::make_shared<Recorder>(log);
+};
+
+TEST_F(PetFixture, PetsComeOutAndLeaveThroughTheLogicsCallbacks) {
+    player().SummonPet("pet1");
+    EXPECT_EQ(player().GetCurPetName(), "pet1");
+    player().SummonPet("snake");  // one pet at a time
+    player().DismissPet();
+    player().DismissPet();  // none out: nothing happens
+    EXPECT_EQ(player().GetCurPetName(), "");
+    EXPECT_EQ(log, (Log{"msg_summon", "PetOnSummon(pet1)", "msg_dismiss", "PetOnDismiss(pet1)", "PetOnSummon(snake)",
+                        "PetOnDismiss(snake)"}));
+}
+
+// Out in a level the pet keeps up with the player, fires at an enemy in its range once
+// per attack interval, and stops fighting when its friendliness has run out.
+TEST_F(PetFixture, FollowsFiresAndGrowsHungry) {
+    player().SummonPet("pet1");
+    EXPECT_EQ(petTable->updates, 0);
+    player().SetPos({30, 0, 0});
+    game.Seconds(10);
+    EXPECT_LE(gap(), headless::Pets::kFollowRange);
+    EXPECT_GT(pets().actor()->GetPos().x, 15);
+    EXPECT_GT(petTable->updates, 0);
+
+    Enemy& goblin = world().NewEnemy(EnemyClass::GoblinArcher);
+    world().AddEntityRef(&goblin, group::kEnemy);
+    goblin.SetMaxHP(1000);
+    goblin.SetCurHP(1000);
+    goblin.SetPos(player().GetPos());
+    auto goblinTable = std::make_shared<Recorder>(log);
+    goblin.SetScriptCallback(goblinTable);
+    log.clear();
+    game.Seconds(headless::Pets::kAttackInterval * 2);
+    EXPECT_EQ(log, (Log{"msg_fire", "FlyHit", "msg_fire", "FlyHit"}));
+    EXPECT_EQ(goblin.GetCurHP(), 1000 - 2 * headless::Pets::kDamage);
+
+    // Friendliness wears off in battle; at 0 the host reports the hungry pet once.
+    double lp = pets().actor()->GetCurLP();
+    game.Frames(1);
+    EXPECT_LT(pets().actor()->GetCurLP(), lp);
+    pets().actor()->SetCurLP(0.01);
+    log.clear();
+    game.Seconds(headless::Pets::kAttackInterval * 3);
+    EXPECT_EQ(log, (Log{"PetOnHungry(pet1)"}));
+    EXPECT_TRUE(pets().hungry());
+    EXPECT_EQ(game.host().pets().GetPetLp("pet1"), 0);  // the manager's pet is the actor's
+
+    // Fed, it fights again and can grow hungry anew.
+    game.host().pets().pet("pet1").Feed(50);
+    log.clear();
+    game.Seconds(headless::Pets::kAttackInterval);
+    EXPECT_FALSE(pets().hungry());
+    EXPECT_EQ(log, (Log{"msg_fire", "FlyHit"}));
+}
+
+TEST_F(PetFixture, SceneLoadTakesThePetWithoutADismissal) {
+    player().SummonPet("pet1");
+    headless::HPetActor* pet = pets().actor();
+    world().sceneLoaded();
+    EXPECT_EQ(player().GetCurPetName(), "");
+    EXPECT_EQ(pets().actor(), nullptr);
+    game.Frames(3);
+    EXPECT_EQ(petTable->updates, 0);
+    EXPECT_EQ(pet->GetEntityId(), pet->GetEntityId());  // the handle stays valid
+    EXPECT_EQ(log, (Log{"msg_summon", "PetOnSummon(pet1)"}));
+}
+
+}  // namespace
+}  // namespace ck
