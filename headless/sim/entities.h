@@ -233,7 +233,9 @@ public:
     void SetScale(double s) override { set("SetScale", scale, s); }
     std::string func, effect;
     Value owner;
-    bool shown = true, enabled = false;
+    // Touchable from the start: the logic turns touches off where it wants none; a
+    // hidden entity takes no touch.
+    bool shown = true, enabled = true;
     double fade = 0, scale = 1;  // fade: seconds of the last fade, negative for a fade out
 };
 

@@ -220,7 +220,7 @@ void World::EndCombo() {
 
 bool World::touch(Entity* e) {
     auto* c = dynamic_cast<HInteractive*>(e);
-    if (!c || !c->st.inScene() || !c->enabled || !core_.logic) {
+    if (!c || !c->st.inScene() || !c->shown || !c->enabled || !core_.logic) {
         core_.journal.add("touch", "refused");
         return false;
     }

@@ -54,7 +54,7 @@ public:
     // Ends the running combo now and reports it with cb_RefreshComboData.
     void EndCombo();
     double combo() const { return combo_; }
-    // A touch on a clickable entity: its global function with (entity, owner) when enabled.
+    // A touch on a clickable entity: its global function with (entity, owner) when shown and enabled.
     bool touch(Entity* e);
 
     // Seconds without a hit by the player after which a combo ends.

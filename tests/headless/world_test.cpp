@@ -134,7 +134,7 @@ TEST_F(WorldFixture, ComboEndsAfterAQuietSpellAndIsReportedOnce) {
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(WorldFixture, TouchCallsTheNamedFunctionOnlyWhileEnabled) {
+TEST_F(WorldFixture, TouchCallsTheNamedFunctionOnlyWhileShownAndEnabled) {
     Log touches;
     game.logic().registerFunction("OnItemClicked", [&](Args a) {
         touches.push_back(FormatNumber(a[0].as<Entity>()->GetEntityId()) + " " + a[1].toString());
@@ -142,8 +142,12 @@ TEST_F(WorldFixture, TouchCallsTheNamedFunctionOnlyWhileEnabled) {
     });
     InteractiveEntity& b = world().NewInteractiveEntity("OnItemClicked", "owner");
     world().AddEntityRef(&b, group::kClickable);
+    b.Enable(false);
     EXPECT_FALSE(world().touch(&b));
     b.Enable(true);
+    b.Show(false);
+    EXPECT_FALSE(world().touch(&b));
+    b.Show(true);
     EXPECT_TRUE(world().touch(&b));
     world().RemoveEntityRef(&b, group::kClickable, false);
     EXPECT_FALSE(world().touch(&b));
