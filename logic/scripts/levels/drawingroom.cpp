@@ -49,8 +49,8 @@ void DrawingroomTrigger::Update() {
 }
 
 DrawingroomTrigger* drawingroom_module::live(const Value& owner) const {
-    auto* t = owner.as<DrawingroomTrigger>();
-    return t && triggers_.count(t) ? t : nullptr;
+    const LogicTable* p = owner.asLogicTable();
+    return p && triggers_.count(p) ? static_cast<DrawingroomTrigger*>(const_cast<LogicTable*>(p)) : nullptr;
 }
 
 void drawingroom_module::OnStartClicked(const Value&, const Value& owner) {

@@ -65,7 +65,7 @@ public:
     const MethodTable& methods() const override { return Methods(); }
 
 private:
-    std::set<const DrawingroomTrigger*> triggers_;
+    std::set<const LogicTable*> triggers_;  // compared by address: a gone owner is never read
 };
 
 class drawingroom : public LevelScriptTable {

@@ -45,8 +45,8 @@ void MenuTrigger::Update() {
 }
 
 MenuTrigger* mmn_startmenu_module::live(const Value& owner) const {
-    auto* t = owner.as<MenuTrigger>();
-    return t && triggers_.count(t) ? t : nullptr;
+    const LogicTable* p = owner.asLogicTable();
+    return p && triggers_.count(p) ? static_cast<MenuTrigger*>(const_cast<LogicTable*>(p)) : nullptr;
 }
 
 void mmn_startmenu_module::OnTouch(const Value&, const Value&) {}

@@ -67,7 +67,7 @@ public:
     const MethodTable& methods() const override { return Methods(); }
 
 private:
-    std::set<const MenuTrigger*> triggers_;
+    std::set<const LogicTable*> triggers_;  // compared by address: a gone owner is never read
 };
 
 class mmn_startmenu : public LevelScriptTable {

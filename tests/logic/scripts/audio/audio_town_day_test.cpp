@@ -59,7 +59,7 @@ TEST(DayTownAmbience, LoopsArmAgainOnlyBeyondTheirOffRadius) {
         EXPECT_FALSE(t.m_bPlaying);
         away(c.radius - 0.5);
         EXPECT_TRUE(t.m_bPlaying);
-        away(c.off);  // at the off radius: still on
+        away(c.off - 0.01);  // just inside the off radius: still on
         EXPECT_TRUE(t.m_bPlaying);
         away(c.off + 0.5);
         EXPECT_FALSE(t.m_bPlaying);

@@ -9,6 +9,7 @@
 #include "logic/scripts/global.h"
 #include "logic/scripts/uiscene/mmn_startmenu.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/unlisted_level.h"
 
 namespace ck {
 namespace {
@@ -19,19 +20,14 @@ struct Hub : testing::HeadlessGame {
     Hub() {
         Boot();
         Frames(2);
-        levels().Make(drawingroom::kPath);
-        room()->Init();
+        logic().global().g_bFistRun = true;  // a first run (the start-up clears the flag)
+        testing::EnterUnlistedLevel(*this, drawingroom::kPath);
     }
     scripts::LevelTables& levels() { return logic().module<scripts::LevelTables>(); }
     drawingroom* room() { return dynamic_cast<drawingroom*>(levels().current()); }
     scripts::global& gl() { return logic().global(); }
     Player& player() { return host().world().GetPlayer(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Frames(1);
-            room()->Update();
-        }
-    }
+    void frames(int n) { Frames(n); }
 };
 
 TEST(Drawingroom, ItsStartButtonOpensTheSelectAndEndsTheFirstRun) {
@@ -77,7 +73,7 @@ TEST(Drawingroom, TheMoveLessonRunsOnADoubledClock) {
 // The hub's module takes the click names while it runs; the start menu takes them back.
 TEST(Drawingroom, TheStartMenuTakesItsClickFunctionsBack) {
     Hub h;
-    h.levels().Make(scripts::uiscene::mmn_startmenu::kPath);
+    testing::EnterUnlistedLevel(h, scripts::uiscene::mmn_startmenu::kPath);
     scripts::uiscene::MenuTrigger trigger(h.logic());
     trigger.m_Player = &h.player();
     trigger.init();

@@ -4,6 +4,7 @@
 
 #include "logic/core/game.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/unlisted_level.h"
 
 namespace ck {
 namespace {
@@ -14,21 +15,14 @@ TEST(TownHub, NearTheCrystalTheSelectOpensEveryFrameAndTheMovePromptComesAndGoes
     testing::HeadlessGame g;
     g.Boot();
     g.Frames(2);
-    auto& levels = g.logic().module<scripts::LevelTables>();
-    auto* hub = dynamic_cast<town*>(levels.Make(town::kPath));
+    auto* hub = dynamic_cast<town*>(testing::EnterUnlistedLevel(g, town::kPath));
     ASSERT_NE(hub, nullptr);
-    hub->Init();
     Player& player = g.host().world().GetPlayer();
     EXPECT_EQ(player.GetPos(), Vector3(15, 2, 15));
     ASSERT_NE(hub->m_crystal, nullptr);
     EXPECT_EQ(hub->m_crystal->GetPos(), Vector3(-3.26, 1.2, -0.68));
     EXPECT_EQ(hub->optionMenu, &g.logic().module<scripts::levels::town_module>().MenuTrigger);
-    auto run = [&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            g.Frames(1);
-            hub->Update();
-        }
-    };
+    auto run = [&](int frames) { g.Frames(frames); };
     run(30 * 5 + 2);
     ASSERT_NE(hub->m_teaching, nullptr);
     EXPECT_FALSE(g.Visible("selectsence"));
