@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "headless/headless_host.h"
+#include "headless/walk.h"
 #include "logic/core/game.h"
 
 namespace {
@@ -72,8 +74,35 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     boot->add_flag("--trace", trace, "print every journal line instead of the summary");
     boot->add_flag("--dev", dev, "open the developer entries");
+    ck::headless::HeadlessOptions walkOpts;
+    std::string walkFile;
+    int walkLanguage = static_cast<int>(walkOpts.language);
+    auto* walk = app.add_subcommand("walk", "start the game and play a walk: a player's steps and what they must show");
+    walk->add_option("FILE", walkFile, "the walk")->required()->check(CLI::ExistingFile);
+    walk->add_option("--save", walkOpts.savePath, "saved-record file to start from and to save into");
+    walk->add_option("--seed", walkOpts.seed, "seed of the host's random source")->capture_default_str();
+    walk->add_option("--frame-time", walkOpts.frameTime, "seconds per frame")->check(positive)->capture_default_str();
+    walk->add_option("--channel", walkOpts.channel, "app channel identifier")->capture_default_str();
+    walk->add_option("--language", walkLanguage, "language number, 0 to 8")
+        ->check(CLI::Range(0, 8))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     opts.language = language;
+
+    if (walk->parsed()) {
+        walkOpts.language = walkLanguage;
+        try {
+            std::ifstream in(walkFile);
+            ck::headless::HeadlessHost host(walkOpts);
+            ck::Game game(host.host());
+            host.attach(game);
+            host.Boot();
+            return ck::headless::RunWalk(host, in, std::cout);
+        } catch (const std::exception& e) {
+            std::cerr << "crystalkeep: " << e.what() << "\n";
+            return 1;
+        }
+    }
 
     try {
         ck::headless::HeadlessHost host(opts);

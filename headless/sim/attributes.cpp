@@ -9,57 +9,96 @@ namespace ck::headless {
 
 namespace {
 
-// Each kind's health per enemy point. An enemy's points are its rank in the
-// roster (the level column of the enemy tables); experience per point follows
-// the game's own curve (10, 100, 300 by difficulty), health grows ×4 and ×8
-// at nightmare and hell, as the mine troll's blows do.
-enum Family { kWarrior, kArcher, kWitch, kCharger, kBomber, kDemon, kAbyss, kWagon, kCannon, kTroll, kBoss };
+// Each family's values per enemy point. An enemy's points are its rank in the
+// roster (the level column of the enemy tables), so health, damage and experience
+// rise with the tier; reach, pace and speed belong to the family. Experience per
+// point follows the game's own curve (10, 100, 300 by difficulty); health and
+// damage grow ×4 and ×8 at nightmare and hell.
+enum Family {
+    kWarrior, kArcher, kWitch, kCharger, kBomber, kDemon, kAbyssMelee, kAbyssRange, kWagon, kCannon, kTroll, kBoss,
+};
 
-constexpr double kHpPerPoint[] = {80, 60, 70, 60, 50, 100, 90, 120, 100, 150, 200};
+struct FamilyValues {
+    double hpPerPoint, damagePerPoint, range, interval, speed;
+};
+
+constexpr FamilyValues kFamilies[] = {
+    {80, 8, 2, 1.5, 4},      // warriors
+    {60, 6, 15, 2, 3.5},     // archers
+    {70, 7, 12, 2.5, 3.5},   // witch doctors
+    {60, 9, 2, 1.2, 6},      // chargers
+    {50, 30, 2.5, 0.5, 5},   // self-destructors: one blow, their blast
+    {100, 12, 3, 1.5, 4},    // the summoner's demon
+    {90, 10, 2.5, 1.5, 4},   // melee abyss demons
+    {90, 8, 12, 2, 3.5},     // ranged abyss demons
+    {120, 0, 0, 1, 3},       // wagons strike nothing themselves
+    {100, 15, 25, 3, 0},     // cannons ride or stand
+    {150, 14, 3, 2.5, 3},    // trolls
+    {200, 16, 14, 2, 2.5},   // dark wizards and summoners
+};
 
 struct Row {
     const char* id;
     Family family;
     double points;
+    const char* element;
 };
 
 constexpr Row kRows[] = {
-    {"gbl_ft_blue", kWarrior, 2}, {"gbl_ft_blue_big", kWarrior, 4}, {"gbl_ft_red", kWarrior, 2},
-    {"gbl_ft_red_big", kWarrior, 4}, {"gbl_ft_lv2", kWarrior, 2}, {"gbl_ft_lv2_blue", kWarrior, 3},
-    {"gbl_ft_lv2_blue_big", kWarrior, 5}, {"gbl_ft_lv2_red", kWarrior, 3}, {"gbl_ft_lv2_red_big", kWarrior, 5},
-    {"gbl_ft_lv3", kWarrior, 4}, {"gbl_ft_lv3_blue", kWarrior, 6}, {"gbl_ft_lv3_blue_big", kWarrior, 8},
-    {"gbl_ft_lv3_red", kWarrior, 8}, {"gbl_ft_lv3_red_big", kWarrior, 8}, {"gbl_ft_lv4", kWarrior, 5},
-    {"gbl_ft_lv4_blue", kWarrior, 10}, {"gbl_ft_lv4_blue_big", kWarrior, 12}, {"gbl_ft_lv4_red", kWarrior, 10},
-    {"gbl_ft_lv4_red_big", kWarrior, 12}, {"gbl_ft_mine", kWarrior, 7}, {"gbl_ft_mine_big", kWarrior, 10},
-    {"gbl_ft_mine_red", kWarrior, 12}, {"gbl_ft_mine_blue", kWarrior, 12},
-    {"gbl_ac", kArcher, 2}, {"gbl_ac_fire", kArcher, 4}, {"gbl_ac_ice", kArcher, 4},
-    {"gbl_ac_lightning", kArcher, 4}, {"gbl_ac_poison", kArcher, 4}, {"gbl_ac_red", kArcher, 8},
-    {"gbl_ac_blue", kArcher, 8}, {"gbl_ac_crb", kArcher, 1}, {"gbl_ac_crb_red", kArcher, 2},
-    {"gbl_ac_crb_blue", kArcher, 2},
-    {"gbl_wd_lv2", kWitch, 5}, {"gbl_wd_red", kWitch, 10}, {"gbl_wd_red_big", kWitch, 12},
-    {"gbl_wd_blue", kWitch, 10}, {"gbl_wd_blue_big", kWitch, 12},
-    {"trl_mine", kTroll, 15}, {"demon", kDemon, 8},
-    {"cc_weak", kCharger, 2}, {"cc", kCharger, 4}, {"cc_lv4", kCharger, 8},
-    {"selfmurder", kBomber, 5}, {"selfmurder_lv2", kBomber, 8},
-    {"wagon", kWagon, 8}, {"evil_wagon_fire", kWagon, 8}, {"evil_wagon_ice", kWagon, 8},
-    {"evil_wagon_poison", kWagon, 8},
-    {"cannon", kCannon, 5}, {"evil_cannon_fire", kCannon, 5}, {"evil_cannon_ice", kCannon, 5},
-    {"evil_cannon_poison", kCannon, 5},
-    {"abyss_demon_m_f", kAbyss, 4}, {"abyss_demon_m_i", kAbyss, 4}, {"abyss_demon_m_p", kAbyss, 4},
-    {"abyss_demon_r_f", kAbyss, 4}, {"abyss_demon_r_i", kAbyss, 4}, {"abyss_demon_r_p", kAbyss, 4},
+    {"gbl_ft_blue", kWarrior, 2, "ice"}, {"gbl_ft_blue_big", kWarrior, 4, "ice"},
+    {"gbl_ft_red", kWarrior, 2, "fire"}, {"gbl_ft_red_big", kWarrior, 4, "fire"},
+    {"gbl_ft_lv2", kWarrior, 2, "none"}, {"gbl_ft_lv2_blue", kWarrior, 3, "ice"},
+    {"gbl_ft_lv2_blue_big", kWarrior, 5, "ice"}, {"gbl_ft_lv2_red", kWarrior, 3, "fire"},
+    {"gbl_ft_lv2_red_big", kWarrior, 5, "fire"}, {"gbl_ft_lv3", kWarrior, 4, "none"},
+    {"gbl_ft_lv3_blue", kWarrior, 6, "ice"}, {"gbl_ft_lv3_blue_big", kWarrior, 8, "ice"},
+    {"gbl_ft_lv3_red", kWarrior, 8, "fire"}, {"gbl_ft_lv3_red_big", kWarrior, 8, "fire"},
+    {"gbl_ft_lv4", kWarrior, 5, "none"}, {"gbl_ft_lv4_blue", kWarrior, 10, "ice"},
+    {"gbl_ft_lv4_blue_big", kWarrior, 12, "ice"}, {"gbl_ft_lv4_red", kWarrior, 10, "fire"},
+    {"gbl_ft_lv4_red_big", kWarrior, 12, "fire"}, {"gbl_ft_mine", kWarrior, 7, "none"},
+    {"gbl_ft_mine_big", kWarrior, 10, "none"}, {"gbl_ft_mine_red", kWarrior, 12, "fire"},
+    {"gbl_ft_mine_blue", kWarrior, 12, "ice"},
+    {"gbl_ac", kArcher, 2, "none"}, {"gbl_ac_fire", kArcher, 4, "fire"}, {"gbl_ac_ice", kArcher, 4, "ice"},
+    {"gbl_ac_lightning", kArcher, 4, "lightning"}, {"gbl_ac_poison", kArcher, 4, "poison"},
+    {"gbl_ac_red", kArcher, 8, "fire"}, {"gbl_ac_blue", kArcher, 8, "ice"}, {"gbl_ac_crb", kArcher, 1, "none"},
+    {"gbl_ac_crb_red", kArcher, 2, "fire"}, {"gbl_ac_crb_blue", kArcher, 2, "ice"},
+    {"gbl_wd_lv2", kWitch, 5, "none"}, {"gbl_wd_red", kWitch, 10, "fire"}, {"gbl_wd_red_big", kWitch, 12, "fire"},
+    {"gbl_wd_blue", kWitch, 10, "ice"}, {"gbl_wd_blue_big", kWitch, 12, "ice"},
+    {"trl_mine", kTroll, 15, "none"}, {"demon", kDemon, 8, "none"},
+    {"cc_weak", kCharger, 2, "lightning"}, {"cc", kCharger, 4, "lightning"}, {"cc_lv4", kCharger, 8, "lightning"},
+    {"selfmurder", kBomber, 5, "fire"}, {"selfmurder_lv2", kBomber, 8, "fire"},
+    {"wagon", kWagon, 8, "none"}, {"evil_wagon_fire", kWagon, 8, "fire"}, {"evil_wagon_ice", kWagon, 8, "ice"},
+    {"evil_wagon_poison", kWagon, 8, "poison"},
+    {"cannon", kCannon, 5, "none"}, {"evil_cannon_fire", kCannon, 5, "fire"},
+    {"evil_cannon_ice", kCannon, 5, "ice"}, {"evil_cannon_poison", kCannon, 5, "poison"},
+    {"abyss_demon_m_f", kAbyssMelee, 4, "fire"}, {"abyss_demon_m_i", kAbyssMelee, 4, "ice"},
+    {"abyss_demon_m_p", kAbyssMelee, 4, "poison"}, {"abyss_demon_r_f", kAbyssRange, 4, "fire"},
+    {"abyss_demon_r_i", kAbyssRange, 4, "ice"}, {"abyss_demon_r_p", kAbyssRange, 4, "poison"},
 };
 
 constexpr double kCrystalHp = 1000;
 constexpr double kPlayerHp = 600;
 
-int level(double difficulty) { return std::clamp(static_cast<int>(difficulty), 0, 2); }
-constexpr double kHpFactor[] = {1, 4, 8};
+// NaN reads as normal; anything outside 0..2 as the nearest difficulty.
+int level(double difficulty) {
+    if (!(difficulty == difficulty)) return 0;
+    return static_cast<int>(std::clamp(difficulty, 0.0, 2.0));
+}
+constexpr double kStrengthFactor[] = {1, 4, 8};
 constexpr double kExpPerPoint[] = {10, 100, 300};
-double hpFactor(double difficulty) { return kHpFactor[level(difficulty)]; }
+double strength(double difficulty) { return kStrengthFactor[level(difficulty)]; }
 double expPerPoint(double difficulty) { return kExpPerPoint[level(difficulty)]; }
 
-Attribute make(Family f, double points, double difficulty) {
-    return {kHpPerPoint[f] * points * hpFactor(difficulty), points * expPerPoint(difficulty)};
+Attribute make(Family f, double points, double difficulty, const char* element = "none") {
+    const FamilyValues& v = kFamilies[f];
+    Attribute a;
+    a.maxHp = v.hpPerPoint * points * strength(difficulty);
+    a.exp = points * expPerPoint(difficulty);
+    a.damage = v.damagePerPoint * points * strength(difficulty);
+    a.attackRange = v.range;
+    a.attackInterval = v.interval;
+    a.speed = v.speed;
+    a.element = element;
+    return a;
 }
 
 }  // namespace
@@ -69,8 +108,10 @@ const Attribute* FindAttribute(std::string_view id, double difficulty) {
     static const auto tables = [] {
         std::array<std::map<std::string, Attribute, std::less<>>, 3> t;
         for (int d = 0; d < 3; ++d) {
-            for (const auto& r : kRows) t[d][r.id] = make(r.family, r.points, d);
-            t[d]["crystal"] = {kCrystalHp * hpFactor(d), 0};
+            for (const auto& r : kRows) t[d][r.id] = make(r.family, r.points, d, r.element);
+            Attribute crystal;
+            crystal.maxHp = kCrystalHp * strength(d);
+            t[d]["crystal"] = crystal;
         }
         return t;
     }();
@@ -92,13 +133,17 @@ Attribute ClassAttribute(EnemyClass cls, double difficulty) {
         case EnemyClass::SelfMurder: return make(kBomber, 5, difficulty);
         case EnemyClass::Carrier: return make(kWagon, 8, difficulty);
         case EnemyClass::Cannon: return make(kCannon, 5, difficulty);
-        case EnemyClass::Clay:
-        case EnemyClass::ClayRange: return make(kAbyss, 4, difficulty);
+        case EnemyClass::Clay: return make(kAbyssMelee, 4, difficulty);
+        case EnemyClass::ClayRange: return make(kAbyssRange, 4, difficulty);
     }
     return {};
 }
 
 // The player's health does not change with the difficulty; its talents raise it.
-Attribute PlayerAttribute(double) { return {kPlayerHp, 0}; }
+Attribute PlayerAttribute(double) {
+    Attribute a;
+    a.maxHp = kPlayerHp;
+    return a;
+}
 
 }  // namespace ck::headless

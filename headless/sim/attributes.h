@@ -2,6 +2,7 @@
 // These are this headless host's own numbers, chosen so that every level plays.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/enemy.h"
@@ -10,7 +11,12 @@ namespace ck::headless {
 
 struct Attribute {
     double maxHp = 100;
-    double exp = 0;  // experience a kill gives
+    double exp = 0;             // experience a kill gives
+    double damage = 0;          // per blow
+    double attackRange = 0;     // scene units
+    double attackInterval = 1;  // seconds between blows
+    double speed = 0;           // scene units per second
+    std::string element = "none";  // "fire", "ice", "lightning", "poison" or "none"
 };
 
 // Difficulty 0 normal, 1 nightmare, 2 hell (as loaded with LoadXml).

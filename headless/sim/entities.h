@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,40 +154,107 @@ private:
     World& world_;
 };
 
+// An enemy keeps, besides its state, every call made on it in order ("SetModel path",
+// "BindEffect path bone -1"), so that a test can read back how it was built.
 class HEnemy : public HEntity<Enemy> {
 public:
     HEnemy(HostCore& core, double id, EnemyClass c) : HEntity(core, id, EnemyClassName(c)), cls(c) {
         apply(ClassAttribute(c, core.difficulty));
+        st.stateBar = true;  // an enemy shows its HP bar until told otherwise
     }
     EnemyClass Class() override { return cls; }
-    void SetModel(std::string_view p) override { set("SetModel", model, std::string(p)); }
-    void SetAnimSys(std::string_view p) override { set("SetAnimSys", animSys, std::string(p)); }
-    void SetArrow(std::string_view p) override { set("SetArrow", arrow, std::string(p)); }
-    void SetBuffImmune(double b, bool on) override { set("SetBuffImmune", immune[static_cast<int>(b)], on); }
-    void SetElement(double e) override { set("SetElement", element, e); }
-    void SetScale(double s) override { set("SetScale", scale, s); }
-    void SetAnimSpeed(double s) override { set("SetAnimSpeed", animSpeed, s); }
-    void SetTriggerLevel(double s) override { set("SetTriggerLevel", triggerLevel, std::max(triggerLevel, s)); }
-    void LoadPedestal(std::string_view p) override { set("LoadPedestal", pedestal, std::string(p)); }
-    void SetWhirlwindParams(double, double d, double) override { set("SetWhirlwindParams", whirlwindDamage, d); }
-    void SetWaveParams(double, double d) override { set("SetWaveParams", waveDamage, d); }
-    void SetPathLine(std::string_view r) override { set("SetPathLine", rail, std::string(r)); }
+    void SetModel(std::string_view p) override { note("SetModel", p); set("SetModel", model, std::string(p)); }
+    void SetAnimSys(std::string_view p) override { note("SetAnimSys", p); set("SetAnimSys", animSys, std::string(p)); }
+    void SetArrow(std::string_view p) override { note("SetArrow", p); set("SetArrow", arrow, std::string(p)); }
+    void SetBuffImmune(double b, bool on) override {
+        note("SetBuffImmune", b, on);
+        if (b == b) set("SetBuffImmune", immune[static_cast<int>(std::clamp(b, -1.0, 99.0))], on);
+    }
+    void SetElement(double e) override { note("SetElement", e); set("SetElement", element, e); }
+    void SetScale(double s) override { note("SetScale", s); set("SetScale", scale, s); }
+    void SetAnimSpeed(double s) override { note("SetAnimSpeed", s); set("SetAnimSpeed", animSpeed, s); }
+    void SetTriggerLevel(double s) override {
+        note("SetTriggerLevel", s);
+        set("SetTriggerLevel", triggerLevel, std::max(triggerLevel, s));
+    }
+    void LoadPedestal(std::string_view p) override { note("LoadPedestal", p); set("LoadPedestal", pedestal, std::string(p)); }
+    void SetWhirlwindParams(double a, double d, double b) override {
+        note("SetWhirlwindParams", a, d, b);
+        set("SetWhirlwindParams", whirlwindDamage, d);
+    }
+    void SetWaveParams(double a, double d) override { note("SetWaveParams", a, d); set("SetWaveParams", waveDamage, d); }
+    void SetPathLine(std::string_view r) override { note("SetPathLine", r); set("SetPathLine", rail, std::string(r)); }
     void AddShipment(Entity* p, std::string_view seat, bool gun) override;
     void RemoveShipment(Entity* p, bool flag) override;
     double GetMaxSpeed() override { return maxSpeed; }
-    void SetMaxSpeed(double v) override { set("SetMaxSpeed", maxSpeed, v); }
-    void EnableCollision(bool on) override { set("EnableCollision", collision, on); }
-    void SetAttack(double d) override { set("SetAttack", attack, d); }
+    void SetMaxSpeed(double v) override { note("SetMaxSpeed", v); set("SetMaxSpeed", maxSpeed, v); }
+    void EnableCollision(bool on) override { note("EnableCollision", on); set("EnableCollision", collision, on); }
+    void SetAttack(double d) override { note("SetAttack", d); set("SetAttack", attack, d); }
     Vector3 GetRefreshPoint() override { return st.pos.Add({2, 0, 2}); }
-    void SetMirrorElement(double c) override { set("SetMirrorElement", mirror, c); }
+    void SetMirrorElement(double c) override { note("SetMirrorElement", c); set("SetMirrorElement", mirror, c); }
+
+    // The shared calls, noted and then served as for every entity.
+    void SetPos(const Vector3& p) override { note("SetPos", p); HEntity::SetPos(p); }
+    void SetCurHP(double hp) override { note("SetCurHP", hp); HEntity::SetCurHP(hp); }
+    void SetMaxHP(double hp) override { note("SetMaxHP", hp); HEntity::SetMaxHP(hp); }
+    void BindEffect(std::string_view p, std::string_view bone, double loop) override {
+        note("BindEffect", p, bone, loop);
+        HEntity::BindEffect(p, bone, loop);
+    }
+    void BindFixEffect(std::string_view p, std::string_view bone, double loop) override {
+        note("BindFixEffect", p, bone, loop);
+        HEntity::BindEffect(p, bone, loop);
+    }
+    void SetScriptCallback(std::shared_ptr<LogicTable> table) override {
+        note("SetScriptCallback");
+        HEntity::SetScriptCallback(std::move(table));
+    }
+    void LoadAttribute(std::string_view id) override { note("LoadAttribute", id); HEntity::LoadAttribute(id); }
+    void SetDetectRange(double r) override { note("SetDetectRange", r); HEntity::SetDetectRange(r); }
+    void SetAttackAI(double m) override { note("SetAttackAI", m); HEntity::SetAttackAI(m); }
+    void SetMoveAI(double m) override { note("SetMoveAI", m); HEntity::SetMoveAI(m); }
+    void SetMass(double m) override { note("SetMass", m); HEntity::SetMass(m); }
+    void SetMaxForce(double f) override { note("SetMaxForce", f); HEntity::SetMaxForce(f); }
+    void SetFollowPathForce(double f) override { note("SetFollowPathForce", f); HEntity::SetFollowPathForce(f); }
+    void SetNeightborAvoidForce(double f) override {
+        note("SetNeightborAvoidForce", f);
+        HEntity::SetNeightborAvoidForce(f);
+    }
+    void SetPushingForce(double f) override { note("SetPushingForce", f); HEntity::SetPushingForce(f); }
+    void SetColliderBox(double x, double y, double z) override {
+        note("SetColliderBox", x, y, z);
+        HEntity::SetColliderBox(x, y, z);
+    }
+    void EnableStateBar(bool on) override { note("EnableStateBar", on); HEntity::EnableStateBar(on); }
+
+    // Registration, noted by the entity manager.
+    void noteGroup(double group) { note("AddEntityRef", group); }
 
     EnemyClass cls;
     std::string model, animSys, arrow, pedestal, rail;
     std::map<int, bool> immune;
     std::map<std::string, Entity*> seats;  // seat name → passenger
-    double element = 0, scale = 1, animSpeed = 1, triggerLevel = 0, whirlwindDamage = 0, waveDamage = 0,
-           maxSpeed = 5, attack = 0, mirror = 0;
+    std::map<std::string, bool> seatGun;   // seat name → carried as the gun
+    std::optional<double> element;         // the host element, once set
+    double scale = 1, animSpeed = 1, triggerLevel = 0, whirlwindDamage = 0, waveDamage = 0, maxSpeed = 5, attack = 0,
+           mirror = 0;
     bool collision = true;
+    std::vector<std::string> calls;
+    // An enemy that keeps being steered stops adding lines here; its building is long noted.
+    static constexpr size_t kMaxCalls = 256;
+
+private:
+    static std::string Arg(std::string_view s) { return std::string(s); }
+    static std::string Arg(double d) { return FormatNumber(d); }
+    static std::string Arg(bool b) { return b ? "true" : "false"; }
+    static std::string Arg(const Vector3& v) { return v.ToString(); }
+    template <class... A>
+    void note(const char* call, const A&... args) {
+        if (st.removed || calls.size() >= kMaxCalls) return;
+        std::string line = call;
+        ((line += ' ', line += Arg(args)), ...);
+        calls.push_back(std::move(line));
+    }
 };
 
 class HCrystal : public HEntity<CrystalTower> {

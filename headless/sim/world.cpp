@@ -27,7 +27,12 @@ void World::AddEntityRef(Entity* e, double group) {
         core_.journal.error("AddEntityRef of removed entity " + tagOf(e));
         return;
     }
-    ++st.groups[static_cast<int>(group)];
+    if (!(group == group)) {
+        core_.journal.error("AddEntityRef of " + tagOf(e) + " to no group");
+        return;
+    }
+    if (auto* enemy = dynamic_cast<HEnemy*>(e)) enemy->noteGroup(group);
+    ++st.groups[static_cast<int>(std::clamp(group, -1.0, 99.0))];
 }
 
 // Out of its last group an entity has left the scene for good; a second removal is harmless.
@@ -269,23 +274,27 @@ std::string HPlayer::GetCurPetName() { return world_.pets().key(); }
 void HPlayer::SummonPet(std::string_view key) { world_.pets().summon(key); }
 void HPlayer::DismissPet() { world_.pets().dismiss(); }
 
-void HEnemy::AddShipment(Entity* p, std::string_view seat, bool) {
+void HEnemy::AddShipment(Entity* p, std::string_view seat, bool gun) {
     if (!live("AddShipment")) return;
     if (!p) {
         core_.journal.error("AddShipment of nothing on " + tag());
         return;
     }
+    note("AddShipment", std::string_view(tagOf(p)), seat, gun);
     seats[std::string(seat)] = p;
+    seatGun[std::string(seat)] = gun;
     World::state(p).pos = st.pos;
 }
 
 // A dismounted passenger is set down where the carrier stands and stays in the
 // scene as it was (registered, fighting, with its table): the wave can still be
 // finished by killing it. The flag changes nothing here.
-void HEnemy::RemoveShipment(Entity* p, bool) {
+void HEnemy::RemoveShipment(Entity* p, bool flag) {
     if (!live("RemoveShipment")) return;
+    if (p) note("RemoveShipment", std::string_view(tagOf(p)), flag);
     for (auto it = seats.begin(); it != seats.end(); ++it)
         if (it->second == p) {
+            seatGun.erase(it->first);
             seats.erase(it);
             World::state(p).pos = st.pos;
             return;

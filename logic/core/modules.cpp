@@ -7,12 +7,15 @@
 #include "logic/SaveData.h"
 #include "logic/core/game.h"
 #include "logic/core/level_table.h"
+#include "logic/scripts/ac_summoner.h"
 #include "logic/scripts/ach.h"
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/base.h"
 #include "logic/scripts/create_trap.h"
 #include "logic/scripts/dataglobal.h"
 #include "logic/scripts/defencetower.h"
+#include "logic/scripts/enemy_table.h"
+#include "logic/scripts/enemyselector.h"
 #include "logic/scripts/exl_pet_ability.h"
 #include "logic/scripts/gamedatamgr.h"
 #include "logic/scripts/global.h"
@@ -89,7 +92,9 @@ void Game::createModules() {
     global_ = &module<scripts::global>();
     // scripts/library loads actor_callback right after base.
     Make<base, actor_callback, create_trap, dataglobal, portal_arena>(*this);
-    Make<uientry, channel, talentmgr, gamedatamgr, GameEntry, library, MoneyControl, uiglobal>(*this);
+    Make<uientry, channel, talentmgr, gamedatamgr, GameEntry, ac_summoner, library, MoneyControl, uiglobal>(*this);
+    // The roster, which the wave manager and the level scripts load.
+    Make<enemy_table, enemyselector>(*this);
     // The catalogue: its records load before the table that gathers them; the pet
     // records draw on the pools of exl_pet_ability.
     Make<abilityindex, pet_ability, exl_pet_ability, traps, property_pet, pet_egg, property_wand, property>(*this);

@@ -308,6 +308,9 @@ void PlayerCallback::OnAtk(Entity* actor) {
 actor_callback::actor_callback(Game& game)
     : Module(game), playerCallback_(std::make_shared<scripts::PlayerCallback>(game)) {
     game.registerCallbackTable("PlayerCallback", *playerCallback_);
+    makeEnemyPrototypes();
 }
+
+actor_callback::~actor_callback() = default;
 
 }  // namespace scripts

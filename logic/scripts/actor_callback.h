@@ -99,14 +99,69 @@ private:
     void CountSeconds(double dt);
 };
 
+class cb_gbl_ft;
+class cb_gbl_ac;
+class cb_gbl_wd;
+class cb_dw;
+class cb_trl;
+class cb_trl_mine;
+class cb_cc;
+class cb_sm;
+class cb_cannon;
+class cb_evil_cannon;
+class cb_wagon;
+class cb_evil_wagon;
+class cb_abyss_demon_m;
+class cb_abyss_demon_r;
+class cb_demon;
+struct EvilWagonPacks;
+
 class actor_callback : public Module {
 public:
     explicit actor_callback(Game& game);
+    ~actor_callback() override;
     // The one shared player table, attached at every level load.
     const std::shared_ptr<scripts::PlayerCallback>& PlayerCallback() const { return playerCallback_; }
 
+    // The prototype of every enemy kind but the summoner; each enemy gets a copy.
+    const scripts::cb_gbl_ft& cb_gbl_ft() const { return *cb_gbl_ft_; }
+    const scripts::cb_gbl_ac& cb_gbl_ac() const { return *cb_gbl_ac_; }
+    const scripts::cb_gbl_wd& cb_gbl_wd() const { return *cb_gbl_wd_; }
+    const scripts::cb_dw& cb_dw() const { return *cb_dw_; }
+    const scripts::cb_trl& cb_trl() const { return *cb_trl_; }
+    const scripts::cb_trl_mine& cb_trl_mine() const { return *cb_trl_mine_; }
+    const scripts::cb_cc& cb_cc() const { return *cb_cc_; }
+    const scripts::cb_sm& cb_sm() const { return *cb_sm_; }
+    const scripts::cb_cannon& cb_cannon() const { return *cb_cannon_; }
+    const scripts::cb_evil_cannon& cb_evil_cannon() const { return *cb_evil_cannon_; }
+    const scripts::cb_wagon& cb_wagon() const { return *cb_wagon_; }
+    const scripts::cb_evil_wagon& cb_evil_wagon() const { return *cb_evil_wagon_; }
+    const scripts::cb_abyss_demon_m& cb_abyss_demon_m() const { return *cb_abyss_demon_m_; }
+    const scripts::cb_abyss_demon_r& cb_abyss_demon_r() const { return *cb_abyss_demon_r_; }
+    const scripts::cb_demon& cb_demon() const { return *cb_demon_; }
+    // The elemental wagons' packs, which the enemy factory hands out.
+    const scripts::EvilWagonPacks& evilWagonPacks() const { return *evilWagonPacks_; }
+
 private:
+    void makeEnemyPrototypes();  // with the enemy kinds' own files
+
     std::shared_ptr<scripts::PlayerCallback> playerCallback_;
+    std::shared_ptr<scripts::cb_gbl_ft> cb_gbl_ft_;
+    std::shared_ptr<scripts::cb_gbl_ac> cb_gbl_ac_;
+    std::shared_ptr<scripts::cb_gbl_wd> cb_gbl_wd_;
+    std::shared_ptr<scripts::cb_dw> cb_dw_;
+    std::shared_ptr<scripts::cb_trl> cb_trl_;
+    std::shared_ptr<scripts::cb_trl_mine> cb_trl_mine_;
+    std::shared_ptr<scripts::cb_cc> cb_cc_;
+    std::shared_ptr<scripts::cb_sm> cb_sm_;
+    std::shared_ptr<scripts::cb_cannon> cb_cannon_;
+    std::shared_ptr<scripts::cb_evil_cannon> cb_evil_cannon_;
+    std::shared_ptr<scripts::cb_wagon> cb_wagon_;
+    std::shared_ptr<scripts::cb_evil_wagon> cb_evil_wagon_;
+    std::shared_ptr<scripts::cb_abyss_demon_m> cb_abyss_demon_m_;
+    std::shared_ptr<scripts::cb_abyss_demon_r> cb_abyss_demon_r_;
+    std::shared_ptr<scripts::cb_demon> cb_demon_;
+    std::shared_ptr<scripts::EvilWagonPacks> evilWagonPacks_;
 };
 
 }  // namespace scripts

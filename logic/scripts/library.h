@@ -2,6 +2,7 @@
 // by frame, the crystal and the player's placement, and the functions every level calls.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -182,9 +183,42 @@ private:
     void Hit(Entity* crystal);
 };
 
+class EnemyCallback;
+struct EnemySpec;  // one enemy variant, in the factory's own terms
+
+// What createEnemy makes: the enemy actor (for a tank entry, its wagon) and its callback
+// table; both empty when the entry made nothing.
+struct EnemyMade {
+    Enemy* enemy = nullptr;
+    std::shared_ptr<EnemyCallback> table;
+};
+
 class library : public Module {
 public:
     explicit library(Game& game);
+
+    // -----------------------------------------------------------------------
+    // The enemy factory (library_enemies.cpp)
+    // -----------------------------------------------------------------------
+
+    // Turns one spawn entry into a configured enemy with its own copy of its kind's
+    // table. An entry that is no enemy makes nothing: "" leaves the level alone, a
+    // name of an enemy family that names none of its variants is reported, and any
+    // other entry becomes the running level's message.
+    EnemyMade createEnemy(const Value& name, const Vector3& pos);
+
+    // Collider boxes that any module may replace; a replacement stays in force.
+    Vector3 GblSize{1.3, 3, 1.3};
+    Vector3 ccSize{1.5, 3, 1.5};
+    Vector3 DwSize{1.5, 2, 1.5};
+    Vector3 TrlSize{1.8, 4, 1.8};
+    Vector3 WagonSize{3, 2, 3};
+    Vector3 CannonSize{0.2, 0.2, 0.2};
+    Vector3 SummonerSize{2, 4, 2};
+    Vector3 DemonSize{1.4, 3, 1.4};
+    // Read by no script.
+    std::array<double, 2> TextPos{350, 600};
+    std::array<double, 3> TextColor{1, 1, 1};
 
     // -----------------------------------------------------------------------
     // Scripted sequences, timers and sound objects (library_sequences.cpp)
@@ -242,6 +276,13 @@ public:
     const MethodTable& methods() const override { return Methods(); }
 
 private:
+    EnemyMade makeEnemy(const EnemySpec& spec, const Vector3& pos);
+    EnemyMade makeTank(const Table& entry, const Vector3& pos);
+    EnemyMade makeEvilTank(const Table& entry, const Vector3& pos);
+    EnemyMade makeRider(const Value& name);
+    void finishEnemy(const EnemyMade& made, const Value& name);
+    void postLevelMessage(const Value& entry);
+
     void initPlacement();
     std::unique_ptr<scripts::cb_crystal> cb_crystal_;
     void SetResultData(std::string_view frame, double grade, double timer, double gold, double score) const;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
+#include "logic/scripts/ac_summoner.h"
 #include "logic/scripts/actor_callback.h"
+#include "logic/scripts/actor_callback_carriers.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
 #include "logic/scripts/property.h"
@@ -453,6 +456,175 @@ TEST(CallbackProtocol, CallsByNameWithoutOrWithOddValues) {
         l.g.Frames(2);
         for (const auto& line : l.g.journal().of("print")) EXPECT_EQ(line.find("unknown"), std::string::npos) << line;
     }
+}
+
+// --- The enemy kinds' tables -------------------------------------------------
+
+TEST(EnemyPrototypes, EveryKindMapsItsEvents) {
+    using Map = std::map<std::string, std::string, std::less<>>;
+    const Map shared{
+        {"EnterRun", "OnEnterRun"}, {"ExitRun", "OnExitRun"},     {"msg_atk", "OnAtk"},     {"msg_die", "OnDie"},
+        {"msg_run", "OnRun"},       {"msg_snicker", "OnSnicker"}, {"msg_provo", "OnProvo"}, {"msg_idle", "OnIdle"},
+        {"msg_spell", "OnSpell"},   {"msg_drop", "OnDrop"},
+    };
+    auto with = [&](Map more) {
+        Map m = shared;
+        m.insert(more.begin(), more.end());
+        return m;
+    };
+    const Map wagon{{"msg_yd", "Onyidong"},     {"msg_slowdown", "OnSlowDown"}, {"msg_speedUp", "OnSpeedUp"},
+                    {"msg_remove", "OnRemove"}, {"msg_drop", "OnDrop"},         {"msg_atkCry", "OnAtkCry"}};
+    const Map demon{{"msg_die", "OnDie"}, {"msg_drop", "OnDrop"}};
+    struct Case {
+        const char* table;
+        Map triggers;
+        const char* update;
+    } cases[] = {
+        {"cb_gbl_ft", shared, ""},
+        {"cb_gbl_ac", shared, ""},
+        {"cb_gbl_wd", shared, ""},
+        {"cb_dw",
+         with({{"msg_decide", "OnDecide"},
+               {"msg_summoning", "OnSummoning"},
+               {"msg_getskill", "OnSkillDecide"},
+               {"msg_getattackid", "OnAnimDecide"},
+               {"msg_effect_blackball", "OnBlackBallEffect"},
+               {"msg_effect_blackblade", "OnBlacBladeEffect"},
+               {"msg_effect_summon", "OnSummonEffect"},
+               {"msg_siwang", "Onsiwang"},
+               {"msg_heiqiu", "Onheiqiu"},
+               {"msg_heiren", "Onheiren"},
+               {"msg_zhaohuan", "Onzhaohuan"}}),
+         "OnUpdate"},
+        {"cb_trl",
+         with({{"msg_hitground", "OnHitGround"},
+               {"msg_hit1", "OnHit1"},
+               {"msg_hit2", "OnHit2"},
+               {"msg_hit3", "OnHit3"},
+               {"msg_houjiao", "OnHoujiao"},
+               {"msg_houjiao1", "OnHoujiao1"},
+               {"msg_houjiao2", "OnHoujiao2"},
+               {"msg_siwang", "Onsiwang"}}),
+         "OnUpdate"},
+        {"cb_trl_mine",
+         {{"msg_siwang", "Onsiwang"},
+          {"msg_drop", "OnDrop"},
+          {"msg_yidong", "Onyidong"},
+          {"msg_yidongy", "Onyidongy"},
+          {"msg_gongji1", "Ongongji1"},
+          {"msg_gongji2", "Ongongji2"},
+          {"msg_gongji3", "Ongongji3"},
+          {"msg_cjb", "Oncjb"},
+          {"msg_fire", "Onfire"}},
+         "OnUpdate"},
+        {"cb_cc", with({{"msg_yidong", "Onyidong"}, {"msg_siwang", "Onsiwang"}, {"msg_gongji", "Ongongji"}}), ""},
+        {"cb_sm", with({{"msg_siwang", "Onsiwang"}, {"msg_zibao", "Onzibao"}}), ""},
+        {"cb_evil_cannon", {{"msg_drop", "OnDrop"}}, ""},
+        {"cb_cannon", {}, "update"},
+        {"cb_wagon", wagon, "update"},
+        {"cb_evil_wagon", wagon, "update"},
+        {"cb_abyss_demon_m", demon, "update"},
+        {"cb_abyss_demon_r", demon, "update"},
+        {"cb_demon", demon, "update"},
+        {"cb_summoner",
+         {{"msg_drop", "OnDrop"},
+          {"msg_action", "OnSummon"},
+          {"msg_summon_begin", "OnSummonBegin"},
+          {"msg_atk_sound", "OnAtkSound"},
+          {"msg_born_sound", "OnBornSound"},
+          {"msg_die_sound", "OnDieSound"}},
+         "OnUpdate"},
+    };
+    testing::HeadlessGame g;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        auto* t = dynamic_cast<CallbackTable*>(g.logic().table(c.table));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Triggers, c.triggers);
+        EXPECT_EQ(t->Update, c.update);
+        EXPECT_EQ(t->missingHandler(), "");
+    }
+    EXPECT_TRUE(g.logic().HasMethod("cb_evil_cannon", "OnAfterPhase"));
+}
+
+// Packs are compared as "kind weight" or "coin amount weight", in table order.
+std::vector<std::string> PackRows(const scripts::DropItems& pack) {
+    std::vector<std::string> out;
+    for (const auto& i : pack)
+        out.push_back(i.coin ? "coin " + FormatNumber(*i.coin) + " " + FormatNumber(i.weight)
+                             : i.kind + " " + FormatNumber(i.weight));
+    return out;
+}
+
+TEST(EnemyPrototypes, PacksTheFactoryHandsOut) {
+    using Rows = std::vector<std::string>;
+    auto coins = [](std::initializer_list<int> amounts, const char* w) {
+        Rows out;
+        for (int a : amounts) out.push_back("coin " + std::to_string(a) + " " + w);
+        return out;
+    };
+    auto cat = [](std::initializer_list<Rows> parts) {
+        Rows out;
+        for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    testing::HeadlessGame g;
+    const auto& w = g.logic().module<scripts::actor_callback>().evilWagonPacks();
+    const Rows c1 = coins({100, 150, 200, 250, 300}, "4"), c2 = coins({300, 400, 200, 250, 300}, "4"),
+               c3 = coins({800, 700, 200, 250, 300}, "4");
+    struct Case {
+        const char* name;
+        const scripts::DropItems& pack;
+        Rows rows;
+    };
+    const Rows potions{"drug_defup 1", "drug_curedebuff 1", "drug_speedup 1",
+                       "drug_sandglass 1", "drug_crycure 1", "drug_pot 1"};
+    const Rows stones{"item_fire_stone_2 1", "item_ice_stone_2 1", "item_lightning_stone_2 1",
+                      "item_fire_stone 1", "item_ice_stone 1", "item_lightning_stone 1"};
+    const auto& s = g.logic().module<scripts::ac_summoner>();
+    auto mirror = [](const char* stone, const char* great, std::initializer_list<const char*> weights) {
+        const char* kinds[] = {"health", "coin 100", "coin 150", "coin 200", "coin 250", "coin 300", stone, great};
+        Rows out;
+        size_t i = 0;
+        for (const char* wt : weights) out.push_back(std::string(kinds[i++]) + " " + wt);
+        return out;
+    };
+    const Case cases[] = {
+        {"fire 0", w.evil_wagon_fire_dropItems, cat({c1, {"item_fire_stone 4"}})},
+        {"fire 1", w.evil_wagon_fire_dropItems2, cat({c2, {"item_fire_stone 4", "item_fire_stone_2 1"}})},
+        {"fire 2", w.evil_wagon_fire_dropItems3, cat({c3, {"item_fire_stone 4", "item_fire_stone_2 2"}})},
+        {"ice 0", w.evil_wagon_ice_dropItems, cat({c1, {"pet_egg_1 1", "item_ice_stone 4"}})},
+        {"ice 1", w.evil_wagon_ice_dropItems2, cat({c2, {"item_ice_stone 4", "item_ice_stone_2 1"}})},
+        {"ice 2", w.evil_wagon_ice_dropItems3, cat({c3, {"item_ice_stone 4", "item_ice_stone_2 2"}})},
+        {"poison 0", w.evil_wagon_poison_dropItems, c1},
+        {"poison 1", w.evil_wagon_poison_dropItems2, c2},
+        {"poison 2", w.evil_wagon_poison_dropItems3, c3},
+        {"summoner 0", s.cb_summoner().m_dropItems,
+         cat({coins({100, 150, 200, 250, 300}, "2"), potions, {"pet_egg_1 2.5", "pet_egg_2 1"}, stones})},
+        {"summoner 1", *s.cb_summoner().m_dropItems2,
+         cat({coins({300, 350, 400, 500, 600}, "2"), potions, {"pet_egg_1 2.1", "pet_egg_2 1.4", "pet_egg_3 1"}, stones})},
+        {"summoner 2", *s.cb_summoner().m_dropItems3,
+         cat({coins({500, 600, 700, 800, 900}, "2"), potions, {"pet_egg_1 2", "pet_egg_2 2", "pet_egg_3 2"}, stones})},
+        {"red 0", s.cb_summoner_fire().m_dropItems,
+         mirror("item_fire_stone", "item_fire_stone_2", {"3", "3", "1", "1", "1", "1", "6", "1"})},
+        {"red 1", *s.cb_summoner_fire().m_dropItems2,
+         mirror("item_fire_stone", "item_fire_stone_2", {"2", "2", "2", "1", "1", "1", "8", "2"})},
+        {"red 2", *s.cb_summoner_fire().m_dropItems3,
+         mirror("item_fire_stone", "item_fire_stone_2", {"2", "2", "2", "2", "2", "2", "8", "4"})},
+        {"blue 0", s.cb_summoner_ice().m_dropItems,
+         mirror("item_ice_stone", "item_ice_stone_2", {"3", "3", "1", "1", "1", "1", "6", "1"})},
+        {"blue 1", *s.cb_summoner_ice().m_dropItems2,
+         mirror("item_ice_stone", "item_ice_stone_2", {"2", "2", "2", "1", "1", "1", "8", "2"})},
+        {"blue 2", *s.cb_summoner_ice().m_dropItems3,
+         mirror("item_ice_stone", "item_ice_stone_2", {"2", "2", "2", "2", "2", "2", "8", "4"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PackRows(c.pack), c.rows);
+    }
+    EXPECT_TRUE(s.cb_summoner_fire().m_bMirror);
+    EXPECT_TRUE(s.cb_summoner_ice().m_bMirror);
+    EXPECT_FALSE(s.cb_summoner().m_bMirror);
 }
 
 }  // namespace

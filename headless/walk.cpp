@@ -1,0 +1,150 @@
+#include "headless/walk.h"
+
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "headless/headless_host.h"
+#include "host/interactive_entity.h"
+
+namespace ck::headless {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool Number(const std::string& s, double& v) {
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return !s.empty() && end != s.c_str() && *end == '\0';
+}
+
+// The text after the first n words of a line.
+std::string Rest(const std::string& line, size_t n) {
+    size_t pos = 0;
+    for (size_t i = 0; i < n; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? std::string() : line.substr(pos);
+}
+
+class Walker {
+public:
+    explicit Walker(HeadlessHost& host) : host_(host) {}
+
+    // Empty when the step held, else why not.
+    std::string step(const std::string& line) {
+        auto w = Words(line);
+        const std::string& cmd = w[0];
+        auto& ui = host_.windows();
+        auto args = [&](size_t n) { return w.size() == n + 1; };
+        double n = 0;
+        if (cmd == "click" && args(2)) return done(ui.click(w[1], w[2]));
+        if (cmd == "row" && args(3) && Number(w[3], n)) return done(ui.tapRow(w[1], w[2], n));
+        if (cmd == "event" && args(4) && Number(w[3], n)) return done(ui.rowEvent(w[1], w[2], n, w[4]));
+        if ((cmd == "tab" || cmd == "chest") && args(3) && Number(w[3], n)) return done(ui.tapRow(w[1], w[2], n));
+        if (cmd == "touch" && args(1)) return touch(w[1]);
+        if (cmd == "agent" && args(1)) return "no agent " + w[1] + " plays in this host";
+        if (cmd == "open" && args(1)) {
+            ui.ShowWindow(w[1], true);
+            return {};
+        }
+        if (cmd == "key" && args(1) && Number(w[1], n)) {
+            ui.pressKey(n);
+            return {};
+        }
+        if (cmd == "tick" && args(1) && Number(w[1], n) && n >= 0) {
+            host_.Seconds(n);
+            return {};
+        }
+        if (cmd == "show" && args(0)) return {};
+        if (cmd == "expect" && w.size() >= 2) return expect(w, line);
+        return "not understood";
+    }
+
+private:
+    std::string done(bool reached) {
+        if (reached) return {};
+        auto clicks = host_.journal().of("click");
+        return clicks.empty() ? "refused" : clicks.back();
+    }
+
+    std::string touch(const std::string& name) {
+        World& world = host_.world();
+        double id = 0;
+        Entity* target = nullptr;
+        if (Number(name, id)) {
+            target = world.find(id);
+        } else {
+            for (Entity* e : world.group(11))
+                if (auto* c = dynamic_cast<InteractiveEntity*>(e); c && c->GetFuncName() == name) target = e;
+        }
+        if (!target) return "no clickable entity " + name;
+        return world.touch(target) ? std::string() : "the touch on " + name + " was refused";
+    }
+
+    std::string expect(const std::vector<std::string>& w, const std::string& line) {
+        auto& ui = host_.windows();
+        const std::string& what = w[1];
+        auto control = [&]() -> HNode* { return w.size() == 4 ? ui.findControl(w[2], w[3]) : nullptr; };
+        if (what == "shown" && w.size() == 3) return ui.isVisible(w[2]) ? "" : w[2] + " is not shown";
+        if (what == "hidden" && w.size() == 3) return ui.isVisible(w[2]) ? w[2] + " is shown" : "";
+        if ((what == "usable" || what == "greyed") && w.size() == 4) {
+            HNode* c = control();
+            if (!c) return "no control " + w[3] + " of " + w[2];
+            return c->usableNow() == (what == "usable") ? "" : w[2] + "." + w[3] + " is not " + what;
+        }
+        if (what == "loaded" && w.size() == 4) {
+            const std::string want = "loaded " + w[2] + " " + w[3];
+            for (const auto& s : host_.journal().of("scene"))
+                if (s == want || s.starts_with(want + " ")) return {};
+            return "scene " + w[2] + " level " + w[3] + " has not loaded";
+        }
+        if (what == "screen" && w.size() >= 3) {
+            std::string text = Rest(line, 2);
+            return ui.screen().find(text) != std::string::npos ? "" : "the screen does not show \"" + text + "\"";
+        }
+        return "not understood";
+    }
+
+    HeadlessHost& host_;
+};
+
+}  // namespace
+
+int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out) {
+    Walker walker(host);
+    int lineNo = 0;
+    for (std::string line; std::getline(walk, line);) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        line = line.substr(first);
+        out << "> " << line << "\n";
+        std::string failed = walker.step(line);
+        out << host.windows().screen();
+        if (!failed.empty()) {
+            out << "walk stopped at line " << lineNo << ": " << failed << "\n";
+            return 1;
+        }
+    }
+    bool misuse = false;
+    for (const auto& e : host.journal().errors()) {
+        out << "host misuse: " << e << "\n";
+        misuse = true;
+    }
+    return misuse ? 1 : 0;
+}
+
+}  // namespace ck::headless

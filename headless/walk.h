@@ -1,0 +1,31 @@
+// A walk: a plain-text list of what a player does and what the screen must then show,
+// played on the headless host one step at a time, the screen printed after each step.
+//
+//   click W C          the button or check button C of window (or row frame) W
+//   row W T i          a tap on row i of table T
+//   event W T i C      the button C inside row i of table T
+//   tab W T i          a touch on label i of tab control T
+//   chest W C i        a tap on chest i of the chest strip C
+//   touch ENTITY       a touch on a clickable 3D entity, named by its touch function or id
+//   agent NAME         a battle agent plays the level in progress
+//   open W             window W shown, as the logic's own calls show it
+//   key K              a key (27 is the back key)
+//   tick S             S seconds of frames
+//   expect shown W | hidden W | usable W C | greyed W C | loaded S L | screen TEXT
+//   show               the screen once more
+//
+// Blank lines and lines starting with # are skipped. A refused action, a failed
+// expectation or a line not understood stops the walk.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace ck::headless {
+
+class HeadlessHost;
+
+// Plays the walk on a booted host; 0 when every step held, 1 otherwise.
+int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out);
+
+}  // namespace ck::headless

@@ -1,0 +1,75 @@
+#include "logic/scripts/actor_callback_trolls.h"
+
+#include "logic/scripts/base.h"
+
+namespace ck::scripts {
+
+cb_trl::cb_trl(Game& game) : CallbackTableOf(game) {
+    Triggers = SharedTriggers({
+        {"msg_hitground", "OnHitGround"},
+        {"msg_hit1", "OnHit1"},
+        {"msg_hit2", "OnHit2"},
+        {"msg_hit3", "OnHit3"},
+        {"msg_houjiao", "OnHoujiao"},
+        {"msg_houjiao1", "OnHoujiao1"},
+        {"msg_houjiao2", "OnHoujiao2"},
+        {"msg_siwang", "Onsiwang"},
+    });
+    Update = "OnUpdate";
+    m_bAutoDrop = true;
+    m_dropNum = 5;
+    m_dropItems = Pack({Coins({100, 150, 200, 250, 300}, 4), SixPotions(2), ThreeStones(4), Items({"pet_egg_1"}, 1.5)});
+    m_dropItems2 = Pack({Coins({100, 150, 200, 250, 300}, 4), SixPotions(2), ThreeGreatStones(1), ThreeStones(4),
+                         Items({"pet_egg_1"}, 2), Items({"pet_egg_2"}, 1.2)});
+    m_dropItems3 = Pack({Coins({100, 150, 200, 250, 300}, 4), SixPotions(1), ThreeGreatStones(2), ThreeStones(4),
+                         Items({"pet_egg_1"}, 2.2), Items({"pet_egg_2"}, 1.5), Items({"pet_egg_3"}, 1.5)});
+    m_level = 6;
+    m_type = ENM_TP_MELEE;
+}
+
+const MethodTable& cb_trl::Methods() {
+    static const MethodTable t(SharedMethods(), {
+        {"OnUpdate", &cb_trl::OnUpdate},
+        {"OnHitGround", &cb_trl::OnHitGround},
+        {"OnHit1", &cb_trl::OnHit1},
+        {"OnHit2", &cb_trl::OnHit2},
+        {"OnHit3", &cb_trl::OnHit3},
+        {"OnHoujiao", &cb_trl::OnHoujiao},
+        {"OnHoujiao1", &cb_trl::OnHoujiao1},
+        {"OnHoujiao2", &cb_trl::OnHoujiao2},
+        {"Onsiwang", &cb_trl::Onsiwang},
+    });
+    return t;
+}
+
+cb_trl_mine::cb_trl_mine(Game& game) : CallbackTableOf(game) {
+    Triggers = {
+        {"msg_siwang", "Onsiwang"},   {"msg_drop", "OnDrop"},         {"msg_yidong", "Onyidong"},
+        {"msg_yidongy", "Onyidongy"}, {"msg_gongji1", "Ongongji1"},   {"msg_gongji2", "Ongongji2"},
+        {"msg_gongji3", "Ongongji3"}, {"msg_cjb", "Oncjb"},           {"msg_fire", "Onfire"},
+    };
+    Update = "OnUpdate";
+    m_bAutoDrop = true;
+    m_dropNum = 7;
+    m_dropItems = Pack({Coins({100, 150, 200, 250, 300}, 4), SixPotions(2), ThreeStones(4), Items({"pet_egg_1"}, 3),
+                        Items({"pet_egg_2"}, 0.8)});
+    m_dropItems2 = Pack({Coins({400, 150, 200, 250, 300}, 4), SixPotions(2), ThreeGreatStones(1), ThreeStones(4),
+                         Items({"pet_egg_1"}, 3.2), Items({"pet_egg_2"}, 2.2)});
+    m_dropItems3 = Pack({Coins({800, 500, 400, 250, 300}, 2), SixPotions(1), ThreeGreatStones(2), ThreeStones(4),
+                         Items({"pet_egg_1"}, 2), Items({"pet_egg_2"}, 1), Items({"pet_egg_3"}, 1)});
+    m_level = 8;
+    m_type = ENM_TP_MELEE;
+}
+
+const MethodTable& cb_trl_mine::Methods() {
+    static const MethodTable t{
+        {"OnUpdate", &cb_trl_mine::OnUpdate},   {"OnDrop", &cb_trl_mine::OnDrop},
+        {"Onsiwang", &cb_trl_mine::Onsiwang},   {"Onyidong", &cb_trl_mine::Onyidong},
+        {"Onyidongy", &cb_trl_mine::Onyidongy}, {"Ongongji1", &cb_trl_mine::Ongongji1},
+        {"Ongongji2", &cb_trl_mine::Ongongji2}, {"Ongongji3", &cb_trl_mine::Ongongji3},
+        {"Oncjb", &cb_trl_mine::Oncjb},         {"Onfire", &cb_trl_mine::Onfire},
+    };
+    return t;
+}
+
+}  // namespace ck::scripts
