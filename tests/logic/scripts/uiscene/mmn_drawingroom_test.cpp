@@ -5,6 +5,7 @@
 #include "headless/sim/entities.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/library.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/unlisted_level.h"
 
@@ -17,13 +18,12 @@ TEST(MenuDrawingroom, StandsPlayerAndCrystalInTheSceneAndStartsNoMusic) {
     testing::HeadlessGame g;
     g.Boot();
     g.Frames(2);
-    auto* before = g.logic().global().g_curLevelEntity;
     size_t music = g.journal().of("music").size();
     auto* room = dynamic_cast<scripts::uiscene::mmn_drawingroom*>(
         testing::EnterUnlistedLevel(g, scripts::uiscene::mmn_drawingroom::kPath));
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->m_initCount, 1);
-    EXPECT_EQ(g.logic().global().g_curLevelEntity, before);
+    EXPECT_EQ(g.logic().global().g_curLevelEntity, nullptr);  // the load cleared it and the variant names none
     EXPECT_EQ(g.host().world().GetPlayer().GetPos(), Vector3(5.08, 4.09, -48.04));
     ASSERT_NE(room->m_crystal, nullptr);
     EXPECT_EQ(room->m_crystal->GetPos(), Vector3(0.42, 9.99, -2.99));
