@@ -243,6 +243,9 @@ void GameEntry::TestLevel() {
     game().module<ui::uiglobal>().ShowFighMenu(1);
     g.g_curScene = scene;
     g.g_curLevel = g.g_testLevel;
+    // No scene select on this road: the front-end mode follows the level as the select sets it.
+    if (g.g_testLevel > 0) game().module<ui::uiglobal>().g_uiCurGameModle = 0;
+    else if (g.g_testLevel == 0 || g.g_testLevel == -1) game().module<ui::uiglobal>().g_uiCurGameModle = 1;
     if (g.g_testLockInfo) g.g_lockInfo = *g.g_testLockInfo;
     h.layout().ShowWindow("crystaladd", true);
     game().module<ui::uiglobal>().KeepFigureWindow();

@@ -52,6 +52,7 @@ public:
     Value m_msg;  // the one-slot message field
     // The level's music player: its own, its ambience set's, or the shared one.
     GameMusic* m_music = nullptr;
+    double m_levelTimer = 0;  // seconds since the level started: the play time of the result screens
 
 private:
     std::string path_;

@@ -1,5 +1,6 @@
 #include "logic/scripts/wavemanager.h"
 
+#include "logic/GameEntry.h"
 #include "logic/core/game.h"
 #include "logic/scripts/actor_callback.h"
 #include "logic/ui/uiglobal.h"
@@ -39,6 +40,17 @@ void WaveMgr::reset(ScriptTable* level) {
     game_->module<ui::uiglobal>().g_bGameLose = false;
     m_bLose = false;
     m_bCrystalDown = false;
+    m_bNewRecord = false;
+    m_difficulty = game_->module<GameEntry>().GetGameDifficulty();
+    // Only story levels have a place in the unlock order; the others keep theirs.
+    if (g.g_curLevel > 0) {
+        Value num = game_->module<GameEntry>().GetLevelNum(g.g_curScene, g.g_curLevel);
+        Value unlocked = g.GetUnlockNum();
+        if (num.isNumber() && unlocked.isNumber()) {
+            if (num.asNumber() == unlocked.asNumber()) m_bFistRun = true;
+            else if (num.asNumber() < unlocked.asNumber()) m_bFistRun = false;
+        }
+    }
     g.ResetGlobalMsg();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "logic/scripts/base.h"
+#include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
 
 namespace ck {
@@ -30,6 +31,20 @@ public:
     void SendNextWave();  // when the next wave starts
     // Every frame of the level: the crystal's and the player's defeat, the bar's fill.
     void update();
+
+    // The level result, run by the victory in this order before the save
+    // (wavemanager_result.cpp).
+    void GameWinScore();
+    void GetPassLevelAchieve();
+    // The free chest, and chests 2 and 3 (whose argument is not used).
+    scripts::ChestPrize getFreeReward(double grade) const;
+    scripts::ChestPrize getReward(double grade) const;
+
+    double m_enemyLost = 0;   // enemies escaped (escape levels)
+    double m_troLoseSum = 0;  // the escape limit; 0: no escape defeat
+    bool m_bFistRun = true;   // the level is the newest unlocked story level
+    bool m_bNewRecord = false;
+    double m_difficulty = 0;  // the difficulty at the level's start
 
 private:
     void FillCrystalBar();

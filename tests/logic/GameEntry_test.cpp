@@ -10,6 +10,7 @@
 #include "logic/scripts/Refresh.h"
 #include "logic/core/level_table.h"
 #include "logic/ui/selectsence.h"
+#include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -194,6 +195,22 @@ TEST(SceneLoad, NoStartLogoAfterTestLevel) {
     EXPECT_EQ(g.logic().global().g_curScene, 2);
     EXPECT_EQ(g.logic().global().g_unlockNum, 4);  // the test lock table replaces the normal one
     EXPECT_TRUE(g.journal().contains("scene", "loaded 2 3 as level4"));
+}
+
+// The quick start bypasses the scene select, so it sets the front-end mode the select
+// would: story for a story level, challenge for the challenge and escape levels; a
+// camera show keeps the mode there was.
+TEST(SceneLoad, TestLevelSetsTheFrontEndModeOfItsLevel) {
+    HeadlessGame g({}, {.developer = true});
+    g.Boot();
+    auto& mode = g.logic().module<ui::uiglobal>().g_uiCurGameModle;
+    const std::pair<double, double> cases[] = {{0, 1}, {3, 0}, {-1, 1}, {-3, 1}, {2, 0}, {-3, 0}};
+    for (const auto& [level, expected] : cases) {
+        SCOPED_TRACE(level);
+        g.logic().global().g_testLevel = level;
+        g.logic().CallFunction("TestLevel", {});
+        EXPECT_EQ(mode, expected);
+    }
 }
 
 TEST(SceneLoad, DeveloperEntriesAreClosedInReleaseBuilds) {
