@@ -5,6 +5,7 @@
 
 #include "logic/core/module.h"
 #include "logic/core/name_check.h"
+#include "logic/core/trigger_table.h"
 
 namespace ck {
 
@@ -173,6 +174,37 @@ void Game::UpdateCallback(LogicTable& handle, Args args) {
     }
     if (table->Update.empty()) return;
     if (!table->call(table->Update, args)) Print("callback frame handler missing: " + table->Update);
+}
+
+// A resolved handler is the method's entry in its table's static method list.
+HandlerRef Game::ResolveEvent(LogicTable& handle, std::string_view event) {
+    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    if (!table) return nullptr;
+    const std::string* handler = table->handlerFor(event);
+    return handler ? table->methods().find(*handler) : nullptr;
+}
+
+HandlerRef Game::ResolveUpdate(LogicTable& handle) {
+    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    if (!table || table->Update.empty()) return nullptr;
+    return table->methods().find(table->Update);
+}
+
+HandlerRef Game::ResolveField(LogicTable& handle, std::string_view field) {
+    auto* table = dynamic_cast<TriggerTable*>(&handle);
+    if (!table) return nullptr;
+    const std::string* name = field == "OnEnter" ? &table->OnEnter : field == "OnExit" ? &table->OnExit : nullptr;
+    if (!name || name->empty()) return nullptr;
+    const MethodEntry* m = table->methods().find(*name);
+    if (!m) Print("trigger handler missing: " + *name);
+    return m;
+}
+
+Value Game::CallHandler(LogicTable& handle, HandlerRef handler, Args args) {
+    if (hostRefused() || !handler) return {};
+    auto* table = dynamic_cast<ScriptTable*>(&handle);
+    if (!table) return {};
+    return static_cast<const MethodEntry*>(handler)->fn(*table, args);
 }
 
 Value Game::SaveRecord() { return saveSource_ ? saveSource_->toRecord() : Value(std::make_shared<Table>()); }

@@ -113,6 +113,10 @@ public:
     std::shared_ptr<LogicTable> GetCallbackTable(std::string_view name) override;
     Value RaiseEvent(LogicTable& table, std::string_view event, Args args) override;
     void UpdateCallback(LogicTable& table, Args args) override;
+    HandlerRef ResolveEvent(LogicTable& table, std::string_view event) override;
+    HandlerRef ResolveUpdate(LogicTable& table) override;
+    HandlerRef ResolveField(LogicTable& table, std::string_view field) override;
+    Value CallHandler(LogicTable& table, HandlerRef handler, Args args) override;
     Value SaveRecord() override;
     void FillRecord(const Value& record) override;
 
