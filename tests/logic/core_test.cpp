@@ -91,8 +91,8 @@ TEST(Callback, EventsReachMappedHandlersOnlyAndByReference) {
     em.RemoveEntityRef(&e, 5, false);
     g.Raise(&e, "FlyHit", {3});
     EXPECT_EQ(table->hits, 1);
-    e.SetCurHP(5);  // a call on a removed entity is safe, recorded as misuse
-    g.expectHostErrors(1);
+    e.SetCurHP(5);  // a call on a removed entity is safe: a plain line, not misuse
+    EXPECT_TRUE(g.journal().contains("entity", "SetCurHP on removed GoblinWarrior#" + FormatNumber(e.GetEntityId())));
 }
 
 TEST(NumberFormat, GameStyle) {

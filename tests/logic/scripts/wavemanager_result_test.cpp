@@ -410,8 +410,8 @@ TEST_F(LevelResult, WhatAVictorySetsIsInTheRecordAfterTheNextStart) {
     enter(3, -1, 2);
     wave.m_troLoseSum = 5;
     victory();
-    gl().g_achvInfo[ACHV_ESCAPE_3] = true;  // as a later win would have granted it
-    g.logic().module<SaveData>().Save();
+    enter(6, 3, 1);
+    victory();
 
     testing::HeadlessGame next{Saved(path)};
     next.Boot();
@@ -421,7 +421,9 @@ TEST_F(LevelResult, WhatAVictorySetsIsInTheRecordAfterTheNextStart) {
     EXPECT_TRUE(n.g_bChlWin[1]);
     EXPECT_TRUE(n.g_bChlWin_Escap_dif3[2]);
     EXPECT_EQ(n.g_chlSum, 2);
-    EXPECT_TRUE(n.g_achvInfo[ACHV_ESCAPE_3]);
+    EXPECT_EQ(n.g_unlockNum2, 16);
+    EXPECT_TRUE(n.g_achvInfo[ACHV_STORY_DIF1]);
+    EXPECT_FALSE(n.g_achvInfo[ACHV_STORY]);
 }
 
 // Reset marks the newest unlocked story level as the first run; an older one is a replay.
