@@ -1,5 +1,7 @@
 #include "headless/headless_host.h"
 
+#include <climits>
+
 namespace ck::headless {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options)
@@ -17,6 +19,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       battle_(core_),
       functions_(core_) {
     world_.onLoadProperty = [this](std::string_view path) { property_.load(path); };
+    items_.useCatalogue(property_);
     world_.gameInput = [this] { return windows_.gameInput(); };
     items_.onUpgrade = [this](std::string_view c, std::string_view k, double g) { return property_.upgrade(c, k, g); };
     pets_.summonedPet = [this] { return world_.GetPlayer().GetCurPetName(); };
@@ -109,7 +112,7 @@ void HeadlessHost::Frame() {
 }
 
 void HeadlessHost::Seconds(double s) {
-    long n = static_cast<long>(s / core_.options.frameTime + 0.5);
+    long n = static_cast<long>(ClampWhole(s / core_.options.frameTime + 0.5, 0, LONG_MAX));
     Frames(n);
 }
 

@@ -211,7 +211,7 @@ public:
     std::string GetCurPetName() override;
     void SummonPet(std::string_view key) override;
     void DismissPet() override;
-    void LoadWand(std::string_view name, double slot) override { wands[static_cast<int>(slot)] = std::string(name); }
+    void LoadWand(std::string_view name, double slot) override { wands[IntKey(slot)] = std::string(name); }
     void SetAttackState(double slot) override { set("SetAttackState", attackSlot, slot); }
     double GetGoldFind() override { return goldFind; }
     bool IsLifeOver() override { return st.dead; }

@@ -9,7 +9,7 @@ namespace ck::headless {
 
 namespace {
 Value ref(Entity* e) { return Value(static_cast<HostObject*>(e)); }
-bool knownGroup(double g) { return g >= 0 && g < 32 && g == static_cast<int>(g); }
+bool knownGroup(double g) { return WholeIn(g, 0, 31).has_value(); }
 }  // namespace
 
 World::World(HostCore& core) : core_(core) {

@@ -33,12 +33,10 @@ struct FromValue<double> {
 };
 template <>
 struct FromValue<int> {
-    // Out-of-range numbers saturate and NaN gives 0: converting them directly is undefined.
+    // Out-of-range numbers saturate and NaN gives 0.
     static int get(const Value& v) {
-        double d = v.asNumber();
-        if (!(d == d)) return 0;
-        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-        return static_cast<int>(d < lo ? lo : d > hi ? hi : d);
+        return static_cast<int>(
+            ClampWhole(v.asNumber(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 };
 template <>
