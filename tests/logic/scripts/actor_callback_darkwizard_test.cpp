@@ -50,11 +50,14 @@ TEST(DarkWizard, RateBandsByLiveEnemies) {
 
 TEST(DarkWizard, NoEnemiesCountedKeepsTheLastRate) {
     Wizard w;
-    headless::World::state(w.dw.enemy).dead = true;  // a dying wizard is not counted
+    // The wizard itself out of the count; its table asked directly.
+    w.g.host().world().RemoveEntityRef(w.dw.enemy, group::kEnemy, false);
     ASSERT_EQ(w.g.host().world().GetEnemyCount(), 0);
     w.draws({0.19, 0.21});
-    EXPECT_EQ(w.decide(), 1);
-    EXPECT_EQ(w.decide(), 0);
+    for (double want : {1, 0}) {
+        w.t.m_timer = w.t.m_summonInterval + 0.01;
+        EXPECT_EQ(w.t.OnDecide(w.dw.enemy), want);
+    }
     EXPECT_DOUBLE_EQ(w.t.m_summonRate, 0.2);
 }
 
