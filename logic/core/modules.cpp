@@ -14,6 +14,7 @@
 #include "logic/scripts/create_trap.h"
 #include "logic/scripts/dataglobal.h"
 #include "logic/scripts/defencetower.h"
+#include "logic/scripts/drop.h"
 #include "logic/scripts/enemy_table.h"
 #include "logic/scripts/enemyselector.h"
 #include "logic/scripts/exl_pet_ability.h"
@@ -91,7 +92,7 @@ void Game::createModules() {
     Make<playerexp, scripts::global>(*this);
     global_ = &module<scripts::global>();
     // scripts/library loads actor_callback right after base.
-    Make<base, actor_callback, create_trap, dataglobal, portal_arena>(*this);
+    Make<base, actor_callback, create_trap, dataglobal, portal_arena, drop>(*this);
     Make<uientry, channel, talentmgr, gamedatamgr, GameEntry, ac_summoner, library, MoneyControl, uiglobal>(*this);
     // The roster, which the wave manager and the level scripts load.
     Make<enemy_table, enemyselector>(*this);

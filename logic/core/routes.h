@@ -69,11 +69,13 @@ struct TouchFunction {
 // Touch names the game hands out but never defines: the tower pointers of the tower
 // tutorial, the walk-around hub's challenge crystal and the towers' range circle, none ever
 // made touchable. A touch on one writes the unknown-function line and changes nothing;
-// the check passes them.
+// the check passes them. The arena portal's touch comes with the boss arena; the check
+// says when it is defined and is to leave this list.
 #define CK_UNDEFINED_TOUCH_FUNCTIONS(X) \
     X(OnPointerClicked)                 \
     X(crystal_chclicked)                \
-    X(RangeCircle)
+    X(RangeCircle)                      \
+    X(OnPortalClick)
 
 namespace touch {
 #define CK_TOUCH(name) inline constexpr TouchFunction name{#name};
