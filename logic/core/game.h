@@ -13,6 +13,7 @@
 
 #include "host/entry.h"
 #include "host/host.h"
+#include "logic/crystalkeep.h"
 #include "logic/core/callback_table.h"
 
 namespace ck {
@@ -28,10 +29,6 @@ public:
     virtual ~SaveRecordSource() = default;
     virtual Value toRecord() = 0;
     virtual void fillFrom(const Value& record) = 0;
-};
-
-struct GameOptions {
-    bool developer = false;  // opens the developer entries by name
 };
 
 namespace detail {
