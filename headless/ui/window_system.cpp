@@ -519,8 +519,9 @@ bool WindowSystem::tapRow(std::string_view window, std::string_view control, dou
         }
         case UiKind::ChestStrip: {
             auto& cs = static_cast<HChestStrip&>(*c);
-            auto i = static_cast<size_t>(index);
-            if (index < 0 || i >= cs.items.size()) return refuse(what, "no such chest");
+            const auto at = WholeIn(index, 0, static_cast<long long>(cs.items.size()) - 1);
+            if (!at) return refuse(what, "no such chest");
+            const auto i = static_cast<size_t>(*at);
             note("click", what);
             auto v = cs.values.find(static_cast<int>(i));
             Value a[] = {Value(index), Value(v == cs.values.end() ? 0.0 : v->second),

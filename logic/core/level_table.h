@@ -14,7 +14,13 @@
 #include "host/vector3.h"
 #include "logic/core/module.h"
 
+namespace ck {
+struct GameMusic;
+}
+
 namespace ck::scripts {
+
+class AmbienceSet;
 
 class LevelScriptTable : public Module {
 public:
@@ -44,6 +50,8 @@ public:
     Entity* m_crystal = nullptr;  // none in a level without a crystal
     EntityManager* m_entMgr = nullptr;
     Value m_msg;  // the one-slot message field
+    // The level's music player: its own, its ambience set's, or the shared one.
+    GameMusic* m_music = nullptr;
     double m_levelTimer = 0;  // seconds since the level started: the play time of the result screens
 
 private:
@@ -62,7 +70,7 @@ void EmptyTowerSites(Game& game);
 class LevelTables : public Module {
 public:
     using Factory = std::unique_ptr<LevelScriptTable> (*)(Game&);
-    explicit LevelTables(Game& game) : Module(game) {}
+    explicit LevelTables(Game& game);
     ~LevelTables() override;
 
     // Every level module by its path.
@@ -77,6 +85,10 @@ public:
 
     // A module global the level modules share: the tower sites of the running map.
     std::vector<Vector3> dt_pos;
+    // The global Audio: the set of the ambience module that ran last (several define it).
+    std::unique_ptr<AmbienceSet> Audio;
+    // new(Audio); nullptr, with a debug line, before any ambience module has run.
+    std::unique_ptr<AmbienceSet> NewAudio();
 
 private:
     std::unique_ptr<LevelScriptTable> current_;

@@ -19,10 +19,16 @@ inline headless::HeadlessOptions WithFrameTime(double seconds) {
     return o;
 }
 
+// Tests read the journal's lines.
+inline headless::HeadlessOptions KeepingLines(headless::HeadlessOptions o) {
+    if (o.journalLines == 0) o.journalLines = headless::Journal::kDefaultBound;
+    return o;
+}
+
 class HeadlessGame {
 public:
     explicit HeadlessGame(headless::HeadlessOptions options = {}, GameOptions gameOptions = {})
-        : hostImpl(std::make_unique<headless::HeadlessHost>(std::move(options))),
+        : hostImpl(std::make_unique<headless::HeadlessHost>(KeepingLines(std::move(options)))),
           game(std::make_unique<Game>(hostImpl->host(), gameOptions)) {
         hostImpl->attach(*game);
     }
