@@ -33,6 +33,10 @@
 #include "logic/scripts/property_wand.h"
 #include "logic/scripts/talentmgr.h"
 #include "logic/scripts/traps.h"
+#include "logic/scripts/entity/AICheckInBox.h"
+#include "logic/scripts/levels/drawingroom.h"
+#include "logic/scripts/levels/town.h"
+#include "logic/scripts/uiscene/mmn_startmenu.h"
 #include "logic/ui/abilityindex.h"
 #include "logic/ui/achieve.h"
 #include "logic/ui/blackshield.h"
@@ -111,6 +115,9 @@ void Game::createModules() {
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
 
     Make<SaveData>(*this);
+    // The level modules' own globals and functions, which outlive each visit's table.
+    Make<uiscene::mmn_startmenu_module, levels::drawingroom_module, levels::town_module>(*this);
+    Make<entity::AICheckInBox>(*this);  // an editor's description no scene uses
     // Last: the level table of a visit leans on every module above.
     Make<LevelTables>(*this);
 }
