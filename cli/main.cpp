@@ -1,6 +1,8 @@
 // `crystalkeep boot`: starts the game logic in the headless host, runs frames and
 // tells what a player would have seen and heard.
 #include <CLI/CLI.hpp>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -14,6 +16,12 @@
 
 namespace {
 
+std::string hex(uint64_t h) {
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
 std::string joined(const std::vector<std::string>& items) {
     if (items.empty()) return "none";
     std::string out;
@@ -23,19 +31,15 @@ std::string joined(const std::vector<std::string>& items) {
 
 void printSummary(ck::headless::HeadlessHost& host, long frames, double frameTime) {
     std::cout << "frames: " << frames << " (" << ck::FormatNumber(frames * frameTime) << " s)\n";
-    std::vector<std::string> scenes;
-    for (const auto& s : host.journal().of("scene"))
-        if (s.starts_with("loaded ")) scenes.push_back(s.substr(7));
-    std::cout << "scenes loaded: " << joined(scenes) << "\n";
+    std::cout << "scenes loaded: " << joined(host.level().loaded) << "\n";
     std::cout << "windows visible: " << joined(host.windows().visibleWindows()) << "\n";
     const std::string& music = host.global().music();
     std::cout << "music: " << (music.empty() ? "none" : music) << "\n";
-    std::cout << "saves: " << host.journal().count("save", "record saved") << "\n";
+    std::cout << "saves: " << host.global().saves << "\n";
+    std::cout << "journal hash: " << hex(host.journal().hash()) << "\n";
     // What went wrong is worth a line each: a record set aside or not written, misuse of the host.
-    for (const auto& l : host.journal().lines())
-        if (l.kind == "error" || (l.kind == "print" && l.text.starts_with("saved record")) ||
-            (l.kind == "save" && l.text.starts_with("record not saved")))
-            std::cout << ck::headless::Journal::format(l) << "\n";
+    for (const auto& l : host.journal().notices()) std::cout << ck::headless::Journal::format(l) << "\n";
+    for (const auto& e : host.journal().errors()) std::cout << "error: " << e << "\n";
 }
 
 // CLI11's own number checks print the whole range of a double; these say it plainly.
@@ -88,9 +92,11 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     opts.language = language;
+    if (trace) opts.journalLines = ck::headless::Journal::kDefaultBound;
 
     if (walk->parsed()) {
         walkOpts.language = walkLanguage;
+        walkOpts.journalLines = ck::headless::Journal::kDefaultBound;  // a refused step names its reason from the journal
         try {
             std::ifstream in(walkFile);
             ck::headless::HeadlessHost host(walkOpts);
@@ -112,6 +118,9 @@ int main(int argc, char** argv) {
         host.Frames(frames);
         if (trace) {
             for (const auto& l : host.journal().lines()) std::cout << ck::headless::Journal::format(l) << "\n";
+            if (host.journal().dropped())
+                std::cout << "(" << host.journal().dropped() << " more lines not kept)\n";
+            std::cout << "journal hash: " << hex(host.journal().hash()) << "\n";
         } else {
             printSummary(host, frames, opts.frameTime);
         }

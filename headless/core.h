@@ -21,10 +21,13 @@ struct HeadlessOptions {
     double version = 1.3;         // the running game version stored with each record
     double cameraTrackTime = 2;   // seconds a GameraTrackIn track lasts
     int hostVersion = kHostVersion;  // the host/ version this host reports
+    size_t journalLines = 0;      // journal lines kept (tests, --trace); 0 keeps none, only the hash and counts
 };
 
 struct HostCore {
-    explicit HostCore(HeadlessOptions o) : options(std::move(o)), random(options.seed) {}
+    explicit HostCore(HeadlessOptions o) : options(std::move(o)), random(options.seed) {
+        journal.keepLines(options.journalLines);
+    }
 
     HeadlessOptions options;
     RandomSource random;

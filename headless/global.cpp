@@ -9,24 +9,36 @@ namespace {
 std::string num(double n) { return FormatNumber(n); }
 }  // namespace
 
-void HGlobal::PlaySound(std::string_view path, double loop) {
-    core_.journal.add("sound", std::string(path) + (loop == -1 ? " loop" : ""));
-    if (loop == -1) ++loops_[std::string(path)];
+// The logic joins some sound names to a folder written with a backslash ("audio\\");
+// here every asset path uses forward slashes, so "audio\\x.ogg" and "audio/x.ogg" are one file.
+std::string AssetPath(std::string_view path) {
+    std::string p(path);
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
 }
 
-void HGlobal::Play3DSound(std::string_view path, const Vector3& centre, double radius, double reps) {
-    core_.journal.add("sound3d", std::string(path) + " at " + centre.ToString() + " r " + num(radius) + " x " + num(reps));
-    if (reps == -1) ++loops_[std::string(path)];
+void HGlobal::PlaySound(std::string_view rawPath, double loop) {
+    std::string path = AssetPath(rawPath);
+    core_.journal.add("sound", path + (loop == -1 ? " loop" : ""));
+    if (loop == -1) ++loops_[path];
+}
+
+void HGlobal::Play3DSound(std::string_view rawPath, const Vector3& centre, double radius, double reps) {
+    std::string path = AssetPath(rawPath);
+    core_.journal.add("sound3d", path + " at " + centre.ToString() + " r " + num(radius) + " x " + num(reps));
+    if (reps == -1) ++loops_[path];
 }
 
 void HGlobal::PlayMusic(std::string_view path, double loop) {
-    music_ = std::string(path);
+    music_ = AssetPath(path);
     core_.journal.add("music", music_ + (loop == -1 ? " loop" : " once") + " fade " + num(fadeTime_));
 }
 
-void HGlobal::StopSound(std::string_view path) {
-    core_.journal.add("stopsound", std::string(path));
-    loops_.erase(std::string(path));
+void HGlobal::StopSound(std::string_view rawPath) {
+    std::string path = AssetPath(rawPath);
+    core_.journal.add("stopsound", path);
+    loops_.erase(path);
     if (music_ == path) music_.clear();
 }
 
@@ -45,17 +57,22 @@ Value HGlobal::SendScriptMsg(std::string_view module, std::string_view method, c
     return e->CallTable(module, method, args);
 }
 
-void HGlobal::SendMessage(Entity* entity, std::string_view event) { world_.raise(entity, event, {}); }
+void HGlobal::SendMessage(Entity* entity, std::string_view event) {
+    if (entity) core_.journal.add("message", event, " to ", entity->GetEntityId());
+    world_.raise(entity, event);
+}
 
 void HGlobal::Save() {
     Entry* e = core_.entry();
     if (!e) return;
     auto host = std::make_shared<Table>();
     for (const auto& [name, part] : persistent_) host->set(name, part->saveState());
-    if (store_.write(e->SaveRecord(), core_.options.version, host))
+    if (store_.write(e->SaveRecord(), core_.options.version, host)) {
+        ++saves;
         core_.journal.add("save", "record saved");
-    else
-        core_.journal.add("save", "record not saved: " + store_.lastError());
+    } else {
+        core_.journal.notice("save", "record not saved: " + store_.lastError());
+    }
 }
 
 // The managers are filled first, since the record's fill and its migration call them.
@@ -64,7 +81,7 @@ void HGlobal::Load() {
     Entry* e = core_.entry();
     if (!e) return;
     auto loaded = store_.read();
-    if (!loaded.message.empty()) core_.journal.add("print", loaded.message);
+    if (!loaded.message.empty()) core_.journal.notice("print", loaded.message);
     if (!loaded.found) return;
     if (loaded.host.isTable())
         for (const auto& [name, part] : persistent_) part->loadState(loaded.host.asTable()->get(name));
@@ -96,15 +113,43 @@ void HGlobal::LoadXml(double difficulty, std::string_view path) {
 }
 
 void HGlobal::LookAt(const Vector3& eye, const Vector3& target, bool) {
-    core_.journal.add("camera", "lookat " + eye.ToString() + " " + target.ToString());
+    camera_.eye = eye;
+    camera_.at = target;
+    core_.journal.add("camera", "lookat ", eye, " ", target);
 }
 void HGlobal::SetCameraTarget(Entity* entity) {
-    core_.journal.add("camera", "target " + (entity ? num(entity->GetEntityId()) : std::string("none")));
+    camera_.target = entity;
+    if (entity) core_.journal.add("camera", "target ", entity->GetEntityId());
+    else core_.journal.add("camera", "target none");
 }
-void HGlobal::SetCameraType(double mode) { core_.journal.add("camera", "type " + num(mode)); }
-void HGlobal::SwitchCamera(std::string_view name, bool) { core_.journal.add("camera", "switch " + std::string(name)); }
-void HGlobal::ShakeCamera(double a, double b, double c) {
-    core_.journal.add("camera", "shake " + num(a) + " " + num(b) + " " + num(c));
+void HGlobal::SetCameraType(double mode) {
+    camera_.type = mode;
+    core_.journal.add("camera", "type ", mode);
+}
+void HGlobal::SwitchCamera(std::string_view name, bool) {
+    world_.checkCamera(name);
+    camera_.scene = std::string(name);
+    core_.journal.add("camera", "switch ", name);
+}
+void HGlobal::ShakeCamera(double a, double b, double c) { core_.journal.add("camera", "shake ", a, " ", b, " ", c); }
+void HGlobal::SetCameraSplineSource(SplineCameraSpot* spot) {
+    camera_.source = spot;
+    auto* h = dynamic_cast<HSplineSpot*>(spot);
+    core_.journal.add("camera", "spline source ", h ? h->curve() : std::string(spot ? "?" : "none"));
+}
+void HGlobal::SetCameraSplineTarget(SplineCameraSpot* spot) {
+    camera_.look = spot;
+    auto* h = dynamic_cast<HSplineSpot*>(spot);
+    core_.journal.add("camera", "spline target ", h ? h->curve() : std::string(spot ? "?" : "none"));
+}
+Vector3 HGlobal::GetSpherePos(std::string_view name) {
+    const Sphere* s = world_.sphere(name, "GetSpherePos");
+    return s ? s->centre : Vector3{};
+}
+void HGlobal::frameEnd() {
+    if (camera_.type != 7) return;
+    if (camera_.source) camera_.eye = camera_.source->GetPos();
+    if (camera_.look) camera_.at = camera_.look->GetPos();
 }
 
 }  // namespace ck::headless

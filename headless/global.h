@@ -14,6 +14,9 @@ namespace ck::headless {
 class Store;
 class World;
 
+// An asset path as this host names files: backslashes turned to forward slashes.
+std::string AssetPath(std::string_view path);
+
 class HGlobal : public Global {
 public:
     HGlobal(HostCore& core, Store& store, World& world) : core_(core), store_(store), world_(world) {}
@@ -58,12 +61,28 @@ public:
     void SetCameraType(double mode) override;
     void SwitchCamera(std::string_view name, bool smooth) override;
     void ShakeCamera(double a, double b, double c) override;
+    void SetCameraSplineSource(SplineCameraSpot* spot) override;
+    void SetCameraSplineTarget(SplineCameraSpot* spot) override;
+    Vector3 GetSpherePos(std::string_view name) override;
+    // The end of a frame: a spline camera takes its place from its two spots.
+    void frameEnd();
+
+    // The camera as a player would see it.
+    struct CameraState {
+        double type = 0;
+        std::string scene;  // a scene camera switched to; "" the game camera
+        Entity* target = nullptr;
+        SplineCameraSpot *source = nullptr, *look = nullptr;
+        Vector3 eye, at;
+    };
+    const CameraState& camera() const { return camera_; }
 
     // What is playing now: looping sounds by path (count of instances), and the music track.
     const std::map<std::string, int, std::less<>>& loopingSounds() const { return loops_; }
     const std::string& music() const { return music_; }
     // Answer to SystemRequest(12): whether a newer version exists.
     bool newerVersion = false;
+    long saves = 0;  // records written
     // Host state saved and restored with the record, under its name.
     void persist(std::string name, Persistent& part) { persistent_.emplace_back(std::move(name), &part); }
 
@@ -74,6 +93,7 @@ private:
     std::map<std::string, int, std::less<>> loops_;
     std::string music_;
     double fadeTime_ = 0;
+    CameraState camera_;
     std::vector<std::pair<std::string, Persistent*>> persistent_;
 };
 

@@ -1,5 +1,7 @@
 #include "headless/headless_host.h"
 
+#include <climits>
+
 namespace ck::headless {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options)
@@ -17,6 +19,8 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       battle_(core_),
       functions_(core_) {
     world_.onLoadProperty = [this](std::string_view path) { property_.load(path); };
+    items_.useCatalogue(property_);
+    world_.gameInput = [this] { return windows_.gameInput(); };
     items_.onUpgrade = [this](std::string_view c, std::string_view k, double g) { return property_.upgrade(c, k, g); };
     pets_.summonedPet = [this] { return world_.GetPlayer().GetCurPetName(); };
     world_.pets().connect(pets_, property_);
@@ -41,7 +45,7 @@ void HeadlessHost::stepLoad() {
         level_.loadStage = 2;
         double scene = level_.scene, lvl = level_.level;
         e->StartLoad(scene, lvl);
-        world_.sceneLoaded();
+        world_.sceneLoaded(level_.file);
         if (level_.loadStage == 2) e->OnLoad(1);
     } else if (level_.loadStage == 2) {
         level_.loadStage = 0;
@@ -49,8 +53,9 @@ void HeadlessHost::stepLoad() {
         level_.loadedScene = level_.scene;
         level_.loadedLevel = level_.level;
         std::string name = e->LoadOver(level_.scene, level_.level);
-        core_.journal.add("scene", "loaded " + FormatNumber(level_.scene) + " " + FormatNumber(level_.level) +
-                                       (name.empty() ? "" : " as " + name));
+        std::string what = FormatNumber(level_.scene) + " " + FormatNumber(level_.level) + (name.empty() ? "" : " as " + name);
+        core_.journal.add("scene", "loaded ", what);
+        level_.loaded.push_back(std::move(what));
         world_.initLevelScripts();
         windows_.sceneLoaded();
     }
@@ -64,9 +69,17 @@ void HeadlessHost::Boot() {
     e->CallTable("uientry", "SetConfig", lang);
 }
 
-// One frame: the clock, the pending load step, the camera track, the global
-// Update, then (unless paused) the level scripts and the actors' frame
-// handlers, then the window timers, which a pause does not stop.
+// One frame, in this order:
+//  1. queued input: the agent's orders and touches (and what a test queued);
+//  2. the pending scene-load step (StartLoad/OnLoad, or LoadOver and the level's Init);
+//  3. the camera track-in, whose end calls CameraTrackOver (here, so that the load it
+//     starts is not a frame late);
+//  4. the global Update;
+//  5. unless the level is paused: the level table's Update, every entity's frame
+//     handler, the actors' simulation (movement, fighting, deaths, rails), then the
+//     trigger spheres and their reports;
+//  6. the window timers and effects, which a pause does not stop;
+//  7. the camera following its spline spots.
 void HeadlessHost::Frame() {
     ++core_.frame;
     core_.journal.setFrame(core_.frame);
@@ -77,6 +90,7 @@ void HeadlessHost::Frame() {
         core_.journal.error("frame without logic");
         return;
     }
+    if (input) input(*this);
     stepLoad();
     if (level_.trackLeft >= 0) {
         level_.trackLeft -= core_.elapsed;
@@ -91,12 +105,14 @@ void HeadlessHost::Frame() {
     if (!level_.IsPause()) {
         world_.tickLevelScripts();
         world_.tickActors();
+        world_.simulate(core_.elapsed);
     }
     windows_.tick(core_.elapsed);
+    global_.frameEnd();
 }
 
 void HeadlessHost::Seconds(double s) {
-    long n = static_cast<long>(s / core_.options.frameTime + 0.5);
+    long n = static_cast<long>(ClampWhole(s / core_.options.frameTime + 0.5, 0, LONG_MAX));
     Frames(n);
 }
 

@@ -2,6 +2,7 @@
 // with a journal of everything a player could see or hear.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "host/host.h"
@@ -34,6 +35,8 @@ public:
         for (long i = 0; i < n; ++i) Frame();
     }
     void Seconds(double s);
+    // Called first in every frame: the agent that plays, or a test's queued input.
+    std::function<void(HeadlessHost&)> input;
 
     HostCore& core() { return core_; }
     Journal& journal() { return core_.journal; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/level.h"
 #include "headless/core.h"
@@ -25,6 +26,7 @@ public:
     double scene = 0, level = 0;
     double trackLeft = -1;  // seconds until CameraTrackOver, -1 when no track runs
     long loads = 0;
+    std::vector<std::string> loaded;  // "<scene> <level>[ as <module>]" of every load done
     double loadedScene = 0, loadedLevel = 0;  // the load that ended last
 
 private:

@@ -95,10 +95,27 @@ bool fsyncDir(const fs::path& dir) {
     return ok;
 }
 
-// found stays false for a document that is not one of our records.
-Store::Loaded parse(const std::string& text) {
+// The record's own shape nests a few levels; the conversion below recurses once per
+// level, so a deeper document is damaged, well before it could exhaust the stack.
+constexpr int kMaxDepth = 256;
+
+// found stays false for a document that is not one of our records; why says what
+// was wrong with it when that is more than plain damage.
+Store::Loaded parse(const std::string& text, std::string* why = nullptr) {
     Store::Loaded out;
-    json doc = json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    // Past the limit nothing is kept, so the parser's own work stays flat.
+    json doc = json::parse(
+        text,
+        [&tooDeep](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxDepth) tooDeep = true;
+            return !tooDeep;
+        },
+        false);
+    if (tooDeep) {
+        if (why) *why = " (nested deeper than " + std::to_string(kMaxDepth) + " levels)";
+        return out;
+    }
     // A record with no named fields is written as an array (an empty one as []).
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("record") ||
         !(doc["record"].is_object() || doc["record"].is_array()) ||
@@ -157,27 +174,27 @@ Store::Loaded Store::read() {
                            previousPath();
         return prev;
     }
-    std::string text;
+    std::string text, why;
     Loaded out;
-    if (readFile(path_, text)) out = parse(text);
+    if (readFile(path_, text)) out = parse(text, &why);
     if (out.found) return out;
 
     std::string aside = setAside(path_);
     if (aside.empty()) {
         blocked_ = true;
         out = {};
-        out.message = "saved record " + path_ + " could not be read and could not be moved aside; the game " +
+        out.message = "saved record " + path_ + " could not be read" + why + " and could not be moved aside; the game " +
                       "starts from a fresh record and will not save over it";
         return out;
     }
     Loaded prev = readPrevious();
     if (prev.found) {
-        prev.message = "saved record " + path_ + " could not be read; it was kept as " + aside +
+        prev.message = "saved record " + path_ + " could not be read" + why + "; it was kept as " + aside +
                        " and the game goes on from the previous record " + previousPath();
         return prev;
     }
     out = {};
-    out.message = "saved record " + path_ + " could not be read; it was kept as " + aside +
+    out.message = "saved record " + path_ + " could not be read" + why + "; it was kept as " + aside +
                   " and the game starts from a fresh record";
     return out;
 }

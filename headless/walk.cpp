@@ -105,8 +105,8 @@ private:
             return c->usableNow() == (what == "usable") ? "" : w[2] + "." + w[3] + " is not " + what;
         }
         if (what == "loaded" && w.size() == 4) {
-            const std::string want = "loaded " + w[2] + " " + w[3];
-            for (const auto& s : host_.journal().of("scene"))
+            const std::string want = w[2] + " " + w[3];
+            for (const auto& s : host_.level().loaded)
                 if (s == want || s.starts_with(want + " ")) return {};
             return "scene " + w[2] + " level " + w[3] + " has not loaded";
         }

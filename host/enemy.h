@@ -22,7 +22,7 @@ public:
     virtual void SetElement(double element) = 0;               // 0 fire, 1 ice
     virtual void SetScale(double s) = 0;
     virtual void SetAnimSpeed(double s) = 0;
-    virtual void SetTriggerLevel(double stage) = 0;  // routing stage passed
+    virtual void SetTriggerLevel(double stage) = 0;  // marks a routing stage; marks only grow
     virtual void LoadPedestal(std::string_view path) = 0;                       // Cannon
     virtual void SetWhirlwindParams(double a, double damage, double b) = 0;    // TrollMine
     virtual void SetWaveParams(double a, double damage) = 0;                   // TrollMine
@@ -35,6 +35,14 @@ public:
     virtual void SetAttack(double damage) = 0;                                  // Troll
     virtual Vector3 GetRefreshPoint() = 0;                                      // DarkWizard, Summoner
     virtual void SetMirrorElement(double colour) = 0;                           // Summoner: 1 red, 2 blue
+
+    // Steering and routing
+    virtual bool IsTriggerLevel(double stage) = 0;  // stage marked by SetTriggerLevel
+    // Move mode 1 walks to the last road point given; it is kept until the next call.
+    virtual void SetRoadPoint(const Vector3& pos) = 0;
+    // Ends the enemy at once without a death: no event, no drop; it stops counting as live.
+    virtual void DieOver() = 0;
+    virtual void EnterBlindage(bool covered) = 0;  // Carrier: under cover takes no hits
 };
 
 inline const char* EnemyClassName(EnemyClass c) {

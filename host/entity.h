@@ -42,6 +42,7 @@ public:
     virtual std::string GetID() = 0;  // attribute / kind id
     virtual double GetExp() = 0;
     virtual void SetColor(double r, double g, double b, double a) = 0;
+    virtual void SetRotateY(double degrees) = 0;  // turn about the vertical axis
 };
 
 class Player : public Entity {
@@ -57,6 +58,9 @@ public:
     virtual void SetAttackState(double slot) = 0;
     virtual double GetGoldFind() = 0;
     virtual bool IsLifeOver() = 0;
+    virtual void ResetState() = 0;           // drops the current action
+    virtual void PauseLogic(bool pause) = 0;  // true: the player stands still and takes no orders
+    virtual void SetLightDir(const Vector3& direction) = 0;
 };
 
 // The summoned pet in the scene.

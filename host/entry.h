@@ -15,6 +15,11 @@ namespace ck {
 // part of it: calls to it do nothing yet); or unknown, a fault of the data or the logic.
 enum class Binding { Defined, Pending, Unknown };
 
+// A table's handler found once (when the table is attached), so that the host's calls
+// through it need no lookup by name. Opaque to the host; null when the table maps nothing.
+// Valid only with the table it was resolved from.
+using HandlerRef = const void*;
+
 class Entry {
 public:
     virtual ~Entry() = default;
@@ -46,6 +51,13 @@ public:
     virtual Value RaiseEvent(LogicTable& table, std::string_view event, Args args) = 0;
     // The per-frame handler named by the table's Update, if any.
     virtual void UpdateCallback(LogicTable& table, Args args) = 0;
+    // Handlers resolved once: the one an event maps to, the frame handler, and the method a
+    // trigger table names in a field ("OnEnter", "OnExit"). Null when there is none.
+    virtual HandlerRef ResolveEvent(LogicTable& table, std::string_view event) = 0;
+    virtual HandlerRef ResolveUpdate(LogicTable& table) = 0;
+    virtual HandlerRef ResolveField(LogicTable& table, std::string_view field) = 0;
+    // Calls a resolved handler; only a decision event's result means anything to the host.
+    virtual Value CallHandler(LogicTable& table, HandlerRef handler, Args args) = 0;
 
     // The saved record as named fields, and its fill from the store (fields absent from
     // the stored record keep their values).

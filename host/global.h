@@ -12,6 +12,7 @@ namespace ck {
 
 class Entity;
 class EntityManager;
+class SplineCameraSpot;
 
 class Global {
 public:
@@ -59,6 +60,12 @@ public:
     virtual void SetCameraType(double mode) = 0;
     virtual void SwitchCamera(std::string_view name, bool smooth) = 0;
     virtual void ShakeCamera(double a, double b, double c) = 0;
+    // Camera type 7 takes its position from the source spot and looks at the target spot.
+    virtual void SetCameraSplineSource(SplineCameraSpot* spot) = 0;
+    virtual void SetCameraSplineTarget(SplineCameraSpot* spot) = 0;
+
+    // The centre of the loaded scene's sphere marker of that name.
+    virtual Vector3 GetSpherePos(std::string_view name) = 0;
 };
 
 }  // namespace ck

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +44,38 @@ inline std::string FormatNumber(double n) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14g", n);
     return buf;
+}
+
+// Numbers from outside (the host, a call by name, a saved record) become indices and
+// counts only through these: converting a NaN, an infinity or a number beyond the
+// integer type is undefined behaviour. Bounds beyond 2^53 are held at 2^53, past which
+// a double has no whole numbers of its own.
+namespace detail {
+inline constexpr double kWholeLimit = 9007199254740992.0;  // 2^53
+inline double WholeBound(long long b) {
+    const double d = static_cast<double>(b);
+    return d > kWholeLimit ? kWholeLimit : d < -kWholeLimit ? -kWholeLimit : d;
+}
+}  // namespace detail
+
+// The whole number n is, when it is one and lies within [lo, hi]; else nothing.
+inline std::optional<long long> WholeIn(double n, long long lo, long long hi) {
+    if (!(n >= detail::WholeBound(lo) && n <= detail::WholeBound(hi)) || std::trunc(n) != n) return std::nullopt;
+    return static_cast<long long>(n);
+}
+
+// n cut toward zero and held within [lo, hi]; NaN gives nanValue.
+inline long long ClampWhole(double n, long long lo, long long hi, long long nanValue = 0) {
+    if (std::isnan(n)) return nanValue;
+    const double t = std::trunc(n);
+    if (t <= detail::WholeBound(lo)) return lo;
+    if (t >= detail::WholeBound(hi)) return hi;
+    return static_cast<long long>(t);
+}
+
+// A number as an int key (a slot, a group, a control's part): ClampWhole over int.
+inline int IntKey(double n) {
+    return static_cast<int>(ClampWhole(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 class Value {

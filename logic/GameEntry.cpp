@@ -1,5 +1,7 @@
 #include "logic/GameEntry.h"
 
+#include <climits>
+
 #include "host/ui/panels.h"
 #include "logic/SaveData.h"
 #include "logic/core/game.h"
@@ -72,11 +74,19 @@ const std::map<int, std::map<int, std::string>>& GameEntry::Scripts() {
 }
 
 const std::string* GameEntry::ScriptOf(double sence, double level) {
-    auto row = Scripts().find(static_cast<int>(sence));
-    if (row == Scripts().end() || sence != row->first) return nullptr;
-    auto it = row->second.find(static_cast<int>(level));
-    if (it == row->second.end() || level != it->first) return nullptr;
-    return &it->second;
+    const auto s = WholeIn(sence, INT_MIN, INT_MAX), l = WholeIn(level, INT_MIN, INT_MAX);
+    if (!s || !l) return nullptr;
+    auto row = Scripts().find(static_cast<int>(*s));
+    if (row == Scripts().end()) return nullptr;
+    auto it = row->second.find(static_cast<int>(*l));
+    return it == row->second.end() ? nullptr : &it->second;
+}
+
+const std::string* GameEntry::SceneFileOf(double sence) {
+    const auto s = WholeIn(sence, INT_MIN, INT_MAX);
+    if (!s) return nullptr;
+    auto file = LevelFile().find(static_cast<int>(*s));
+    return file == LevelFile().end() ? nullptr : &file->second;
 }
 
 double GameEntry::LevelNum(double senceid) const {
@@ -128,12 +138,12 @@ void GameEntry::Update() {
         m_step = 1;
     } else if (m_step == 1 && m_timer > 1) {
         m_step = 2;
-        auto file = LevelFile().find(static_cast<int>(g.g_curScene));
-        if (file == LevelFile().end() || g.g_curScene != file->first) {
+        const std::string* file = SceneFileOf(g.g_curScene);
+        if (!file) {
             Print("no scene file for scene " + FormatNumber(g.g_curScene));
             return;
         }
-        host().level().LoadScene(file->second, g.g_curScene, g.g_curLevel);
+        host().level().LoadScene(*file, g.g_curScene, g.g_curLevel);
     } else if (m_step == 2 && m_timer > 1.3) {
         host().layout().ShowWindow("blackshield", false);
         g.g_bLoading = false;
@@ -238,8 +248,7 @@ void GameEntry::TestLevel() {
     EnableShowSelectScence(true);
     g.g_bLoading = false;
     double scene = g.g_testScene + 1;
-    const auto file = LevelFile().find(static_cast<int>(scene));
-    if (file != LevelFile().end()) h.level().LoadScene(file->second, scene, g.g_testLevel);
+    if (const std::string* file = SceneFileOf(scene)) h.level().LoadScene(*file, scene, g.g_testLevel);
     game().module<ui::uiglobal>().ShowFighMenu(1);
     g.g_curScene = scene;
     g.g_curLevel = g.g_testLevel;

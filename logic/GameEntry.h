@@ -38,6 +38,8 @@ public:
     static const std::map<int, std::string>& LevelFile();
     static const std::map<int, std::map<int, std::string>>& Scripts();
     static const std::string* ScriptOf(double sence, double level);
+    // The scene file of a scene number; nullptr for a number that names no scene.
+    static const std::string* SceneFileOf(double sence);
 
     static const MethodTable& Methods();
     // With the developer entries, which only a developer build can reach by name.

@@ -1,6 +1,8 @@
 #include "headless/managers/managers.h"
 
 #include <algorithm>
+
+#include "headless/managers/property_mgr.h"
 #include <cstdlib>
 
 namespace ck::headless {
@@ -15,10 +17,10 @@ Value numbers(const M& m) {
     return t;
 }
 template <class M>
-void readNumbers(const Value& v, M& out) {
+void readNumbers(HostCore& core, const char* what, const Value& v, M& out) {
     if (!v.isTable()) return;
     for (const auto& [k, x] : v.asTable()->fields())
-        if (x.isNumber()) out[k] = x.asNumber();
+        if (auto n = Restored(core, std::string(what) + " " + k, x, 0, kMaxCount)) out[k] = *n;
 }
 
 Value idList(const std::set<double>& ids) {
@@ -26,10 +28,10 @@ Value idList(const std::set<double>& ids) {
     for (double id : ids) t->push(id);
     return t;
 }
-void readIds(const Value& v, std::set<double>& out) {
+void readIds(HostCore& core, const Value& v, std::set<double>& out) {
     if (!v.isTable()) return;
     for (const auto& x : v.asTable()->list())
-        if (x.isNumber()) out.insert(x.asNumber());
+        if (auto id = Restored(core, "achievement award", x, 1, kMaxCount)) out.insert(*id);
 }
 
 }  // namespace
@@ -102,12 +104,12 @@ void HUserItemMgr::AchieveAward(double id) {
 }
 
 void HUserItemMgr::SetPlayerOwnStaff(std::string_view k, double slot) {
-    staff_[static_cast<int>(slot)] = std::string(k);
+    staff_[IntKey(slot)] = std::string(k);
     core_.journal.add("item", "staff " + FormatNumber(slot) + " " + std::string(k));
 }
 
 std::string HUserItemMgr::GetPlayerOwnStaff(double slot) {
-    auto it = staff_.find(static_cast<int>(slot));
+    auto it = staff_.find(IntKey(slot));
     return it == staff_.end() || slot != it->first ? std::string() : it->second;
 }
 
@@ -141,14 +143,29 @@ Value HUserItemMgr::saveState() const {
 void HUserItemMgr::loadState(const Value& state) {
     if (!state.isTable()) return;
     const auto& t = *state.asTable();
-    readNumbers(t.get("items"), items_);
-    readNumbers(t.get("grades"), grades_);
-    readIds(t.get("pendingAwards"), pending_);
-    readIds(t.get("awards"), awarded_);
-    if (auto s = t.get("staff"); s.isTable())
-        for (const auto& [slot, k] : s.asTable()->fields())
-            if (k.isString()) staff_[std::atoi(slot.c_str())] = k.asString();
+    readNumbers(core_, "count of", t.get("items"), items_);
+    readNumbers(core_, "grade of", t.get("grades"), grades_);
+    readIds(core_, t.get("pendingAwards"), pending_);
+    readIds(core_, t.get("awards"), awarded_);
+    if (auto s = t.get("staff"); s.isTable()) {
+        if (catalogue_) catalogue_->whenLoaded([this, s] { restoreStaff(s); });
+        else restoreStaff(s);
+    }
     if (auto s = t.get("startGame"); s.isBool()) startGame_ = s.asBool();
+}
+
+void HUserItemMgr::restoreStaff(const Value& s) {
+    for (const auto& [slot, k] : s.asTable()->fields()) {
+        // One staff slot per element: fire, ice, thunder.
+        auto n = RestoredKey(core_, "staff slot", slot, 0, 2);
+        if (!n) continue;
+        if (!k.isString() || (catalogue_ && !catalogue_->find("wand", k.asString()))) {
+            core_.journal.add("print", "saved staff " + k.toString() + " of slot " + slot +
+                                           " is no staff of the catalogue; it is left out");
+            continue;
+        }
+        staff_[static_cast<int>(*n)] = k.asString();
+    }
 }
 
 Value HTalentTreeMgr::saveState() const {
@@ -160,8 +177,10 @@ Value HTalentTreeMgr::saveState() const {
 
 void HTalentTreeMgr::loadState(const Value& state) {
     if (!state.isTable()) return;
-    if (auto v = state.asTable()->get("common"); v.isNumber()) common_ = v.asNumber();
-    if (auto v = state.asTable()->get("player"); v.isNumber()) player_ = v.asNumber();
+    if (auto v = state.asTable()->get("common"); !v.isNil())
+        if (auto n = Restored(core_, "common talent points", v, 0, kMaxCount)) common_ = *n;
+    if (auto v = state.asTable()->get("player"); !v.isNil())
+        if (auto n = Restored(core_, "player talent points", v, 0, kMaxCount)) player_ = *n;
 }
 
 void HGameDataMgr::AddModifierEntity(std::string_view id) {

@@ -14,6 +14,8 @@
 
 namespace ck::headless {
 
+class HPropertyMgr;
+
 class HUserItemMgr : public UserItemMgr, public Persistent {
 public:
     HUserItemMgr(HostCore& core, EntityManager& entities) : core_(core), entities_(entities) {}
@@ -43,6 +45,8 @@ public:
 
     Value saveState() const override;
     void loadState(const Value& state) override;
+    // The catalogue that restored staff keys are checked against.
+    void useCatalogue(HPropertyMgr& catalogue) { catalogue_ = &catalogue; }
 
     // Items by "category/key".
     const std::map<std::string, double, std::less<>>& items() const { return items_; }
@@ -51,6 +55,7 @@ public:
 
 private:
     double ask(std::string_view fn);
+    void restoreStaff(const Value& staff);
     void tell(std::string_view fn, double n);
     static std::string key(std::string_view c, std::string_view k) { return std::string(c) + "/" + std::string(k); }
     static std::string gradeKey(double d, double s, double l) {
@@ -58,6 +63,7 @@ private:
     }
     HostCore& core_;
     EntityManager& entities_;
+    HPropertyMgr* catalogue_ = nullptr;
     std::map<std::string, double, std::less<>> items_;
     std::map<std::string, double, std::less<>> grades_;  // best grade by "difficulty/scene/level"
     std::set<double> pending_, awarded_;

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 
 #include "headless/managers/property_mgr.h"
 
 namespace ck::headless {
+
+namespace {
+constexpr double kAbilityIds = 37;  // the ability ids the pets' records and the text tables know
+}
 
 void HPet::Feed(double n) {
     lp = std::min(maxLp, lp + n);
@@ -32,7 +37,7 @@ double HPet::draw(const Range& r) {
 void HPet::RandomPetAbility(double n) {
     rolled_.clear();
     std::vector<Range> left = database_;
-    for (int k = 0; k < static_cast<int>(n) && !left.empty(); ++k) {
+    for (long long k = 0, count = ClampWhole(n, 0, static_cast<long long>(left.size())); k < count && !left.empty(); ++k) {
         auto i = std::min(left.size() - 1, static_cast<size_t>(core_.random.uniform() * static_cast<double>(left.size())));
         rolled_.push_back({left[i].id, draw(left[i])});
         left.erase(left.begin() + static_cast<long>(i));
@@ -83,14 +88,28 @@ Value HPet::saveState() const {
 void HPet::loadState(const Value& state) {
     if (!state.isTable()) return;
     const Table& t = *state.asTable();
-    for (auto [field, target] : {std::pair<const char*, double*>{"lp", &lp}, {"maxLp", &maxLp}, {"grade", &grade},
-                                 {"maxGrade", &maxGrade}, {"levelRatio", &levelRatio}, {"expType", &expType},
+    // The bounds first, then the values within them.
+    if (Value v = t.get("maxLp"); !v.isNil())
+        if (auto n = Restored(core_, "friendliness bound of " + key_, v, 0, kMaxCount, false)) maxLp = *n;
+    if (Value v = t.get("maxGrade"); !v.isNil())
+        if (auto n = Restored(core_, "grade bound of " + key_, v, 0, kMaxCount)) maxGrade = *n;
+    if (Value v = t.get("lp"); !v.isNil())
+        if (auto n = Restored(core_, "friendliness of " + key_, v, 0, maxLp, false)) lp = *n;
+    if (Value v = t.get("grade"); !v.isNil())
+        if (auto n = Restored(core_, "grade of " + key_, v, 0, maxGrade)) grade = *n;
+    for (auto [field, target] : {std::pair<const char*, double*>{"levelRatio", &levelRatio}, {"expType", &expType},
                                  {"hidden", &hidden_}})
-        if (Value v = t.get(field); v.isNumber()) *target = v.asNumber();
+        if (Value v = t.get(field); !v.isNil())
+            if (auto n = Restored(core_, std::string(field) + " of " + key_, v, -kMaxCount, kMaxCount, false)) *target = *n;
     if (Value list = t.get("abilities"); list.isTable()) {
         abilities_.clear();
-        for (const auto& a : list.asTable()->list())
-            if (a.isTable()) abilities_.push_back({a.asTable()->get(1).asNumber(), a.asTable()->get(2).asNumber()});
+        for (const auto& a : list.asTable()->list()) {
+            if (!a.isTable()) continue;
+            const auto id = Restored(core_, "ability of " + key_, a.asTable()->get(1), 1, kAbilityIds);
+            const auto value = Restored(core_, "ability value of " + key_, a.asTable()->get(2), -kMaxCount, kMaxCount,
+                                        false);
+            if (id && value) abilities_.push_back({*id, *value});
+        }
     }
 }
 
@@ -107,15 +126,33 @@ Value HPetManager::saveState() const {
 
 void HPetManager::loadState(const Value& state) {
     if (!state.isTable()) return;
+    property_.whenLoaded([this, state] { apply(state); });
+}
+
+void HPetManager::apply(const Value& state) {
     if (Value eggs = state.asTable()->get("eggs"); eggs.isTable())
-        for (const auto& [lv, n] : eggs.asTable()->fields())
-            if (n.isNumber()) eggs_[std::atoi(lv.c_str())] = n.asNumber();
+        for (const auto& [lv, n] : eggs.asTable()->fields()) {
+            auto level = RestoredKey(core_, "egg level", lv, INT_MIN, INT_MAX);
+            if (!level) continue;
+            if (!hasEgg(static_cast<double>(*level))) {
+                core_.journal.add("print", "saved egg level " + lv + " is no egg of the catalogue; it is left out");
+                continue;
+            }
+            if (auto count = Restored(core_, "count of eggs of level " + lv, n, 0, kMaxCount))
+                eggs_[static_cast<int>(*level)] = *count;
+        }
     if (Value pets = state.asTable()->get("pets"); pets.isTable())
-        for (const auto& [key, p] : pets.asTable()->fields()) pet(key).loadState(p);
+        for (const auto& [key, p] : pets.asTable()->fields()) {
+            if (!property_.find("pet", key)) {
+                core_.journal.add("print", "saved pet " + key + " is no pet of the catalogue; it is left out");
+                continue;
+            }
+            pet(key).loadState(p);
+        }
 }
 
 void HPetManager::AddEgg(double level, double count) {
-    eggs_[static_cast<int>(level)] += count;
+    eggs_[IntKey(level)] += count;
     core_.journal.add("egg", "add " + FormatNumber(count) + " of level " + FormatNumber(level));
 }
 
@@ -158,6 +195,13 @@ Value HPetManager::eggField(double level, std::string_view field, std::string_vi
             if (e->GetField("lv").asNumber() == level) return e->GetField(field);
     core_.journal.error(std::string(call) + ": no egg of level " + FormatNumber(level));
     return {};
+}
+
+bool HPetManager::hasEgg(double level) const {
+    if (const auto* eggs = property_.items("egg"))
+        for (const auto& e : *eggs)
+            if (e->GetField("lv").asNumber() == level) return true;
+    return false;
 }
 
 double HPetManager::GetPetDataBaseNum(double level) {

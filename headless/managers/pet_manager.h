@@ -79,7 +79,7 @@ public:
     HPetManager(HostCore& core, HPropertyMgr& property, UserItemMgr& items)
         : core_(core), property_(property), items_(items) {}
     void AddEgg(double level, double count) override;
-    double GetEggNum(double level) override { return eggs_[static_cast<int>(level)]; }
+    double GetEggNum(double level) override { return eggs_[IntKey(level)]; }
     void UpdateEggNum(double level, double change) override;
     double GetPetLp(std::string_view key) override { return pet(key).lp; }
     void SetPetLp(std::string_view key, double v) override { pet(key).lp = v; }
@@ -109,6 +109,8 @@ public:
 
 private:
     Value eggField(double level, std::string_view field, std::string_view call);
+    bool hasEgg(double level) const;
+    void apply(const Value& state);
 
     HostCore& core_;
     HPropertyMgr& property_;

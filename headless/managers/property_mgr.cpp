@@ -9,17 +9,18 @@ namespace ck::headless {
 namespace {
 // A 0-based position within a 1-based list of n entries, or -1.
 long long Slot(double i, long long n) {
-    if (i < 0 || std::floor(i) != i || i >= static_cast<double>(n)) return -1;
-    return static_cast<long long>(i) + 1;
+    const auto s = WholeIn(i, 0, n - 1);
+    return s ? *s + 1 : -1;
 }
 }  // namespace
 
-HPropertyItem::HPropertyItem(HostCore& core, std::string category, std::string key, TablePtr record)
+HPropertyItem::HPropertyItem(HostCore& core, std::string category, std::string key,
+                             std::shared_ptr<const Table> record)
     : core_(core), category_(std::move(category)), key_(std::move(key)), record_(std::move(record)) {}
 
 std::string HPropertyItem::text(std::string_view field, std::string_view eggField) const {
-    Value v = record_->get(field);
-    if (v.isNil()) v = record_->get(eggField);
+    Value v = this->field(field);
+    if (v.isNil()) v = this->field(eggField);
     return v.isNumber() ? v.toString() : v.asString();
 }
 
@@ -29,25 +30,25 @@ double HPropertyItem::number(const Value& v) {
 }
 
 double HPropertyItem::GetGrade() {
-    Value g = record_->get("Grade");
-    return number(g.isNil() ? record_->get("lv") : g);
+    Value g = field("Grade");
+    return number(g.isNil() ? field("lv") : g);
 }
 
-void HPropertyItem::SetGrade(double g) { record_->set("Grade", g); }
+void HPropertyItem::SetGrade(double g) { own_["Grade"] = g; }
 
 double HPropertyItem::GetPrice() {
-    Value p = record_->get("Price");
-    return number(p.isNil() ? record_->get("gold") : p);
+    Value p = field("Price");
+    return number(p.isNil() ? field("gold") : p);
 }
 
 double HPropertyItem::GetDiamondPrice() {
-    Value p = record_->get("Diamond");
-    return number(p.isNil() ? record_->get("diamond") : p);
+    Value p = field("Diamond");
+    return number(p.isNil() ? field("diamond") : p);
 }
 
 static bool IsSaleField(const Value& v) { return v.isNil() || v.truthy(); }
 
-bool HPropertyItem::IsSale() { return IsSaleField(record_->get("bIsSale")); }
+bool HPropertyItem::IsSale() { return IsSaleField(field("bIsSale")); }
 
 bool HPropertyItem::isTrap(std::string_view call) const {
     if (category_ == "trap") return true;
@@ -56,13 +57,13 @@ bool HPropertyItem::isTrap(std::string_view call) const {
 }
 
 TablePtr HPropertyItem::listField(std::string_view field) const {
-    TablePtr t = record_->get(field).asTable();
+    TablePtr t = this->field(field).asTable();
     if (t) return t;
     core_.journal.error("trap " + key_ + " has no " + std::string(field));
     return std::make_shared<Table>();
 }
 
-double HPropertyItem::GetTrapType() { return isTrap("GetTrapType") ? record_->get("TrapType").asNumber() : 0; }
+double HPropertyItem::GetTrapType() { return isTrap("GetTrapType") ? field("TrapType").asNumber() : 0; }
 
 double HPropertyItem::GetTagCount() {
     TablePtr tags = isTrap("GetTagCount") ? listField("Tags") : nullptr;
@@ -155,12 +156,21 @@ void HPropertyMgr::load(std::string_view path) {
                 core_.journal.error("LoadProperty: " + name + " " + k + " has no record");
                 continue;
             }
-            items.push_back(std::make_unique<HPropertyItem>(core_, name, k, record.asTable()->copy()));
+            // Shared, not copied: the logic hands the catalogue over and keeps no part of it.
+            items.push_back(std::make_unique<HPropertyItem>(core_, name, k, record.asTable()));
         }
     }
     loaded_ = true;
     if (!pending_.isNil()) apply(pending_);
     pending_ = {};
+    auto waiting = std::move(onLoaded_);
+    onLoaded_.clear();
+    for (auto& fn : waiting) fn();
+}
+
+void HPropertyMgr::whenLoaded(std::function<void()> fn) {
+    if (loaded_) fn();
+    else onLoaded_.push_back(std::move(fn));
 }
 
 Value HPropertyMgr::saveState() const {
@@ -196,7 +206,8 @@ void HPropertyMgr::apply(const Value& state) {
         }
     if (Value levels = state.asTable()->get("trapLevels"); levels.isTable())
         for (const auto& [key, l] : levels.asTable()->fields())
-            if (HPropertyItem* i = find("trap", key); i && l.isNumber()) i->SetLevel(l.asNumber());
+            if (HPropertyItem* i = find("trap", key))
+                if (auto lv = Restored(core_, "level of trap " + key, l, 0, i->GetMaxLevel() - 1)) i->SetLevel(*lv);
     if (Value shown = state.asTable()->get("shown"); shown.isTable())
         for (const auto& [name, b] : shown.asTable()->fields()) {
             auto slash = name.find('/');

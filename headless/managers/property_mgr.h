@@ -2,6 +2,7 @@
 // one item object per record, over the host's own copy of the record.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,20 +15,20 @@ namespace ck::headless {
 
 class HPropertyItem : public PropertyItem {
 public:
-    HPropertyItem(HostCore& core, std::string category, std::string key, TablePtr record);
+    HPropertyItem(HostCore& core, std::string category, std::string key, std::shared_ptr<const Table> record);
 
     std::string GetName() override { return key_; }
     double GetGrade() override;
     void SetGrade(double g) override;
     double GetCurGrade() override { return curGrade; }
     double curGrade = 0;  // the upgrade grade UpgradeItem stores
-    void SetShow(bool show) override { record_->set("bIsShow", show); }
-    bool IsShow() override { return record_->get("bIsShow").truthy(); }
+    void SetShow(bool show) override { own_["bIsShow"] = show; }
+    bool IsShow() override { return field("bIsShow").truthy(); }
     std::string GetIcon() override { return text("Icon", "icon"); }
     std::string GetInfo() override { return text("Info", "info"); }
     std::string GetEffectFile() override { return text("Effect", "Effect"); }
     std::string GetDisplayName() override { return text("Name", "name"); }
-    Value GetField(std::string_view field) override { return record_->get(field); }
+    Value GetField(std::string_view name) override { return field(name); }
     double GetPrice() override;
     double GetDiamondPrice() override;
     bool IsSale() override;
@@ -56,7 +57,14 @@ private:
 
     HostCore& core_;
     std::string category_, key_;
-    TablePtr record_;
+    // The record as the catalogue holds it, read only, and the fields the player's
+    // game has changed over it.
+    Value field(std::string_view name) const {
+        auto it = own_.find(name);
+        return it != own_.end() ? it->second : record_->get(name);
+    }
+    std::shared_ptr<const Table> record_;
+    std::map<std::string, Value, std::less<>> own_;
     double level_ = 0;
 };
 
@@ -73,6 +81,9 @@ public:
     // The hand-over: reads the catalogue that the logic's module at path offers.
     void load(std::string_view path);
     bool loaded() const { return loaded_; }
+    // Runs fn once the catalogue is there: at once, or when it is loaded. The managers'
+    // restores check their state against it.
+    void whenLoaded(std::function<void()> fn);
     HPropertyItem* find(std::string_view category, std::string_view key) const;
     const std::vector<std::unique_ptr<HPropertyItem>>* items(std::string_view category) const;
 
@@ -88,6 +99,7 @@ private:
     void apply(const Value& state);
     bool loaded_ = false;
     Value pending_;
+    std::vector<std::function<void()>> onLoaded_;
     std::map<std::string, std::vector<std::unique_ptr<HPropertyItem>>, std::less<>> categories_;
 };
 

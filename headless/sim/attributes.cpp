@@ -79,10 +79,7 @@ constexpr double kCrystalHp = 1000;
 constexpr double kPlayerHp = 600;
 
 // NaN reads as normal; anything outside 0..2 as the nearest difficulty.
-int level(double difficulty) {
-    if (!(difficulty == difficulty)) return 0;
-    return static_cast<int>(std::clamp(difficulty, 0.0, 2.0));
-}
+int level(double difficulty) { return static_cast<int>(ClampWhole(difficulty, 0, 2)); }
 constexpr double kStrengthFactor[] = {1, 4, 8};
 constexpr double kExpPerPoint[] = {10, 100, 300};
 double strength(double difficulty) { return kStrengthFactor[level(difficulty)]; }

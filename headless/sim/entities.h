@@ -1,9 +1,14 @@
 // Headless actors: the state every call leaves, and the attached callback table.
-// A removed entity stays valid and inert: its calls are recorded as misuse and
-// ignored (reads answer its last state), and no event reaches its table.
+// A removed entity stays valid and inert: the calls that would change it are
+// journaled as plain lines and ignored, reads answer its last state, and no
+// event reaches its table. At the next scene load its heavy parts (table,
+// strings, lists) are released; the small shell stays, so a handle the logic
+// still holds never reaches freed memory.
 #pragma once
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +23,21 @@
 namespace ck::headless {
 
 class World;
+struct Rail;
+struct EntityCore;
+
+// What the world needs to know of an entity without asking its C++ type.
+enum class Kind : uint8_t { Player, Pet, Enemy, Crystal, Tower, Trap, Ward, Interactive, Script, Trigger, Water };
+
+// Handlers of the attached table resolved when it is attached: the frame handler and a
+// trigger table's OnEnter and OnExit. Events go by name, so that a Triggers entry written
+// after attaching counts at once, as the callback protocol promises.
+struct Handlers {
+    HandlerRef update = nullptr, enter = nullptr, exit = nullptr;
+};
+
+// Triggers a scene may hold at most (the mine has 33).
+inline constexpr size_t kMaxTriggers = 256;
 
 struct EntityState {
     double id = 0;
@@ -31,38 +51,70 @@ struct EntityState {
     Vector3 collider;
     bool stateBar = false;
     double exp = 0;
+    double rotateY = 0;
     bool removed = false;     // taken out of the scene, for good
     bool hostPlaced = false;  // in the scene without registration (the player, the pet)
     bool dead = false;        // killed; takes no damage until its HP is set back to its maximum
-    std::map<int, int> groups;  // group → registrations
+    uint32_t groups = 0;      // bit g: registered in group g
 
-    bool inScene() const { return !removed && (hostPlaced || !groups.empty()); }
+    // The simulation's part (see steering.cpp and combat.cpp).
+    double speed = 0;                 // scene units a second
+    double damage = 0, attackRange = 0, attackInterval = 1;
+    double attackWait = 0;            // seconds until it may strike again
+    double dyingLeft = -1;            // seconds of the dying period left; -1 when not dying
+    Vector3 goal;                     // where it walks (road point, walk order)
+    bool hasGoal = false;
+    bool frozen = false;              // PauseLogic(true)
+    Entity* carrier = nullptr;        // riding on a seat
+    EntityCore* target = nullptr;     // what it fights this frame
+    double burnDps = 0, burnLeft = 0; // a lasting harm: damage a second, seconds left
+    double blowBuff = -1;             // AddBuff state its blows give the player; -1 none
+    std::bitset<kMaxTriggers> inside;  // trigger slots it stands in, as last reported
+
+    bool inScene() const { return !removed && (hostPlaced || groups != 0); }
+    bool dying() const { return dyingLeft >= 0; }
+    bool inGroup(int g) const { return !removed && g >= 0 && g < 32 && (groups >> g & 1u); }
 };
 
 // The part of every headless entity that the world reads, whatever its kind.
 struct EntityCore {
+    EntityCore(Kind k) : type(k) {}
     virtual ~EntityCore() = default;
+    // Frees what a removed entity no longer needs once its scene is gone.
+    virtual void reclaim() {
+        st.callback.reset();
+        std::string().swap(st.attribute);
+        handlers = {};
+    }
     EntityState st;
+    Kind type;
+    Entity* self = nullptr;
+    Handlers handlers;
 };
 
 template <class Iface>
 class HEntity : public Iface, public EntityCore {
 public:
-    HEntity(HostCore& core, double id, std::string kind) : core_(core) {
+    HEntity(HostCore& core, double id, std::string kind, Kind type) : EntityCore(type), core_(core) {
+        self = this;
         st.id = id;
         st.kind = std::move(kind);
     }
 
     double GetEntityId() override { return st.id; }
     Vector3 GetPos() override { return st.pos; }
-    void SetPos(const Vector3& p) override { set("SetPos", st.pos, p); }
+    void SetPos(const Vector3& p) override {
+        if (!live("SetPos")) return;
+        st.pos = p;
+        if (type == Kind::Player) st.hasGoal = false;  // a teleport ends the player's walk
+    }
     double GetCurHP() override { return st.hp; }
     double GetMaxHP() override { return st.maxHp; }
     // HP stays within 0 and the maximum; only damage kills.
     void SetCurHP(double hp) override {
         if (!live("SetCurHP")) return;
         st.hp = std::clamp(hp, 0.0, st.maxHp);
-        if (st.hp >= st.maxHp) st.dead = false;
+        if (st.hp >= st.maxHp && !st.dying()) st.dead = false;
     }
     void SetMaxHP(double hp) override {
         if (!live("SetMaxHP")) return;
@@ -70,18 +122,19 @@ public:
         st.hp = std::min(st.hp, st.maxHp);
     }
     void PlaySound(std::string_view path) override {
-        if (live("PlaySound")) core_.journal.add("sound", std::string(path) + " at " + tag());
+        if (live("PlaySound")) core_.journal.add("sound", path, " at ", st.kind, "#", st.id);
     }
     void BindEffect(std::string_view path, std::string_view bone, double loop) override {
         if (live("BindEffect"))
-            core_.journal.add("effect", std::string(path) + " on " + tag() + ":" + std::string(bone) +
-                                            (loop == -1 ? " kept" : ""));
+            core_.journal.add("effect", path, " on ", st.kind, "#", st.id, ":", bone, loop == -1 ? " kept" : "");
     }
     void BindFixEffect(std::string_view path, std::string_view bone, double loop) override {
         BindEffect(path, bone, loop);
     }
     void SetScriptCallback(std::shared_ptr<LogicTable> table) override {
-        if (live("SetScriptCallback")) st.callback = std::move(table);
+        if (!live("SetScriptCallback")) return;
+        st.callback = std::move(table);
+        resolveHandlers();
     }
     std::shared_ptr<LogicTable> GetScriptCallback() override { return st.callback; }
     void LoadAttribute(std::string_view id) override {
@@ -107,23 +160,43 @@ public:
     std::string GetID() override { return st.attribute; }
     double GetExp() override { return st.exp; }
     void SetColor(double, double, double, double) override { live("SetColor"); }
+    void SetRotateY(double degrees) override { set("SetRotateY", st.rotateY, degrees); }
 
     std::string tag() const { return st.kind + "#" + FormatNumber(st.id); }
 
 protected:
-    // A record sets the maximum and fills the HP to it.
+    // A record sets the maximum and fills the HP to it, and the fighting values it gives.
     void apply(const Attribute& a) {
         st.maxHp = st.hp = a.maxHp;
         st.exp = a.exp;
+        if (a.speed > 0) st.speed = a.speed;
+        if (a.damage > 0) st.damage = a.damage;
+        if (a.attackRange > 0) st.attackRange = a.attackRange;
+        if (a.attackInterval > 0) st.attackInterval = a.attackInterval;
+        // The ailment its blows put on the player: burning, frozen or poisoned.
+        st.blowBuff = a.element == "fire" ? 0 : a.element == "ice" ? 2 : a.element == "poison" ? 4 : -1;
     }
+    // A removed entity answers but changes no more; the call is a plain journal line.
     bool live(const char* call) {
         if (!st.removed) return true;
-        core_.journal.error(std::string("call ") + call + " on removed entity " + tag());
+        core_.journal.add("entity", call, " on removed ", st.kind, "#", st.id);
         return false;
     }
     template <class T, class V>
     void set(const char* call, T& field, V&& v) {
         if (live(call)) field = std::forward<V>(v);
+    }
+    void resolveHandlers() {
+        handlers = {};
+        if (!st.callback || !core_.logic) return;
+        Entry& e = *core_.logic;
+        LogicTable& t = *st.callback;
+        if (type == Kind::Trigger) {
+            handlers.enter = e.ResolveField(t, "OnEnter");
+            handlers.exit = e.ResolveField(t, "OnExit");
+            return;
+        }
+        if (type != Kind::Script) handlers.update = e.ResolveUpdate(t);
     }
     HostCore& core_;
 };
@@ -138,16 +211,21 @@ public:
     std::string GetCurPetName() override;
     void SummonPet(std::string_view key) override;
     void DismissPet() override;
-    void LoadWand(std::string_view name, double slot) override { wands[static_cast<int>(slot)] = std::string(name); }
+    void LoadWand(std::string_view name, double slot) override { wands[IntKey(slot)] = std::string(name); }
     void SetAttackState(double slot) override { set("SetAttackState", attackSlot, slot); }
     double GetGoldFind() override { return goldFind; }
     bool IsLifeOver() override { return st.dead; }
+    void ResetState() override;
+    void PauseLogic(bool pause) override;
+    void SetLightDir(const Vector3& d) override { set("SetLightDir", lightDir, d); }
 
     // Grades have experience requirements up to this one.
     static constexpr double kMaxGrade = 100;
 
     bool autoAttack = false;
     double grade = 1, exp = 0, attackSlot = 0, goldFind = 1;
+    Vector3 lightDir;
+    Entity* attackOrder = nullptr;  // the enemy a touch told it to fight
     std::map<int, std::string> wands;
 
 private:
@@ -158,10 +236,7 @@ private:
 // "BindEffect path bone -1"), so that a test can read back how it was built.
 class HEnemy : public HEntity<Enemy> {
 public:
-    HEnemy(HostCore& core, double id, EnemyClass c) : HEntity(core, id, EnemyClassName(c)), cls(c) {
-        apply(ClassAttribute(c, core.difficulty));
-        st.stateBar = true;  // an enemy shows its HP bar until told otherwise
-    }
+    HEnemy(HostCore& core, double id, EnemyClass c);
     EnemyClass Class() override { return cls; }
     void SetModel(std::string_view p) override { note("SetModel", p); set("SetModel", model, std::string(p)); }
     void SetAnimSys(std::string_view p) override { note("SetAnimSys", p); set("SetAnimSys", animSys, std::string(p)); }
@@ -173,10 +248,7 @@ public:
     void SetElement(double e) override { note("SetElement", e); set("SetElement", element, e); }
     void SetScale(double s) override { note("SetScale", s); set("SetScale", scale, s); }
     void SetAnimSpeed(double s) override { note("SetAnimSpeed", s); set("SetAnimSpeed", animSpeed, s); }
-    void SetTriggerLevel(double s) override {
-        note("SetTriggerLevel", s);
-        set("SetTriggerLevel", triggerLevel, std::max(triggerLevel, s));
-    }
+    void SetTriggerLevel(double s) override;
     void LoadPedestal(std::string_view p) override { note("LoadPedestal", p); set("LoadPedestal", pedestal, std::string(p)); }
     void SetWhirlwindParams(double a, double d, double b) override {
         note("SetWhirlwindParams", a, d, b);
@@ -192,6 +264,19 @@ public:
     void SetAttack(double d) override { note("SetAttack", d); set("SetAttack", attack, d); }
     Vector3 GetRefreshPoint() override { return st.pos.Add({2, 0, 2}); }
     void SetMirrorElement(double c) override { note("SetMirrorElement", c); set("SetMirrorElement", mirror, c); }
+    bool IsTriggerLevel(double s) override;
+    void SetRoadPoint(const Vector3& p) override;
+    void DieOver() override;
+    void EnterBlindage(bool b) override { note("EnterBlindage", b); set("EnterBlindage", covered, b); }
+    void reclaim() override {
+        EntityCore::reclaim();
+        std::string().swap(model), std::string().swap(animSys), std::string().swap(arrow);
+        std::string().swap(pedestal), std::string().swap(rail);
+        immune.clear();
+        seats.clear();
+        seatGun.clear();
+        std::vector<std::string>().swap(calls);
+    }
 
     // The shared calls, noted and then served as for every entity.
     void SetPos(const Vector3& p) override { note("SetPos", p); HEntity::SetPos(p); }
@@ -236,9 +321,13 @@ public:
     std::map<std::string, Entity*> seats;  // seat name → passenger
     std::map<std::string, bool> seatGun;   // seat name → carried as the gun
     std::optional<double> element;         // the host element, once set
-    double scale = 1, animSpeed = 1, triggerLevel = 0, whirlwindDamage = 0, waveDamage = 0, maxSpeed = 5, attack = 0,
-           mirror = 0;
+    double scale = 1, animSpeed = 1, whirlwindDamage = 0, waveDamage = 0, maxSpeed = 5, attack = 0, mirror = 0;
     bool collision = true;
+    std::bitset<64> stages;        // routing stages marked, 1..63
+    bool covered = false;          // EnterBlindage: takes no hits
+    const Rail* onRail = nullptr;  // the rail it runs on, once started
+    size_t railNext = 0;           // the rail point it runs to
+    World* world = nullptr;
     std::vector<std::string> calls;
     // An enemy that keeps being steered stops adding lines here; its building is long noted.
     static constexpr size_t kMaxCalls = 256;
@@ -259,29 +348,33 @@ private:
 
 class HCrystal : public HEntity<CrystalTower> {
 public:
-    using HEntity::HEntity;
+    HCrystal(HostCore& core, double id) : HEntity(core, id, "CrystalTower", Kind::Crystal) {}
     void SetEffect(std::string_view p, double) override { set("SetEffect", effect, std::string(p)); }
     std::string effect;
 };
 
 class HTrap : public HEntity<Trap> {
 public:
-    HTrap(HostCore& core, double id, TrapLevelRecord r) : HEntity(core, id, "Trap"), record(std::move(r)) {}
+    HTrap(HostCore& core, double id, TrapLevelRecord r) : HEntity(core, id, "Trap", Kind::Trap), record(std::move(r)) {}
     const TrapLevelRecord& Record() override { return record; }
     TrapLevelRecord record;
+    double age = 0;    // seconds since it was laid
+    double fuse = -1;  // seconds until a set-off trap goes off; -1 when not set off
+    double blasts = 0;
 };
 
 class HWard : public HEntity<Ward> {
 public:
-    HWard(HostCore& core, double id, WardLevelRecord r) : HEntity(core, id, "Ward"), record(std::move(r)) {}
+    HWard(HostCore& core, double id, WardLevelRecord r) : HEntity(core, id, "Ward", Kind::Ward), record(std::move(r)) {}
     const WardLevelRecord& Record() override { return record; }
     WardLevelRecord record;
+    double age = 0;
 };
 
 class HInteractive : public HEntity<InteractiveEntity> {
 public:
     HInteractive(HostCore& core, double id, std::string fn, Value ownerValue)
-        : HEntity(core, id, "InteractiveEntity"), func(std::move(fn)), owner(std::move(ownerValue)) {}
+        : HEntity(core, id, "InteractiveEntity", Kind::Interactive), func(std::move(fn)), owner(std::move(ownerValue)) {}
     std::string GetFuncName() override { return func; }
     Value GetOwner() override { return owner; }
     void LoadEffect(std::string_view p) override { set("LoadEffect", effect, std::string(p)); }
@@ -301,14 +394,16 @@ public:
     void SetScale(double s) override { set("SetScale", scale, s); }
     std::string func, effect;
     Value owner;
-    bool shown = true, enabled = false;
+    // Touchable from the start: the logic turns touches off where it wants none; a
+    // hidden entity takes no touch.
+    bool shown = true, enabled = true;
     double fade = 0, scale = 1;  // fade: seconds of the last fade, negative for a fade out
 };
 
 class HScriptEntity : public HEntity<ScriptEntity> {
 public:
     HScriptEntity(HostCore& core, double id, std::string path, std::string name)
-        : HEntity(core, id, "ScriptEntity"), module(std::move(path)), entityName(std::move(name)) {}
+        : HEntity(core, id, "ScriptEntity", Kind::Script), module(std::move(path)), entityName(std::move(name)) {}
     std::string GetModulePath() override { return module; }
     std::string GetName() override { return entityName; }
     std::string module, entityName;

@@ -10,7 +10,7 @@
 namespace ck::headless {
 
 HPetActor::HPetActor(HostCore& core, double id, std::string petKey, HPet* s)
-    : HEntity(core, id, "Pet"), key(std::move(petKey)), state(s) {
+    : HEntity(core, id, "Pet", Kind::Pet), key(std::move(petKey)), state(s) {
     st.hostPlaced = true;
 }
 
@@ -60,13 +60,14 @@ void Pets::summon(std::string_view key) {
     HPlayer& player = world_.player();
     auto& pet = world_.make<HPetActor>(std::string(key), manager_ ? &manager_->pet(key) : nullptr);
     pet.st.pos = player.st.pos;
+    world_.place(pet);
     key_ = std::string(key);
     actor_ = &pet;
     following_ = hungry_ = false;
     cooldown_ = kAttackInterval;
     core_.journal.add("pet", "summon " + key_);
     if (auto table = recordTable(key)) {
-        pet.st.callback = std::move(table);
+        pet.SetScriptCallback(std::move(table));
         world_.raise(&pet, "msg_summon");
     }
     if (!core_.logic) return;
@@ -81,7 +82,7 @@ void Pets::dismiss() {
     }
     std::string key = key_;
     world_.raise(actor_, "msg_dismiss");
-    actor_->st.removed = true;
+    world_.retire(*actor_);
     actor_ = nullptr;
     key_.clear();
     core_.journal.add("pet", "dismiss " + key);

@@ -21,7 +21,7 @@ const TowerRecord* FindTowerRecord(std::string_view id);
 
 class HDefenseTower : public HEntity<DefenseTower> {
 public:
-    using HEntity::HEntity;
+    HDefenseTower(HostCore& core, double id) : HEntity(core, id, "DefenseTower", Kind::Tower) {}
     void SetEffect(std::string_view unbuilt, std::string_view transition, std::string_view active) override;
     void SetActiveEffect(std::string_view p) override { set("SetActiveEffect", activeLook, std::string(p)); }
     void SetAttackInterval(double s) override { set("SetAttackInterval", interval, s); }

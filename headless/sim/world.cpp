@@ -2,89 +2,146 @@
 
 #include <algorithm>
 
+#include "headless/sim/records.h"
 #include "headless/sim/towers.h"
 
 namespace ck::headless {
 
 namespace {
 Value ref(Entity* e) { return Value(static_cast<HostObject*>(e)); }
-std::string tagOf(Entity* e) { return World::state(e).kind + "#" + FormatNumber(World::state(e).id); }
+bool knownGroup(double g) { return WholeIn(g, 0, 31).has_value(); }
 }  // namespace
 
 World::World(HostCore& core) : core_(core) {
     auto p = std::make_unique<HPlayer>(*this, core_, nextId_++);
     player_ = p.get();
-    entities_.push_back(std::move(p));
+    live_.push_back(player_);
+    all_.push_back(std::move(p));
 }
 
-void World::AddEntityRef(Entity* e, double group) {
+EntityCore* World::core(Entity* e, const char* call) {
     if (!e) {
-        core_.journal.error("AddEntityRef of nothing");
+        core_.journal.error(std::string(call) + " of nothing");
+        return nullptr;
+    }
+    auto* c = dynamic_cast<EntityCore*>(e);
+    if (!c) core_.journal.error(std::string(call) + " of an object that is not an entity of this host");
+    return c;
+}
+
+// An entity takes part in the scene from its first registration; registering again
+// in a group it is in changes nothing.
+void World::AddEntityRef(Entity* e, double group) {
+    EntityCore* c = core(e, "AddEntityRef");
+    if (!c) return;
+    if (!knownGroup(group)) {
+        core_.journal.error("AddEntityRef in no group: " + FormatNumber(group));
         return;
     }
-    auto& st = state(e);
+    auto& st = c->st;
     if (st.removed) {
-        core_.journal.error("AddEntityRef of removed entity " + tagOf(e));
+        core_.journal.add("entity", "AddEntityRef of removed ", st.kind, "#", st.id);
         return;
     }
-    if (!(group == group)) {
-        core_.journal.error("AddEntityRef of " + tagOf(e) + " to no group");
-        return;
-    }
-    if (auto* enemy = dynamic_cast<HEnemy*>(e)) enemy->noteGroup(group);
-    ++st.groups[static_cast<int>(std::clamp(group, -1.0, 99.0))];
+    if (c->type == Kind::Enemy) static_cast<HEnemy*>(c->self)->noteGroup(group);
+    int g = static_cast<int>(group);
+    if (st.groups >> g & 1u) return;
+    bool wasIn = st.inScene();
+    st.groups |= 1u << g;
+    groups_[g].push_back(c);
+    ++groupCount_[g];
+    if (!wasIn && !st.hostPlaced) live_.push_back(c);
 }
 
 // Out of its last group an entity has left the scene for good; a second removal is harmless.
 void World::RemoveEntityRef(Entity* e, double group, bool) {
-    if (!e) {
-        core_.journal.error("RemoveEntityRef of nothing");
-        return;
-    }
-    auto& st = state(e);
-    st.groups.erase(static_cast<int>(group));
-    if (st.groups.empty() && !st.hostPlaced) st.removed = true;
+    EntityCore* c = core(e, "RemoveEntityRef");
+    if (!c || !knownGroup(group)) return;
+    auto& st = c->st;
+    int g = static_cast<int>(group);
+    if (!(st.groups >> g & 1u)) return;
+    st.groups &= ~(1u << g);
+    --groupCount_[g];
+    dirty_ = true;
+    if (st.groups == 0 && !st.hostPlaced) retire(*c);
+}
+
+void World::retire(EntityCore& c) {
+    auto& st = c.st;
+    if (st.removed) return;
+    for (int g = 0; g < 32; ++g)
+        if (st.groups >> g & 1u) --groupCount_[g];
+    st.groups = 0;
+    st.removed = true;
+    st.dyingLeft = -1;
+    st.hasGoal = false;
+    dirty_ = true;
+    retired_.push_back(&c);
+}
+
+// Drops what left the scene from the walk and the group lists.
+void World::compact() {
+    if (!dirty_) return;
+    dirty_ = false;
+    std::erase_if(live_, [](EntityCore* c) { return !c->st.inScene(); });
+    for (int g = 0; g < 32; ++g)
+        if (groups_[g].size() != groupCount_[g])
+            std::erase_if(groups_[g], [g](EntityCore* c) { return !c->st.inGroup(g); });
+}
+
+Entity* World::GetEnemy(double index) {
+    compact();
+    auto& enemies = groups_[group::kEnemy];
+    if (!(index >= 0) || index >= static_cast<double>(enemies.size())) return nullptr;
+    return enemies[static_cast<size_t>(index)]->self;
+}
+
+void World::DeActiveDefenseTower() {
+    core_.journal.add("tower", "every tower off");
+    for (EntityCore* c : live_)
+        if (c->type == Kind::Tower && !c->st.removed) static_cast<HDefenseTower*>(c->self)->active = false;
 }
 
 bool World::inGroup(Entity* e, int g) const {
     auto* c = dynamic_cast<EntityCore*>(e);
-    return c && !c->st.removed && c->st.groups.count(g) > 0;
+    return c && c->st.inGroup(g);
 }
 
 std::vector<Entity*> World::group(int g) const {
     std::vector<Entity*> out;
-    for (const auto& e : entities_)
-        if (inGroup(e.get(), g)) out.push_back(e.get());
+    if (g < 0 || g >= 32) return out;
+    for (EntityCore* c : groups_[g])
+        if (c->st.inGroup(g)) out.push_back(c->self);
     return out;
 }
 
 Entity* World::find(double id) const {
-    for (const auto& e : entities_)
-        if (state(e.get()).id == id) return e.get();
+    if (id >= 1 && id < nextId_) {
+        // Ids are given in creation order, one apart.
+        size_t i = static_cast<size_t>(id) - 1;
+        if (i < all_.size() && all_[i]->st.id == id) return all_[i]->self;
+    }
     return nullptr;
 }
 
-double World::GetEnemyCount() {
-    double n = 0;
-    for (auto* e : group(group::kEnemy))
-        if (!state(e).dead) ++n;
-    return n;
-}
-
-void World::PlayEffect(std::string_view path, const Vector3& pos, double) {
-    core_.journal.add("effect", std::string(path) + " at " + pos.ToString());
+void World::PlayEffect(std::string_view path, const Vector3& pos, double flag) {
+    core_.journal.add("effect", path, " at ", pos, flag == -1 ? " loop" : "");
 }
 
 void World::LoadProperty(std::string_view path) {
-    core_.journal.add("property", std::string(path));
+    core_.journal.add("property", path);
     if (onLoadProperty) onLoadProperty(path);
 }
 
-void World::OnItemUse(double code) { core_.journal.add("itemuse", FormatNumber(code)); }
+void World::OnItemUse(double code) { core_.journal.add("itemuse", code); }
 
-Enemy& World::NewEnemy(EnemyClass kind) { return make<HEnemy>(kind); }
-CrystalTower& World::NewCrystalTower() { return make<HCrystal>("CrystalTower"); }
-DefenseTower& World::NewDefenseTower() { return make<HDefenseTower>("DefenseTower"); }
+Enemy& World::NewEnemy(EnemyClass kind) {
+    auto& e = make<HEnemy>(kind);
+    e.world = this;
+    return e;
+}
+CrystalTower& World::NewCrystalTower() { return make<HCrystal>(); }
+DefenseTower& World::NewDefenseTower() { return make<HDefenseTower>(); }
 Trap& World::NewTrap(const TrapLevelRecord& r) { return make<HTrap>(r); }
 Ward& World::NewWard(const WardLevelRecord& r) { return make<HWard>(r); }
 InteractiveEntity& World::NewInteractiveEntity(std::string_view fn, const Value& owner) {
@@ -97,37 +154,81 @@ TextTable& World::NewTextTable() {
     textTables_.push_back(std::make_unique<HTextTable>());
     return *textTables_.back();
 }
+GameTrigger& World::NewGameTrigger() {
+    auto t = std::make_unique<HGameTrigger>(*this, core_, nextId_++);
+    HGameTrigger& r = *t;
+    all_.push_back(std::move(t));
+    return r;
+}
+Water& World::NewWater() { return make<HWater>(); }
+SplineCameraSpot& World::NewSplineCameraSpot() {
+    objects_.push_back(std::make_unique<HSplineSpot>(*this, core_));
+    return static_cast<HSplineSpot&>(*objects_.back());
+}
+PlayerTeaching& World::NewPlayerTeaching() {
+    objects_.push_back(std::make_unique<HPlayerTeaching>(core_));
+    return static_cast<HPlayerTeaching&>(*objects_.back());
+}
+HostVector3& World::NewHostVector3(const Vector3& v) {
+    objects_.push_back(std::make_unique<HHostVector3>(v));
+    return static_cast<HHostVector3&>(*objects_.back());
+}
 
-Value World::raise(Entity* e, std::string_view event, std::vector<Value> extra) {
+Value World::raise(Entity* e, std::string_view event, std::initializer_list<Value> extra) {
     if (!e) return {};
-    auto& st = state(e);
+    auto* c = dynamic_cast<EntityCore*>(e);
+    if (!c) {
+        core_.journal.error("event " + std::string(event) + " raised on an object that is not an entity of this host");
+        return {};
+    }
+    auto& st = c->st;
     if (st.removed) {
-        core_.journal.add("event", std::string(event) + " to removed entity " + tagOf(e) + " dropped");
+        core_.journal.add("event", event, " to removed ", st.kind, "#", st.id, " dropped");
         return {};
     }
     if (!st.callback || !core_.logic) return {};
     std::shared_ptr<LogicTable> keep = st.callback;  // the handler may replace the table
-    extra.insert(extra.begin(), ref(e));
-    return core_.logic->RaiseEvent(*keep, event, extra);
+    Value args[8];
+    size_t n = 0;
+    args[n++] = ref(e);
+    for (const Value& v : extra)
+        if (n < std::size(args)) args[n++] = v;
+    return core_.logic->RaiseEvent(*keep, event, Args(args, n));
+}
+
+Value World::raise(Entity* e, std::string_view event, const std::vector<Value>& extra) {
+    switch (extra.size()) {
+        case 0: return raise(e, event, {});
+        case 1: return raise(e, event, {extra[0]});
+        case 2: return raise(e, event, {extra[0], extra[1]});
+        default: return raise(e, event, {extra[0], extra[1], extra[2]});
+    }
+}
+
+void World::fire(EntityCore& c, std::string_view event, std::initializer_list<Value> extra) {
+    if (c.st.removed || !c.st.callback || !core_.logic) return;
+    std::shared_ptr<LogicTable> keep = c.st.callback;  // the handler may replace the table
+    Value args[4];
+    size_t n = 0;
+    args[n++] = ref(c.self);
+    for (const Value& v : extra)
+        if (n < std::size(args)) args[n++] = v;
+    core_.logic->RaiseEvent(*keep, event, Args(args, n));
 }
 
 void World::tickActors() {
     if (!core_.logic) return;
+    compact();
     // Entities made during this pass start on the next frame.
-    size_t n = entities_.size();
+    size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
-        Entity* e = entities_[i].get();
-        auto& st = state(e);
-        if (!st.inScene() || !st.callback || dynamic_cast<HScriptEntity*>(e)) continue;
-        std::shared_ptr<LogicTable> keep = st.callback;
-        Value a[] = {ref(e)};
-        core_.logic->UpdateCallback(*keep, a);
+        EntityCore* c = live_[i];
+        HandlerRef h = c->handlers.update;
+        if (!h || !c->st.inScene()) continue;
+        std::shared_ptr<LogicTable> keep = c->st.callback;  // the handler may replace the table
+        Value a[] = {ref(c->self)};
+        core_.logic->CallHandler(*keep, h, a);
     }
-    // Passengers ride with their carrier.
-    for (size_t i = 0; i < n; ++i)
-        if (auto* c = dynamic_cast<HEnemy*>(entities_[i].get()); c && !c->st.removed)
-            for (auto& [seat, p] : c->seats)
-                if (!state(p).removed) state(p).pos = c->st.pos;
     pets_.tick();
     if (combo_ > 0) {
         comboIdle_ += core_.elapsed;
@@ -137,95 +238,81 @@ void World::tickActors() {
 
 void World::initLevelScripts() {
     if (!core_.logic) return;
-    size_t n = entities_.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto* s = dynamic_cast<HScriptEntity*>(entities_[i].get());
-        if (!s || s->initialised || !inGroup(s, group::kLevelScript)) continue;
+    for (size_t i = 0; i < groups_[group::kLevelScript].size(); ++i) {
+        EntityCore* c = groups_[group::kLevelScript][i];
+        if (c->type != Kind::Script || !c->st.inGroup(group::kLevelScript)) continue;
+        auto* s = static_cast<HScriptEntity*>(c->self);
+        if (s->initialised) continue;
         s->initialised = true;
         s->initFrame = core_.frame;
-        core_.journal.add("level", "Init " + s->module);
+        core_.journal.add("level", "Init ", s->module);
         core_.logic->CallTable(s->module, "Init", {});
     }
 }
 
 void World::tickLevelScripts() {
     if (!core_.logic) return;
-    size_t n = entities_.size();
+    size_t n = groups_[group::kLevelScript].size();
     for (size_t i = 0; i < n; ++i) {
-        auto* s = dynamic_cast<HScriptEntity*>(entities_[i].get());
-        if (!s || !s->initialised || s->initFrame >= core_.frame || !inGroup(s, group::kLevelScript)) continue;
+        EntityCore* c = groups_[group::kLevelScript][i];
+        if (c->type != Kind::Script || !c->st.inGroup(group::kLevelScript)) continue;
+        auto* s = static_cast<HScriptEntity*>(c->self);
+        if (!s->initialised || s->initFrame >= core_.frame) continue;
         core_.logic->CallTable(s->module, "Update", {});
     }
 }
 
-void World::sceneLoaded() {
-    // The previous scene's entities leave it but stay allocated (and inert), so no
-    // handler can reach freed memory.
-    for (auto& e : entities_) {
-        if (e.get() == player_) continue;
-        auto& st = state(e.get());
-        st.groups.clear();
-        st.removed = true;
-    }
+void World::sceneLoaded(std::string_view file) {
+    // The previous scene's entities leave it, and what those that left during it held
+    // is released; their shells stay, so no handle the logic keeps reaches freed memory.
+    // The pet goes with the scene without a dismissal: the logic keeps its summoned
+    // pet's name and calls it out again in the next level.
     pets_.sceneLoaded();
+    for (auto& e : all_)
+        if (e.get() != player_) retire(*e);
+    for (EntityCore* c : retired_) c->reclaim();
+    retired_.clear();
+    compact();
+    for (auto& g : groups_) g.clear();
+    player_->attackOrder = nullptr;
+    player_->st.hasGoal = false;
+    player_->st.inside.reset();
+    triggers_.clear();
+    goal_ = nullptr;
     combo_ = comboIdle_ = 0;
-}
-
-bool World::Damage(Entity* target, double amount, Entity* attacker, Hit hit) {
-    if (!target) return false;
-    auto& st = state(target);
-    if (!st.inScene() || st.dead) {
-        core_.journal.add("damage", "refused on " + tagOf(target));
-        return false;
-    }
-    st.hp = std::max(0.0, st.hp - std::max(0.0, amount));
-    core_.journal.add("damage", FormatNumber(amount) + " to " + tagOf(target) + " hp " + FormatNumber(st.hp));
-    if (attacker == player_) {
-        ++combo_;
-        comboIdle_ = 0;
-    }
-    if (hit == Hit::Melee && attacker) raise(target, "MeleeHurt", {ref(attacker)});
-    else raise(target, "FlyHit");
-    if (st.hp <= 0 && !st.dead && !st.removed) kill(target);
-    return true;
-}
-
-// The player's death raises msg_die, then msg_revive: the player's table starts the
-// paid offer when the death loses the level (IsDeathLose) and a self-recovery when it
-// does not, so the host raises it either way and records the answer. A dead enemy
-// raises msg_die, then msg_drop, and leaves the scene. Any other actor (the crystal)
-// raises msg_die and stays: the wave manager judges the defeat from its HP.
-void World::kill(Entity* e) {
-    auto& st = state(e);
-    st.dead = true;
-    core_.journal.add("death", tagOf(e));
-    raise(e, "msg_die");
-    if (e == player_) {
-        Value loses = core_.logic ? core_.logic->CallFunction("IsDeathLose", {}) : Value();
-        core_.journal.add("death", "death loses the level: " + std::string(loses.truthy() ? "yes" : "no"));
-        raise(e, "msg_revive");
-        return;
-    }
-    if (dynamic_cast<HEnemy*>(e)) {
-        raise(e, "msg_drop");
-        st.groups.clear();
-        st.removed = true;
+    if (!file.empty()) {
+        scene_ = FindScene(file);
+        if (!scene_) core_.journal.add("scene", "no scene data for ", file);
     }
 }
 
-void World::EndCombo() {
-    if (combo_ <= 0) return;
-    double n = combo_;
-    combo_ = comboIdle_ = 0;
-    core_.journal.add("combo", FormatNumber(n));
-    if (!core_.logic) return;
-    Value a[] = {n};
-    core_.logic->CallFunction("cb_RefreshComboData", a);
+void World::simulate(double dt) {
+    compact();
+    steer(dt);
+    fight(dt);
+    compact();
+    detectTriggers();
+}
+
+EntityCore* World::nearestEnemy(const Vector3& from, double range, bool living) {
+    EntityCore* best = nullptr;
+    double bestD2 = range * range;
+    for (EntityCore* c : groups_[group::kEnemy]) {
+        auto& st = c->st;
+        if (!st.inGroup(group::kEnemy) || (living && (st.dead || st.dying()))) continue;
+        if (st.carrier && c->type == Kind::Enemy && static_cast<HEnemy*>(c->self)->covered) continue;
+        double d2 = from.Distance2(st.pos);
+        if (d2 <= bestD2) {
+            bestD2 = d2;
+            best = c;
+        }
+    }
+    return best;
 }
 
 bool World::touch(Entity* e) {
     auto* c = dynamic_cast<HInteractive*>(e);
-    if (!c || !c->st.inScene() || !c->enabled || !core_.logic) {
+    if (!c || !c->st.inScene() || !c->shown || !c->enabled || !core_.logic) {
         core_.journal.add("touch", "refused");
         return false;
     }
@@ -248,8 +335,13 @@ void World::loadState(const Value& state) {
     if (auto v = state.asTable()->get("exp"); v.isNumber()) player_->exp = v.asNumber();
 }
 
-HPlayer::HPlayer(World& world, HostCore& core, double id) : HEntity(core, id, "Player"), world_(world) {
+HPlayer::HPlayer(World& world, HostCore& core, double id) : HEntity(core, id, "Player", Kind::Player), world_(world) {
     st.hostPlaced = true;
+    FightValues f = PlayerFight();
+    st.speed = f.speed;
+    st.damage = f.damage;
+    st.attackRange = f.attackRange;
+    st.attackInterval = f.attackInterval;
     apply(PlayerAttribute(core.difficulty));
 }
 
@@ -273,33 +365,5 @@ void HPlayer::AddExp(double e) {
 std::string HPlayer::GetCurPetName() { return world_.pets().key(); }
 void HPlayer::SummonPet(std::string_view key) { world_.pets().summon(key); }
 void HPlayer::DismissPet() { world_.pets().dismiss(); }
-
-void HEnemy::AddShipment(Entity* p, std::string_view seat, bool gun) {
-    if (!live("AddShipment")) return;
-    if (!p) {
-        core_.journal.error("AddShipment of nothing on " + tag());
-        return;
-    }
-    note("AddShipment", std::string_view(tagOf(p)), seat, gun);
-    seats[std::string(seat)] = p;
-    seatGun[std::string(seat)] = gun;
-    World::state(p).pos = st.pos;
-}
-
-// A dismounted passenger is set down where the carrier stands and stays in the
-// scene as it was (registered, fighting, with its table): the wave can still be
-// finished by killing it. The flag changes nothing here.
-void HEnemy::RemoveShipment(Entity* p, bool flag) {
-    if (!live("RemoveShipment")) return;
-    if (p) note("RemoveShipment", std::string_view(tagOf(p)), flag);
-    for (auto it = seats.begin(); it != seats.end(); ++it)
-        if (it->second == p) {
-            seatGun.erase(it->first);
-            seats.erase(it);
-            World::state(p).pos = st.pos;
-            return;
-        }
-    core_.journal.add("shipment", "not carried by " + tag());
-}
 
 }  // namespace ck::headless

@@ -1,15 +1,24 @@
 // The entity world: every entity the logic made, the groups they are registered
 // in, the delivery of host events and frame calls to their callback tables, and
-// the small simulation the driver leans on (damage, deaths, experience, combos,
-// touches, pets).
+// the simple simulation every battle plays on. The simulation is split by part:
+//   world.cpp      registry, groups, events, frame handlers, scene loads
+//   scene.cpp      the loaded scene's data, trigger volumes, camera spots
+//   steering.cpp   movement: move and attack modes, walk orders, rails and seats
+//   triggers.cpp   sphere overlap and its Enter/Exit reports
+//   combat.cpp     attacks, damage, deaths and the dying period, towers, traps, wards
+//   pets.cpp       the summoned pet
+// Entities live in creation order; each frame walks only those in the scene.
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "headless/persistent.h"
 #include "headless/sim/entities.h"
+#include "headless/sim/scene_data.h"
+#include "headless/sim/scene_objects.h"
 #include "headless/sim/pets.h"
 
 namespace ck::headless {
@@ -22,7 +31,9 @@ public:
     Player& GetPlayer() override { return *player_; }
     void AddEntityRef(Entity* e, double group) override;
     void RemoveEntityRef(Entity* e, double group, bool flag) override;
-    double GetEnemyCount() override;
+    double GetEnemyCount() override { return static_cast<double>(groupCount_[group::kEnemy]); }
+    Entity* GetEnemy(double index) override;
+    void DeActiveDefenseTower() override;
     void PlayEffect(std::string_view path, const Vector3& pos, double flag) override;
     void LoadProperty(std::string_view path) override;
     void OnItemUse(double code) override;
@@ -36,41 +47,73 @@ public:
     InteractiveEntity& NewInteractiveEntity(std::string_view funcName, const Value& owner) override;
     ScriptEntity& NewScriptEntity(std::string_view modulePath, std::string_view name) override;
     TextTable& NewTextTable() override;
+    GameTrigger& NewGameTrigger() override;
+    SplineCameraSpot& NewSplineCameraSpot() override;
+    Water& NewWater() override;
+    PlayerTeaching& NewPlayerTeaching() override;
+    HostVector3& NewHostVector3(const Vector3& v) override;
 
     // Events and frames
-    // Raises a host event on the entity's table; a removed entity or an unmapped event gets nothing.
-    Value raise(Entity* e, std::string_view event, std::vector<Value> extra = {});
+    // Raises a host event by name on the entity's table; a removed entity or an unmapped
+    // event gets nothing. Builds nothing on the heap.
+    Value raise(Entity* e, std::string_view event, std::initializer_list<Value> extra = {});
+    Value raise(Entity* e, std::string_view event, const std::vector<Value>& extra);
+    // A host event on an entity the world knows.
+    void fire(EntityCore& c, std::string_view event, std::initializer_list<Value> extra = {});
     void tickActors();        // each actor's frame handler, then the combo clock
     void initLevelScripts();  // Init of registered level scripts not yet started
     void tickLevelScripts();  // Update of level scripts started on an earlier frame
-    void sceneLoaded();       // a scene load takes the previous scene's entities out
+    // A scene load: the previous scene's entities leave it, what they held is freed,
+    // and the scene's data (markers, rails, cameras) comes in.
+    void sceneLoaded(std::string_view file = {});
+    // The simulation's step of a frame, in this order: movement, combat and deaths, triggers.
+    void simulate(double dt);
 
     // The simulation
-    enum class Hit { Melee, Projectile };
+    // A lasting harm (burning) raises no hit event.
+    enum class Hit { Melee, Projectile, Burn };
     // Takes amount off the target's HP and raises "MeleeHurt"(attacker) for a melee
     // blow, "FlyHit" for a projectile; at HP 0 the target dies (see kill). A hit by
     // the player counts into the running combo. False when the target can take no hit.
     bool Damage(Entity* target, double amount, Entity* attacker, Hit hit = Hit::Melee);
+    // Raises AddBuff(state) on an actor (0 burning, 1 cold, 2 frozen, 3 stun, 4 poison, 5 heal).
+    void Buff(Entity* target, double state);
     // Ends the running combo now and reports it with cb_RefreshComboData.
     void EndCombo();
     double combo() const { return combo_; }
-    // A touch on a clickable entity: its global function with (entity, owner) when enabled.
+    // A touch on a clickable entity: its global function with (entity, owner) when shown and enabled.
     bool touch(Entity* e);
 
     // Seconds without a hit by the player after which a combo ends.
     static constexpr double kComboWindow = 2;
+    // Seconds a killed enemy lies before its loot drops and it leaves the enemy group.
+    static constexpr double kDyingTime = 1;
 
     std::function<void(std::string_view)> onLoadProperty;  // the catalogue hand-over
 
-    // Queries for the driver and the tests
+    // Walk orders (game input): the player walks to a point, or to an enemy and fights it.
+    void walkTo(const Vector3& p);
+    void attack(Entity* enemy);
+    std::function<bool()> gameInput;  // UISystem's EnableGameInput; none: always on
+
+    // Queries for the driver, the agents and the tests
     bool inGroup(Entity* e, int group) const;
     std::vector<Entity*> group(int g) const;
     Entity* find(double id) const;
+    // The world's part of an entity; nullptr (and a misuse line) for one it never made.
+    EntityCore* core(Entity* e, const char* call);
     static EntityState& state(Entity* e) { return dynamic_cast<EntityCore&>(*e).st; }
     HPlayer& player() { return *player_; }
     void setDifficulty(double d) { core_.difficulty = d; }
     double difficulty() const { return core_.difficulty; }
     HostCore& core() { return core_; }
+    const SceneData* scene() const { return scene_; }
+    const std::vector<EntityCore*>& live() const { return live_; }
+    bool offMap(const Vector3& p) const { return scene_ && scene_->offMap(p); }
+    // The escape goal's sphere, when a trigger of the loaded scene stands on "Central".
+    const HGameTrigger* goal() const { return goal_; }
+    // Every entity ever made (the shells of removed ones included).
+    size_t made() const { return all_.size(); }
 
     // The player's grade and experience, kept by the store.
     Value saveState() const override;
@@ -84,20 +127,70 @@ public:
     T& make(A&&... args) {
         auto e = std::make_unique<T>(core_, nextId_++, std::forward<A>(args)...);
         T& r = *e;
-        entities_.push_back(std::move(e));
+        all_.push_back(std::move(e));
         return r;
     }
+    // A host-placed entity (the pet) joins the frame walk.
+    void place(EntityCore& c) {
+        c.st.hostPlaced = true;
+        live_.push_back(&c);
+    }
+
+    // Scene (scene.cpp)
+    const Sphere* sphere(std::string_view name, const char* call);
+    void placeTrigger(HGameTrigger& t, const Sphere& s);
+    void checkCamera(std::string_view name);
+    const Curve* curve(std::string_view name);
+
+    // Takes an entity out of the scene for good: out of every group and the walk.
+    void retire(EntityCore& c);
+    void kill(EntityCore& c);
 
 private:
-    void kill(Entity* e);
+    void compact();
+    EntityCore* nearestEnemy(const Vector3& from, double range, bool living = true);
+    // steering.cpp
+    void steer(double dt);
+    void steerEnemy(HEnemy& e, double dt);
+    void steerPlayer(double dt);
+    void runRail(HEnemy& e, double dt);
+    EntityCore* seek(HEnemy& e);
+    bool moveToward(EntityState& st, const Vector3& to, double speed, double dt, double stopAt);
+    // combat.cpp
+    void fight(double dt);
+    void strike(EntityCore& attacker, EntityCore& target);
+    void playerFights(double dt);
+    void towersFight(double dt);
+    void trapsWork(double dt);
+    void endDying(double dt);
+    // triggers.cpp
+    void detectTriggers();
 
     HostCore& core_;
-    // Entities are never freed while the host lives: a handler may hold any of them.
-    std::vector<std::unique_ptr<Entity>> entities_;
+    // Every entity made, in creation order; never freed while the host lives (their
+    // heavy parts are, at the next scene load), so a handle never dangles.
+    std::vector<std::unique_ptr<EntityCore>> all_;
+    std::vector<EntityCore*> live_;        // in the scene, in creation order
+    std::vector<EntityCore*> groups_[32];  // registration order; removed ones dropped lazily
+    size_t groupCount_[32] = {};
+    bool dirty_ = false;                   // something left the scene since the last compaction
+    std::vector<EntityCore*> retired_;     // left during this scene: reclaimed at the next load
     std::vector<std::unique_ptr<TextTable>> textTables_;
+    std::vector<std::unique_ptr<HostObject>> objects_;  // spots, prompts, vectors
+    std::vector<HGameTrigger*> triggers_;  // by slot, this scene
+    HGameTrigger* goal_ = nullptr;
+    const SceneData* scene_ = nullptr;
     HPlayer* player_ = nullptr;
     double nextId_ = 1;
     double combo_ = 0, comboIdle_ = 0;
+    // Reused every frame, so a frame allocates nothing once warm.
+    struct Report {
+        HGameTrigger* trigger;
+        EntityCore* actor;
+        bool enter;
+    };
+    std::vector<Report> reports_;
+    std::vector<EntityCore*> actors_;
     Pets pets_{*this, core_};
 };
 

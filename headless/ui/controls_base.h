@@ -75,6 +75,10 @@ public:
         st.name = std::move(name);
         st.window = std::move(module);
     }
+    // A kind's own overloads of these names stay visible beside the ones defined here.
+    using Iface::GetName;
+    using Iface::PlayAnimation;
+    using Iface::StopAnimation;
     UiControl& ui() override { return *this; }
     UiKind kind() const override { return Iface::kKind; }
     UiKind Kind() const override { return Iface::kKind; }

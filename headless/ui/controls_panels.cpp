@@ -34,7 +34,7 @@ void HChestStrip::Clear() {
 std::string HChestStrip::describe() const {
     std::string out = "chests";
     for (size_t i = 0; i < items.size(); ++i) {
-        auto v = values.find(static_cast<int>(i));
+        auto v = values.find(IntKey(i));
         out += " " + items[i] + (v == values.end() ? "" : "x" + Num(v->second));
     }
     return out;
@@ -50,7 +50,7 @@ double HBundlePanel::GetValue(double i) {
 
 void HBundlePanel::StopAnimation(double index) {
     if (index == -1) playing.clear();
-    else playing.erase(static_cast<int>(index));
+    else playing.erase(IntKey(index));
 }
 
 std::string HBundlePanel::describe() const {

@@ -24,8 +24,8 @@ public:
     using HControl::StopAnimation;
     void ResetMap() override { animations.clear(); }
     void SetSenceBox(std::string_view n) override { sceneBox = std::string(n); }
-    void AddMaps(double i, std::string_view image) override { maps[static_cast<int>(i)] = std::string(image); }
-    void AddIcons(double k, std::string_view image) override { icons[static_cast<int>(k)] = std::string(image); }
+    void AddMaps(double i, std::string_view image) override { maps[IntKey(i)] = std::string(image); }
+    void AddIcons(double k, std::string_view image) override { icons[IntKey(k)] = std::string(image); }
     void LoadAnimatin(std::string_view n, std::string_view path, const Value&) override {
         animations[std::string(n)].path = std::string(path);
     }
@@ -50,10 +50,10 @@ public:
     void AddAnimation(std::string_view p) override { animations.emplace_back(p); }
     void AddItemSymbol(std::string_view item) override { items.emplace_back(item); }
     void AddCategory(std::string_view c) override { categories.emplace_back(c); }
-    void SetValue(double i, double amount) override { values[static_cast<int>(i)] = amount; }
+    void SetValue(double i, double amount) override { values[IntKey(i)] = amount; }
     void SetAnimationWidth(double w) override { width = w; }
-    void PlayAnimation(double index, double times) override { playing[static_cast<int>(index)] = times; }
-    void StopAnimation(double index) override { playing.erase(static_cast<int>(index)); }
+    void PlayAnimation(double index, double times) override { playing[IntKey(index)] = times; }
+    void StopAnimation(double index) override { playing.erase(IntKey(index)); }
     std::string describe() const override;
     std::vector<std::string> animations, items, categories;
     std::map<int, double> values, playing;
@@ -74,7 +74,7 @@ public:
     double GetTotalPrice() override { return total; }
     std::string GetName(double i) override;
     double GetValue(double i) override;
-    void PlayAnimation(double index, double times) override { playing[static_cast<int>(index)] = times; }
+    void PlayAnimation(double index, double times) override { playing[IntKey(index)] = times; }
     void StopAnimation(double index) override;
     std::string describe() const override;
     std::vector<std::string> animations, symbols;
@@ -122,7 +122,7 @@ public:
     void SetDistance(double d) override { distance = d; }
     void Rot3D(double x, double, double) override { rotX = x; }
     void RotAccumulateY(double d) override { rotY += d; }
-    void SetMaterial(double s, std::string_view f) override { materials[static_cast<int>(s)] = std::string(f); }
+    void SetMaterial(double s, std::string_view f) override { materials[IntKey(s)] = std::string(f); }
     std::string describe() const override { return effectFile.empty() ? "" : "model " + effectFile; }
     std::string subwindow, effectFile;
     double rotZ = 0, rotX = 0, rotY = 0, distance = 0;

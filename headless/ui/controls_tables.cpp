@@ -18,8 +18,8 @@ std::string HTableItem::describe() const {
 }
 
 HTable::Row* HTable::row(double index) {
-    if (index < 0 || index >= static_cast<double>(rows.size()) || index != static_cast<long>(index)) return nullptr;
-    return &rows[static_cast<size_t>(index)];
+    const auto i = WholeIn(index, 0, static_cast<long long>(rows.size()) - 1);
+    return i ? &rows[static_cast<size_t>(*i)] : nullptr;
 }
 
 void HTable::AddItem(std::string_view templ, std::string_view category, std::string_view name, const Value& element) {
@@ -127,7 +127,8 @@ void HList::AddItem(std::string_view category, double element) {
 }
 
 UiListItem& HList::GetItem(double index) {
-    if (index >= 0 && index < static_cast<double>(count)) return static_cast<HListItem&>(*items[static_cast<size_t>(index)].node);
+    if (index >= 0 && index < static_cast<double>(count))
+        return static_cast<HListItem&>(*items[static_cast<size_t>(ClampWhole(index, 0, static_cast<long long>(count) - 1))].node);
     ws_.error("list " + st.window + "." + st.name + " has no entry " + Num(index));
     return GetItemByName("");
 }
@@ -149,8 +150,9 @@ std::string HList::describe() const {
 }
 
 HTabControl::Label* HTabControl::label(double index) {
-    if (index < 0 || index >= static_cast<double>(labels.size())) return nullptr;
-    return &labels[static_cast<size_t>(index)];
+    // A part index is cut to a whole number, as the tab control reads it.
+    if (!(index >= 0 && index < static_cast<double>(labels.size()))) return nullptr;
+    return &labels[static_cast<size_t>(ClampWhole(index, 0, static_cast<long long>(labels.size()) - 1))];
 }
 
 void HTabControl::SetTitle(double index, const Value& text) {

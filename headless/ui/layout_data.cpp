@@ -130,7 +130,7 @@ std::vector<WindowSpec> MakeLayout() {
         {"tabpetframe", {{"pettable", K::Table}}},
         {"nomoneytip", {{"Cancel", K::Button, "OnCancel"}}},
         {"nogoldtip", {{"Cancel", K::Button, "OnCancel"}}},
-        {"chest", {}},
+        {"chest", {{"ChestAni", K::ChestStrip}}, {}, {}, false, K::Window, false, "ChestAni"},
         {"equipupgrade",
          {{"GoldBt", K::Button},
           {"GoldValue", K::Static},

@@ -37,6 +37,8 @@ struct WindowSpec {
     UiKind kind = UiKind::Window;
     // Drawn over the whole screen: the windows beneath it take no touch while it shows.
     bool fullScreen = false;
+    // The control that OnShow carries in place of the window, "" for the window itself.
+    std::string_view showCarries = {};
 };
 
 inline constexpr double kScreenWidth = 1024, kScreenHeight = 768;

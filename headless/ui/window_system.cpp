@@ -78,8 +78,14 @@ void WindowSystem::addKnownChildren(HNode& window, const WindowSpec* desc, const
     }
 }
 
+const WindowSpec* WindowSystem::spec(std::string_view name) const {
+    for (const auto& w : *layout_)
+        if (w.name == name) return &w;
+    return nullptr;
+}
+
 HNode& WindowSystem::create(std::string_view name) {
-    const WindowSpec* desc = FindWindowSpec(name);
+    const WindowSpec* desc = spec(name);
     if (desc && desc->rowTemplate) desc = nullptr;
     if (!desc) error("unknown window " + std::string(name));
     std::string n(name);
@@ -130,7 +136,7 @@ UiControl& WindowSystem::child(HNode& window, std::string_view name, UiKind kind
 }
 
 HTableItem& WindowSystem::makeRow(HTable& table, std::string_view templateName, size_t index) {
-    const WindowSpec* desc = FindWindowSpec(templateName);
+    const WindowSpec* desc = spec(templateName);
     if (!templateName.empty() && !(desc && desc->rowTemplate)) {
         error("unknown row template " + std::string(templateName) + " in table " + table.st.window + "." +
               table.st.name);
@@ -206,6 +212,8 @@ void WindowSystem::ShowWindow(std::string_view name, bool show) {
     unsigned epoch = ++w.epoch;
     if (show) w.raised = ++raiseSerial_;
     Value a[] = {Value(&w.ui())};
+    if (HNode* carried = show && w.desc && !w.desc->showCarries.empty() ? w.find(w.desc->showCarries) : nullptr)
+        a[0] = Value(&carried->ui());
     raise(w.st.window, show ? "OnShow" : "OffShow", a);
     runEffect({&w, epoch, show});
 }
@@ -288,8 +296,8 @@ void WindowSystem::LoadFile(std::string_view path) {
     if (path != kLayoutFile || layoutLoaded_) return;
     layoutLoaded_ = true;
     if (core_.logic)
-        for (auto& line : UnboundHandlers(LayoutWindows(), *core_.logic)) error(std::move(line));
-    for (const auto& desc : LayoutWindows()) {
+        for (auto& line : UnboundHandlers(*layout_, *core_.logic)) error(std::move(line));
+    for (const auto& desc : *layout_) {
         if (desc.rowTemplate) continue;
         HNode& w = window(desc.name);
         Value a[] = {Value(&w.ui())};
@@ -370,7 +378,7 @@ std::string WindowSystem::coveredBy(const HNode& top) const {
 HNode* WindowSystem::reachable(std::string_view window, std::string_view control, std::string_view action) {
     std::string what = std::string(action) + " " + std::string(window) + (control.empty() ? "" : "." + std::string(control));
     HNode* w = findFrame(window);
-    if (const WindowSpec* desc = FindWindowSpec(window); !w && desc && !desc->rowTemplate) w = &this->window(window);
+    if (const WindowSpec* desc = spec(window); !w && desc && !desc->rowTemplate) w = &this->window(window);
     if (!w) return refuse(what, "no such window"), nullptr;
     HNode* c = control.empty() ? w : w->find(control);
     if (!c) return refuse(what, "no such control"), nullptr;
@@ -455,7 +463,7 @@ void WindowSystem::chooseLabel(HTabControl& tc, double index, bool touched) {
         const std::string& page = tc.labels[i].page;
         if (page.empty() || page == tc.st.name) continue;
         bool on = static_cast<double>(i) == index;
-        if (const WindowSpec* d = FindWindowSpec(page); (d && !d->rowTemplate) || frames_.count(page)) {
+        if (const WindowSpec* d = spec(page); (d && !d->rowTemplate) || frames_.count(page)) {
             ShowWindow(page, on);
         } else if (HNode* sibling = tc.parent ? tc.parent->find(page) : nullptr) {
             sibling->st.visible = on;
@@ -511,8 +519,9 @@ bool WindowSystem::tapRow(std::string_view window, std::string_view control, dou
         }
         case UiKind::ChestStrip: {
             auto& cs = static_cast<HChestStrip&>(*c);
-            auto i = static_cast<size_t>(index);
-            if (index < 0 || i >= cs.items.size()) return refuse(what, "no such chest");
+            const auto at = WholeIn(index, 0, static_cast<long long>(cs.items.size()) - 1);
+            if (!at) return refuse(what, "no such chest");
+            const auto i = static_cast<size_t>(*at);
             note("click", what);
             auto v = cs.values.find(static_cast<int>(i));
             Value a[] = {Value(index), Value(v == cs.values.end() ? 0.0 : v->second),

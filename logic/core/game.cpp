@@ -5,6 +5,7 @@
 
 #include "logic/core/module.h"
 #include "logic/core/name_check.h"
+#include "logic/core/trigger_table.h"
 
 namespace ck {
 
@@ -33,12 +34,7 @@ Game::~Game() {
 
 void Game::add(const void* key, void* module, std::unique_ptr<Module> owner) {
     modules_[key] = module;
-    ScriptTable* table = owner.get();
-    for (const auto& m : table->methods().entries())
-        if (m.reach == Reach::Function) {
-            const MethodFn* fn = &m.fn;
-            functions_[m.name] = [table, fn](Args args) { return (*fn)(*table, args); };
-        }
+    registerFunctionsOf(*owner);
     owned_.push_back(std::move(owner));
 }
 
@@ -88,6 +84,22 @@ bool Game::registerCallbackTable(std::string name, CallbackTable& table) {
 
 void Game::registerFunction(std::string name, std::function<Value(Args)> fn) {
     functions_[std::move(name)] = std::move(fn);
+}
+
+void Game::registerFunctionsOf(ScriptTable& table) {
+    for (const auto& m : table.methods().entries())
+        if (m.reach == Reach::Function) registerFunctionOf(table, m.name);
+}
+
+void Game::registerFunctionOf(ScriptTable& table, std::string_view method) {
+    const MethodEntry* m = table.methods().find(method);
+    if (!m) {
+        Print("unknown method " + std::string(method) + " (to be a global function)");
+        return;
+    }
+    const MethodFn* fn = &m->fn;
+    ScriptTable* t = &table;
+    functions_[m->name] = [t, fn](Args args) { return (*fn)(*t, args); };
 }
 
 Value Game::callTable(std::string_view name, std::string_view method, Args args) {
@@ -162,6 +174,37 @@ void Game::UpdateCallback(LogicTable& handle, Args args) {
     }
     if (table->Update.empty()) return;
     if (!table->call(table->Update, args)) Print("callback frame handler missing: " + table->Update);
+}
+
+// A resolved handler is the method's entry in its table's static method list.
+HandlerRef Game::ResolveEvent(LogicTable& handle, std::string_view event) {
+    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    if (!table) return nullptr;
+    const std::string* handler = table->handlerFor(event);
+    return handler ? table->methods().find(*handler) : nullptr;
+}
+
+HandlerRef Game::ResolveUpdate(LogicTable& handle) {
+    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    if (!table || table->Update.empty()) return nullptr;
+    return table->methods().find(table->Update);
+}
+
+HandlerRef Game::ResolveField(LogicTable& handle, std::string_view field) {
+    auto* table = dynamic_cast<TriggerTable*>(&handle);
+    if (!table) return nullptr;
+    const std::string* name = field == "OnEnter" ? &table->OnEnter : field == "OnExit" ? &table->OnExit : nullptr;
+    if (!name || name->empty()) return nullptr;
+    const MethodEntry* m = table->methods().find(*name);
+    if (!m) Print("trigger handler missing: " + *name);
+    return m;
+}
+
+Value Game::CallHandler(LogicTable& handle, HandlerRef handler, Args args) {
+    if (hostRefused() || !handler) return {};
+    auto* table = dynamic_cast<ScriptTable*>(&handle);
+    if (!table) return {};
+    return static_cast<const MethodEntry*>(handler)->fn(*table, args);
 }
 
 Value Game::SaveRecord() { return saveSource_ ? saveSource_->toRecord() : Value(std::make_shared<Table>()); }

@@ -82,6 +82,11 @@ public:
     // A named global function. A module's own are the methods its list marks
     // Reach::Function, registered when the module list hands the module over.
     void registerFunction(std::string name, std::function<Value(Args)> fn);
+    // A table's methods marked Reach::Function, put (back) under their names: a module
+    // that runs again on a visit takes back the names a module run since has taken.
+    void registerFunctionsOf(ScriptTable& table);
+    // One method of a table as a global function, for a module that defines it only when it runs.
+    void registerFunctionOf(ScriptTable& table, std::string_view method);
     bool hasFunction(std::string_view name) const { return functions_.find(name) != functions_.end(); }
     // Every name the registry answers, in name order.
     std::vector<std::string> tableNames() const;
@@ -108,6 +113,10 @@ public:
     std::shared_ptr<LogicTable> GetCallbackTable(std::string_view name) override;
     Value RaiseEvent(LogicTable& table, std::string_view event, Args args) override;
     void UpdateCallback(LogicTable& table, Args args) override;
+    HandlerRef ResolveEvent(LogicTable& table, std::string_view event) override;
+    HandlerRef ResolveUpdate(LogicTable& table) override;
+    HandlerRef ResolveField(LogicTable& table, std::string_view field) override;
+    Value CallHandler(LogicTable& table, HandlerRef handler, Args args) override;
     Value SaveRecord() override;
     void FillRecord(const Value& record) override;
 

@@ -1,5 +1,6 @@
 #include "logic/core/level_table.h"
 
+#include "logic/core/ambience.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
@@ -28,7 +29,17 @@ void LoadBattleModule(Game& game) {
     EmptyTowerSites(game);
 }
 
+LevelTables::LevelTables(Game& game) : Module(game) {}
+
 LevelTables::~LevelTables() { current_.reset(); }
+
+std::unique_ptr<AmbienceSet> LevelTables::NewAudio() {
+    if (!Audio) {
+        Print("new(Audio): no ambience module has run");
+        return nullptr;
+    }
+    return Audio->clone();
+}
 
 LevelScriptTable* LevelTables::Make(std::string_view path) {
     auto it = Factories().find(path);

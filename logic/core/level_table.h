@@ -17,7 +17,13 @@
 #include "logic/scripts/library.h"
 #include "logic/scripts/wavemanager.h"
 
+namespace ck {
+struct GameMusic;
+}
+
 namespace ck::scripts {
+
+class AmbienceSet;
 
 class LevelScriptTable : public Module {
 public:
@@ -50,6 +56,8 @@ public:
     EntityManager* m_entMgr = nullptr;
     Vector3 m_playerPos;
     Vector3 m_crystalPos;
+    // The level's music player: its own, its ambience set's, or the shared one.
+    GameMusic* m_music = nullptr;
     double m_levelTimer = 0;  // seconds since the level started: the play time of the result screens
     double m_timer = 0, m_step = 1, m_tick = 0;  // the level's own sequences
     WaveMgr m_waveMgr;
@@ -57,7 +65,6 @@ public:
     std::vector<std::unique_ptr<DefTower>> m_dts;  // one per tower site, in site order
     Value m_msg;  // the one-slot message field
     bool m_bWaveOn = true;
-    GameMusic m_music;  // its list: bgm, boss, lose, win
 
 private:
     std::string path_;
@@ -75,7 +82,7 @@ void EmptyTowerSites(Game& game);
 class LevelTables : public Module {
 public:
     using Factory = std::unique_ptr<LevelScriptTable> (*)(Game&);
-    explicit LevelTables(Game& game) : Module(game) {}
+    explicit LevelTables(Game& game);
     ~LevelTables() override;
 
     // Every level module by its path.
@@ -90,6 +97,10 @@ public:
 
     // A module global the level modules share: the tower sites of the running map.
     std::vector<Vector3> dt_pos;
+    // The global Audio: the set of the ambience module that ran last (several define it).
+    std::unique_ptr<AmbienceSet> Audio;
+    // new(Audio); nullptr, with a debug line, before any ambience module has run.
+    std::unique_ptr<AmbienceSet> NewAudio();
 
 private:
     std::unique_ptr<LevelScriptTable> current_;

@@ -33,12 +33,10 @@ struct FromValue<double> {
 };
 template <>
 struct FromValue<int> {
-    // Out-of-range numbers saturate and NaN gives 0: converting them directly is undefined.
+    // Out-of-range numbers saturate and NaN gives 0.
     static int get(const Value& v) {
-        double d = v.asNumber();
-        if (!(d == d)) return 0;
-        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-        return static_cast<int>(d < lo ? lo : d > hi ? hi : d);
+        return static_cast<int>(
+            ClampWhole(v.asNumber(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 };
 template <>
@@ -126,7 +124,7 @@ public:
         for (const auto& e : entries) add(e);
     }
     const MethodEntry* find(std::string_view name) const {
-        auto it = index_.find(std::string(name));
+        auto it = index_.find(name);
         return it == index_.end() ? nullptr : &entries_[it->second];
     }
     const std::vector<MethodEntry>& entries() const { return entries_; }
@@ -141,7 +139,12 @@ private:
         }
     }
     std::vector<MethodEntry> entries_;
-    std::unordered_map<std::string, size_t> index_;
+    // Looked up by string_view, without a temporary string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
 };
 
 class ScriptTable : public LogicTable {

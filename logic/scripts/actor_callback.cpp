@@ -70,6 +70,9 @@ void PlayerCallback::reset() {
     m_bDead = false;
     m_bInRecoverState = false;
     m_bWaitPayRevive = false;
+    m_bShowRevive = false;  // an offer stopped by a loss before its window opened
+    m_iCount = 0;
+    m_revTimeCount = 0;
     m_bLose = false;
     m_crystalTimer = 0;
     m_recoverRate = 1;
@@ -180,6 +183,8 @@ void PlayerCallback::OnUpdate(Entity* actor) {
         layout.ShowWindow("revive", false);
         if (m_bWaitPayRevive && !m_bLose) DropPendingPress();
         m_bLose = true;
+        // The offer stops here: a window it had still to open must not open at a later heal.
+        m_bShowRevive = false;
     }
 
     if (m_bWaitPayRevive && !m_bLose) {

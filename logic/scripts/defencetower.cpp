@@ -515,7 +515,7 @@ void defencetower::OnChargeClicked(const Value& button, const Value& mgr) {
         b->FadeIn(0.2);
         return;
     }
-    const double p = (*t->element().price)[static_cast<size_t>(std::clamp(L, 0.0, 2.0))];
+    const double p = (*t->element().price)[static_cast<size_t>(ClampWhole(L, 0, 2))];
     if (!(p <= g.GetGold())) {
         b->FadeIn(0.2);
         return;

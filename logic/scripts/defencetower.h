@@ -133,8 +133,7 @@ const DtElement* FindDtElement(std::string_view name);
 // The entry of a level table for level lv (1 to 3).
 template <class Arr>
 auto DtAt(const Arr& a, double lv) {
-    const double i = lv < 1 ? 1 : lv > 3 ? 3 : lv;
-    return a[static_cast<size_t>(i) - 1];
+    return a[static_cast<size_t>(ClampWhole(lv, 1, 3, 1)) - 1];
 }
 
 // A site's host tower: registered with the towers, placed, unbuilt, switched off.

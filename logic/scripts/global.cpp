@@ -244,10 +244,9 @@ bool global::GetUnlockInfo(double sceneNum, double levelNum, const Value& dif) {
         Print("**********error:Can't get unlock info");
         return true;
     }
-    if (sceneNum < 1 || levelNum < 0 || levelNum > 3 || sceneNum != std::floor(sceneNum) ||
-        levelNum != std::floor(levelNum))
-        return true;
-    return (*t)[static_cast<int>(sceneNum)][static_cast<int>(levelNum)];
+    const auto scene = WholeIn(sceneNum, 1, 5), level = WholeIn(levelNum, 0, 3);
+    if (!scene || !level) return true;
+    return (*t)[static_cast<size_t>(*scene)][static_cast<size_t>(*level)];
 }
 
 void global::SetUnlockInfo(double sceneNum, double levelNum, bool b) {
@@ -256,12 +255,12 @@ void global::SetUnlockInfo(double sceneNum, double levelNum, bool b) {
         Print("error:Can't set unlock info");
         return;
     }
-    if (sceneNum < 1 || sceneNum > 5 || levelNum < 0 || levelNum > 3 || sceneNum != std::floor(sceneNum) ||
-        levelNum != std::floor(levelNum)) {
+    const auto scene = WholeIn(sceneNum, 1, 5), level = WholeIn(levelNum, 0, 3);
+    if (!scene || !level) {
         Print("error:Can't set unlock info of " + FormatNumber(sceneNum) + "," + FormatNumber(levelNum));
         return;
     }
-    (*t)[static_cast<int>(sceneNum)][static_cast<int>(levelNum)] = b;
+    (*t)[static_cast<size_t>(*scene)][static_cast<size_t>(*level)] = b;
 }
 
 bool global::IsChallengeUnlock(double sceneId) { return !GetUnlockInfo(sceneId + 1, 1); }

@@ -105,8 +105,9 @@ std::optional<ChestPrize> GlobalRewards::PickPrize(const PrizeTable& rows, doubl
 }
 
 std::optional<ChestPrize> GlobalRewards::PickPrize(const std::vector<PrizeTable>& table, double entry, double u) {
-    if (entry < 1 || entry > static_cast<double>(table.size()) || std::floor(entry) != entry) return std::nullopt;
-    return PickPrize(table[static_cast<size_t>(entry) - 1], u);
+    const auto i = WholeIn(entry, 1, static_cast<long long>(table.size()));
+    if (!i) return std::nullopt;
+    return PickPrize(table[static_cast<size_t>(*i) - 1], u);
 }
 
 std::optional<ChestPrize> GlobalRewards::DrawPrize(const std::vector<PrizeTable>& table, double entry,

@@ -267,6 +267,11 @@ public:
     void RefreshGoldData();
     void RefreshCrystalData();
 
+    // The shared music player: the start menu and the first academy map play on it
+    // itself; a level's own player starts as a copy of it, so its first track stops
+    // whatever the shared one started last.
+    ck::GameMusic GameMusic;
+
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 

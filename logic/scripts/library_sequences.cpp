@@ -1,6 +1,7 @@
 // The small machines levels, the wave manager and the ambience modules run
 // frame by frame: sound objects, music, the count-down, the step machine.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <random>
 
@@ -41,8 +42,9 @@ void SoundTriggerBugs::update(Game& game) {
         if (m_timer > 1 && !m_bPlaying) {
             m_timer = 0;
             if (g.RandUniform() < m_chance) {
-                int lo = static_cast<int>(std::floor(m_times / 2));
-                std::uniform_int_distribution<int> pick(lo, std::max(lo, static_cast<int>(m_times)));
+                const auto whole = [](double x) { return static_cast<int>(ClampWhole(x, INT_MIN, INT_MAX)); };
+                int lo = whole(std::floor(m_times / 2));
+                std::uniform_int_distribution<int> pick(lo, std::max(lo, whole(m_times)));
                 double n = pick(game.ownRandom());
                 m_length = g.GetSoundLength(m_strSound) * n;
                 g.Play3DSound(m_strSound, m_vCenter, m_fRadius, n);

@@ -70,8 +70,8 @@ bool pet_ability::IsAbilityPersentage(double id) const {
 }
 
 std::string pet_ability::FormatValue(double id, double value, bool wholeAttack) const {
-    int i = static_cast<int>(id);
-    bool attack = i == ABILITY_ACTOR_ICE_ATK || i == ABILITY_ACTOR_FIRE_ATK || i == ABILITY_ACTOR_LIGHTNING_ATK;
+    const auto i = WholeIn(id, 1, kAbilityCount);
+    bool attack = i && (*i == ABILITY_ACTOR_ICE_ATK || *i == ABILITY_ACTOR_FIRE_ATK || *i == ABILITY_ACTOR_LIGHTNING_ATK);
     if (IsAbilityPersentage(id) && !(wholeAttack && attack))
         return FormatNumber(std::floor(value * 100 + 0.5)) + "%";
     return FormatNumber(std::floor(value + 0.5));

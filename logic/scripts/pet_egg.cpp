@@ -36,8 +36,8 @@ double pet_egg::GetOpenEggAtrNum(double eggLevel, double rate) const {
     Print("GetOpenEggAtrNum egg level " + FormatNumber(eggLevel));
     Print("GetOpenEggAtrNum rate " + FormatNumber(rate));
     double num = 1;
-    if (eggLevel >= 1 && eggLevel <= 3 && static_cast<int>(eggLevel) == eggLevel) {
-        const auto& t = petEggLv[static_cast<int>(eggLevel) - 1];
+    if (const auto lv = WholeIn(eggLevel, 1, 3)) {
+        const auto& t = petEggLv[static_cast<size_t>(*lv) - 1];
         if (rate <= t.lv1) num = 1;
         else if (rate <= t.lv2) num = 2;
         else if (rate <= t.lv3) num = 3;

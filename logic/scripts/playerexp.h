@@ -50,7 +50,7 @@ public:
     Curve crystalHPReg{};
 
 private:
-    static bool inRange(double lv) { return lv >= 1 && lv <= kLevels && lv == static_cast<int>(lv); }
+    static bool inRange(double lv) { return WholeIn(lv, 1, kLevels).has_value(); }
     Value bonus(const Curve& c, double lv) const;
 };
 

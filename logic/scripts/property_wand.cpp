@@ -110,13 +110,13 @@ const StaffRecord* property_wand::Find(std::string_view key) const {
 }
 
 const StaffUpgrade* property_wand::Upgrade(const StaffRecord& staff, double level) const {
-    if (level < 1 || level > static_cast<double>(staff.AtkList.size()) || std::floor(level) != level) return nullptr;
-    return &staff.AtkList[static_cast<size_t>(level) - 1];
+    const auto i = WholeIn(level, 1, static_cast<long long>(staff.AtkList.size()));
+    return i ? &staff.AtkList[static_cast<size_t>(*i) - 1] : nullptr;
 }
 
 const EquipSucRateRow* property_wand::SucRate(double level) const {
-    if (level < 1 || level > static_cast<double>(EquipSucRate.size()) || std::floor(level) != level) return nullptr;
-    return &EquipSucRate[static_cast<size_t>(level) - 1];
+    const auto i = WholeIn(level, 1, static_cast<long long>(EquipSucRate.size()));
+    return i ? &EquipSucRate[static_cast<size_t>(*i) - 1] : nullptr;
 }
 
 }  // namespace ck::scripts

@@ -152,7 +152,7 @@ void WaveMgr::SendToCrystalAndPlayer(std::string_view event) {
 }
 
 void WaveMgr::PlayLevelMusic(std::string_view which) {
-    if (m_level) m_level->m_music.playMsc(*game_, which);
+    if (m_level && m_level->m_music) m_level->m_music->playMsc(*game_, which);
 }
 
 void WaveMgr::update() {
@@ -406,8 +406,13 @@ void WaveMgr::LoseSeeCrystal() {
     game_->module<ui::uiglobal>().GameLose();
 }
 
-void WaveMgr::FreezePlayer() {}
-void WaveMgr::TowersOff() {}
+void WaveMgr::FreezePlayer() {
+    Player& player = game_->host().entities().GetPlayer();
+    player.ResetState();
+    player.PauseLogic(true);
+}
+
+void WaveMgr::TowersOff() { game_->host().entities().DeActiveDefenseTower(); }
 
 void WaveMgr::LoseFadeIn() { game_->module<scripts::library>().fadeIn(); }
 

@@ -53,7 +53,7 @@ inline constexpr int kAbilityCount = 37;
 // The id's own name, as the text tables key it; "" for a number that is no id.
 std::string_view AbilityName(int id);
 inline bool IsAbilityId(double id) {
-    return id >= 1 && id <= kAbilityCount && static_cast<int>(id) == id;
+    return WholeIn(id, 1, kAbilityCount).has_value();
 }
 
 namespace ui {

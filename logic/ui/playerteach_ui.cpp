@@ -3,6 +3,7 @@
 #include "host/ui/button.h"
 #include "host/ui/static.h"
 #include "logic/core/game.h"
+#include "logic/ui/talkdialog.h"
 #include "logic/ui/uiglobal.h"
 #include "logic/core/routes.h"
 
@@ -21,10 +22,11 @@ double playerteach_ui::HandleClickEvent(const Value&, const Value&, double event
 double playerteach_ui::OnShowTalkPanel(std::string_view frm, std::string_view child, double direct) {
     static constexpr std::string_view images[] = {"Talk_LT", "Talk_LB", "Talk_RT", "Talk_RB"};
     Layout& layout = host().layout();
-    int dir = static_cast<int>(direct);
-    if (dir >= Talk_LT && dir <= Talk_RB)
-        layout.GetFrame("talkdialog").Child<UiStatic>("talksym").PlaySymbol(images[dir]);
+    if (const auto dir = WholeIn(direct, Talk_LT, Talk_RB))
+        layout.GetFrame("talkdialog").Child<UiStatic>("talksym").PlaySymbol(images[*dir]);
     layout.GetFrame(frm).Child<UiButton>(child).PlayAnimation(-1);
+    // Not in the bubble's OnShow: that also runs when every window comes back, OK up.
+    game().module<talkdialog>().ResetOK();
     layout.ShowWindow("talkdialog", true);
     layout.MoveToTop("talkdialog");
     return 1;

@@ -21,8 +21,8 @@ void revive::OffShow(const Value&) { host().ui().EnableGameInput(true); }
 
 void revive::OnDrug(const Value&) {
     auto& g = game().global();
-    const int last = static_cast<int>(std::size(ReviveDiamond));
-    const int deaths = std::clamp(static_cast<int>(g.GetDeathCount()), 1, last);
+    const auto last = static_cast<long long>(std::size(ReviveDiamond));
+    const auto deaths = ClampWhole(g.GetDeathCount(), 1, last, 1);
     const double price = ReviveDiamond[deaths - 1];
     UiButton& bt = layout().GetFrame(kWindow).Child<UiButton>("DrugBt");
     if (m_bCharged) {

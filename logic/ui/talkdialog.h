@@ -20,6 +20,8 @@ public:
     void SetEventType(double event);
     // Sent when the timer runs out; no OK this time.
     void SetDirectEventType(double event);
+    // A bubble being placed anew: its OK hidden and greyed until its own timer shows it.
+    void ResetOK() { ShowOK(false); }
 
     void OnTimingMsg(const Value& object);
     void OnOk(const Value& window);

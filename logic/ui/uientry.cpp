@@ -34,9 +34,8 @@ void uientry::SetConfig(double language) {
     m_resolution = host().layout().GetResolution();
     auto& ui = host().ui();
     ui.LoadFile(Bundle("/general.rbs"));
-    // Range first: converting an out-of-range number to int is undefined.
-    if (language >= 0 && language < static_cast<double>(std::size(kLanguages)) && language == std::floor(language)) {
-        const auto n = static_cast<std::size_t>(language);
+    if (const auto lang = WholeIn(language, 0, static_cast<long long>(std::size(kLanguages)) - 1)) {
+        const auto n = static_cast<std::size_t>(*lang);
         ui.LoadFile(Bundle(kLanguages[n].bundle));
         ui.LoadLanguageText(kLanguages[n].text);
     }

@@ -106,8 +106,9 @@ namespace {
 // Entries are numbered from 1; an index past the end answers nothing.
 template <class List, class Get>
 Value Entry1(const List& list, double index, Get get) {
-    if (index < 1 || index > static_cast<double>(list.size()) || index != std::floor(index)) return {};
-    return Value(get(list[static_cast<size_t>(index) - 1]));
+    const auto i = WholeIn(index, 1, static_cast<long long>(list.size()));
+    if (!i) return {};
+    return Value(get(list[static_cast<size_t>(*i) - 1]));
 }
 }  // namespace
 

@@ -51,14 +51,15 @@ const std::array<AchvRow, ACHV_ROWS> g_achvlist = {{
 }};
 
 void uiglobal::ShowPopWnd(double ID) {
-    int id = static_cast<int>(ID);
     // An id without a flag pops nothing, like one already granted.
-    if (id != ID || id < 1 || id > ACHV_FLAG_COUNT || game().global().achieved(id)) return;
-    if (id < 1 || id > ACHV_ROWS) {
+    const auto flag = WholeIn(ID, 1, ACHV_FLAG_COUNT);
+    if (!flag || game().global().achieved(static_cast<int>(*flag))) return;
+    const auto id = WholeIn(ID, 1, ACHV_ROWS);
+    if (!id) {
         Print("no achievement row for id " + FormatNumber(ID));
         return;
     }
-    const AchvRow& row = g_achvlist[static_cast<size_t>(id) - 1];
+    const AchvRow& row = g_achvlist[static_cast<size_t>(*id) - 1];
     Global& global = host().global();
     global.PlaySound(uisound.st_achieve, 0);
     Print("the ID is .....:" + FormatNumber(ID));

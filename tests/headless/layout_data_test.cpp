@@ -37,5 +37,22 @@ TEST(LayoutData, EveryBoundHandlerResolvesOrIsPending) {
                                         "unknown method revive.OnDurg (the handler of DrugBt in the layout)"}));
 }
 
+// Every window a module shows fetches only windows and controls the layout has: each
+// window shown and hidden once in a started game records no misuse.
+TEST(LayoutData, EveryWindowAndControlTheModulesFetchExists) {
+    for (const auto& w : LayoutWindows()) {
+        if (w.rowTemplate) continue;
+        SCOPED_TRACE(std::string(w.name));
+        ck::testing::HeadlessGame g(ck::testing::WithFrameTime(0.25));
+        g.Boot();
+        g.Frames(18);
+        g.host().windows().ShowWindow(w.name, true);
+        g.Frames(4);
+        g.host().windows().ShowWindow(w.name, false);
+        g.Frames(4);
+        EXPECT_TRUE(g.journal().errors().empty());
+    }
+}
+
 }  // namespace
 }  // namespace ck::headless

@@ -159,6 +159,30 @@ TEST_F(StoreFixture, DamagedRecordFallsBackToThePreviousGeneration) {
     EXPECT_EQ(headless::Store(s.previousPath()).read().record.asTable()->get("m_gold"), Value(10));
 }
 
+// The reader bounds the nesting it accepts: a deeper record is damage, set aside with
+// the previous generation served, and one within the bound still loads.
+TEST_F(StoreFixture, DeeplyNestedRecordIsDamage) {
+    const auto nested = [](int depth) {
+        return "{\"version\": 1.3, \"record\": {\"m_gold\": 5, \"deep\": " + std::string(depth, '[') +
+               std::string(depth, ']') + "}}";
+    };
+    headless::Store s(path);
+    ASSERT_TRUE(s.write(record(10), 1.3));
+    ASSERT_TRUE(s.write(record(20), 1.3));
+    put(path, nested(200));
+    auto got = headless::Store(path).read();
+    ASSERT_TRUE(got.found);
+    EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(5));
+    EXPECT_TRUE(aside().empty());
+    put(path, nested(100000));
+    got = headless::Store(path).read();
+    ASSERT_TRUE(got.found);
+    EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(10));
+    EXPECT_NE(got.message.find("nested deeper than 256 levels"), std::string::npos) << got.message;
+    EXPECT_NE(got.message.find("previous record"), std::string::npos);
+    EXPECT_EQ(aside().size(), 1u);
+}
+
 // Only the previous generation is left (the record was set aside, or a save failed
 // after that): the game goes on from it instead of starting over.
 TEST_F(StoreFixture, AMissingRecordFallsBackToThePreviousGeneration) {

@@ -152,15 +152,15 @@ TEST(UiDriver, ARowButtonSelectsItsRowThenReportsToTheTable) {
     EXPECT_EQ(table.OnSelectByName("2"), 1);
     EXPECT_EQ(table.OnSelectByName("9"), -1);
     achieve.clear();
-    EXPECT_TRUE(g.host().windows().rowEvent("achieve", "AchvTable", 2, "GetAward"));
+    EXPECT_TRUE(g.RowEvent("achieve", "AchvTable", 2, "GetAward"));
     EXPECT_EQ(achieve.log, (Log{"OnItemSelect", "OnEvent", "OnEventOver"}));
     for (HostObject* o : achieve.objects) EXPECT_EQ(o, &table);
     table.EnableItem(0, false);
-    EXPECT_FALSE(g.host().windows().rowEvent("achieve", "AchvTable", 0, "GetAward"));
-    EXPECT_FALSE(g.host().windows().rowEvent("achieve", "AchvTable", 5, "GetAward"));
+    EXPECT_FALSE(g.RowEvent("achieve", "AchvTable", 0, "GetAward"));
+    EXPECT_FALSE(g.RowEvent("achieve", "AchvTable", 5, "GetAward"));
 
     achieve.clear();
-    EXPECT_TRUE(g.host().windows().scroll("achieve", "AchvTable", 1));
+    EXPECT_TRUE(g.Scroll("achieve", "AchvTable", 1));
     table.GetItemData(1);
     EXPECT_EQ(achieve.log, (Log{"OnScrollOver", "OnGetItemData"}));
     for (HostObject* o : achieve.objects) EXPECT_EQ(o, &table);
@@ -188,11 +188,11 @@ TEST(UiDriver, DialogsAndFullScreenWindowsCoverTheWindowsBeneath) {
     ui.ShowWindow("market", true);
     EXPECT_FALSE(g.Click("figure", "GetDiaBt"));
     EXPECT_TRUE(g.journal().contains("click", "refused click figure.GetDiaBt: covered by market"));
-    EXPECT_FALSE(g.host().windows().touch("figure", "GetDiaBt"));
+    EXPECT_FALSE(g.Touch("figure", "GetDiaBt"));
     ui.ShowWindow("market", false);
     figure.clear();
-    EXPECT_TRUE(g.host().windows().touch("figure", "GetDiaBt"));
-    EXPECT_TRUE(g.host().windows().drag("figure", "GetDiaBt", 10, 0));
+    EXPECT_TRUE(g.Touch("figure", "GetDiaBt"));
+    EXPECT_TRUE(g.Drag("figure", "GetDiaBt", 10, 0));
     EXPECT_EQ(figure.log, (Log{"OnMouseDown", "OnMouseDown", "OnMouseMotion", "OnMouseUp"}));
     auto& bt = ui.GetFrame("figure").Child<UiButton>("GetDiaBt");
     EXPECT_EQ(figure.objects[0], &bt);

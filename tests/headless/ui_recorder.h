@@ -24,7 +24,7 @@ public:
             E("loadover"), E("OnClickSkip"), E("OnOk"), E("OnDrug"), E("OnCheck"), E("OnItemSelect"),
             E("OnEvent"), E("OnEventOver"), E("OnGetItemData"), E("OnClickLable"), E("OnSelectLable"),
             E("OnItemShow"), E("OnPetListShow"), E("OnTrapListShow"), E("OnScrollOver"), E("OnMouseDown"),
-            E("OnMouseMotion"), E("OnMouseUp"), E("OnCancel"), E("OnGetDia"),
+            E("OnMouseMotion"), E("OnMouseUp"), E("OnCancel"), E("OnGetDia"), E("OnLoadingOver"), E("OnCdTimeOver"),
         };
         return t;
     }

@@ -77,5 +77,36 @@ TEST(UiTimers, TheTakeEffectOfTheDiamondBarEndsInAddCrystalEnd) {
     EXPECT_EQ(ended, 1);
 }
 
+// A full loading bar and a cooled-down mask each report with themselves.
+TEST(UiTimers, LoadingBarsAndCooldownMasksReportTheirEndWithThemselves) {
+    testing::HeadlessGame g(testing::WithFrameTime(0.25));
+    testing::UiRecorder loading, traplist;
+    g.logic().registerTable("loading", loading);
+    g.logic().registerTable("traplist", traplist);
+    auto& ui = g.host().windows();
+    auto& bar = ui.GetFrame("loading").Child<UiLoadingBar>("Bar");
+    bar.SetLifeTime(1);
+    bar.EnterLoadingState();
+    g.Frames(3);
+    EXPECT_EQ(Count(loading.log, "OnLoadingOver"), 0);
+    g.Frames(1);
+    ASSERT_EQ(Count(loading.log, "OnLoadingOver"), 1);
+    EXPECT_EQ(loading.objects.back(), &bar);
+
+    auto& table = ui.GetFrame("traplist").Child<UiTable>("TrapItemList");
+    table.AddItem("trapitemfrm", "trap", "trap1", 1);
+    auto& mask = table.GetItem(0).Child<UiCooldownMask>("MaskSt");
+    mask.SetLifeTime(0.5);
+    mask.SetCdTime(0.5);
+    mask.EnterLifeTime();
+    g.Frames(3);
+    EXPECT_EQ(Count(traplist.log, "OnCdTimeOver"), 0);
+    EXPECT_FALSE(mask.IsItemActive());
+    g.Frames(1);
+    ASSERT_EQ(Count(traplist.log, "OnCdTimeOver"), 1);
+    EXPECT_EQ(traplist.objects.back(), &mask);
+    EXPECT_TRUE(mask.IsItemActive());
+}
+
 }  // namespace
 }  // namespace ck

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "headless/ui/layout_data.h"
 #include "tests/headless/ui_recorder.h"
 #include "tests/support/headless_game.h"
 
@@ -137,6 +138,48 @@ TEST(UiWindowEvents, EndOfSceneLoadReachesTheShownLoadingWindow) {
     loading.clear();
     ui.sceneLoaded();
     EXPECT_EQ(loading.log, Log{"loadover"});
+}
+
+// Key frames fire at the times the layout gives, counted from the show; the effect's
+// end follows the last, and a hide while it runs leaves the show without its end.
+TEST(UiWindowEvents, TimedKeyFramesFireOnTheirFramesAndAHideCutsTheShowShort) {
+    using headless::KeyFrame;
+    const std::vector<headless::WindowSpec> layout = {
+        {"popwnd", {}, {KeyFrame("popOn"), KeyFrame("EffectOn", 0.5)}, {KeyFrame("popOff", 0.25)}}};
+    testing::HeadlessGame g(testing::WithFrameTime(0.25));
+    g.host().windows().useLayout(layout);
+    testing::UiRecorder rec;
+    g.logic().registerTable("popwnd", rec);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("popwnd", true);
+    EXPECT_EQ(rec.log, (Log{"OnShow", "popOn"}));
+    g.Frames(1);
+    EXPECT_EQ(rec.log, (Log{"OnShow", "popOn"}));
+    g.Frames(1);
+    EXPECT_EQ(rec.log, (Log{"OnShow", "popOn", "EffectOn", "OnShowOver"}));
+
+    ui.ShowWindow("popwnd", false);
+    ui.ShowWindow("popwnd", true);  // shown again before the hide effect ended
+    rec.clear();
+    g.Frames(4);
+    EXPECT_EQ(rec.log, (Log{"EffectOn", "OnShowOver"}));  // the hide's key frame and end never come
+    ui.ShowWindow("popwnd", false);
+    ui.ShowWindow("popwnd", true);
+    ui.ShowWindow("popwnd", false);  // hidden during the show effect
+    rec.clear();
+    g.Frames(4);
+    EXPECT_EQ(rec.log, (Log{"popOff", "OffShowOver"}));
+}
+
+TEST(UiWindowEvents, ShowingTheChestsCarriesTheirStrip) {
+    testing::HeadlessGame g;
+    testing::UiRecorder rec;
+    g.logic().registerTable("chest", rec);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("chest", true);
+    ASSERT_EQ(rec.log.front(), "OnShow");
+    EXPECT_EQ(rec.objects.front(), &ui.GetFrame("chest").Child<UiChestStrip>("ChestAni"));
+    EXPECT_EQ(rec.objects.back(), &ui.GetFrame("chest"));  // OnShowOver: the window
 }
 
 }  // namespace

@@ -42,11 +42,17 @@ TEST_F(WorldFixture, HitsRaiseTheirEventAndAKillDropsAndLeavesTheScene) {
     EXPECT_TRUE(world().Damage(&e, 20, player(), Hit::Projectile));
     EXPECT_EQ(world().GetEnemyCount(), 1);
     EXPECT_TRUE(world().Damage(&e, 500, nullptr));  // no attacker: a projectile
-    EXPECT_EQ(log, (Log{"MeleeHurt 1", "FlyHit", "FlyHit", "msg_die", "msg_drop"}));
+    EXPECT_EQ(log, (Log{"MeleeHurt 1", "FlyHit", "FlyHit", "msg_die"}));
     EXPECT_EQ(e.GetCurHP(), 0);
+    EXPECT_FALSE(world().Damage(&e, 1, player()));  // the dying take no hits
+    // It lies for the dying period, still counted, then drops its loot and goes.
+    game.Seconds(headless::World::kDyingTime - 0.1);
+    EXPECT_EQ(world().GetEnemyCount(), 1);
+    EXPECT_EQ(log.size(), 4u);
+    game.Seconds(0.2);
+    EXPECT_EQ(log.back(), "msg_drop");
     EXPECT_EQ(world().GetEnemyCount(), 0);
     EXPECT_FALSE(world().inGroup(&e, group::kEnemy));
-    EXPECT_FALSE(world().Damage(&e, 1, player()));  // the dead take no hits
     EXPECT_EQ(log.size(), 5u);
 }
 
@@ -66,7 +72,11 @@ TEST_F(WorldFixture, RemovedEntityIsInertButSafeToCall) {
     game.Frames(2);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(table->updates, 0);
-    game.expectHostErrors(3);  // the three calls that would change it
+    // The three calls that would change it are plain lines, not misuse.
+    for (const char* call : {"SetPos", "SetScriptCallback", "SetMaxSpeed"})
+        EXPECT_TRUE(game.journal().contains("entity", std::string(call) + " on removed GoblinArcher#" +
+                                                          FormatNumber(e.GetEntityId())))
+            << call;
 }
 
 TEST_F(WorldFixture, SceneLoadTakesEntitiesOutButKeepsThemValid) {
@@ -134,7 +144,7 @@ TEST_F(WorldFixture, ComboEndsAfterAQuietSpellAndIsReportedOnce) {
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(WorldFixture, TouchCallsTheNamedFunctionOnlyWhileEnabled) {
+TEST_F(WorldFixture, TouchCallsTheNamedFunctionOnlyWhileShownAndEnabled) {
     Log touches;
     game.logic().registerFunction("OnItemClicked", [&](Args a) {
         touches.push_back(FormatNumber(a[0].as<Entity>()->GetEntityId()) + " " + a[1].toString());
@@ -142,8 +152,12 @@ TEST_F(WorldFixture, TouchCallsTheNamedFunctionOnlyWhileEnabled) {
     });
     InteractiveEntity& b = world().NewInteractiveEntity("OnItemClicked", "owner");
     world().AddEntityRef(&b, group::kClickable);
+    b.Enable(false);
     EXPECT_FALSE(world().touch(&b));
     b.Enable(true);
+    b.Show(false);
+    EXPECT_FALSE(world().touch(&b));
+    b.Show(true);
     EXPECT_TRUE(world().touch(&b));
     world().RemoveEntityRef(&b, group::kClickable, false);
     EXPECT_FALSE(world().touch(&b));

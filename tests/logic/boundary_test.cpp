@@ -9,17 +9,25 @@ namespace ck {
 namespace {
 
 // What a host or a module may pass by mistake: nothing, too little, the wrong kinds,
-// numbers far out of range, objects of another kind than the handler expects.
+// numbers far out of range, objects of another kind than the handler expects. A
+// number no integer holds (NaN, an infinity, 1e300) reaches every argument position,
+// after names too, so that a handler that looks its names up first still meets it.
 std::vector<std::vector<Value>> OddArguments(testing::HeadlessGame& g) {
     HostObject* player = &g.host().world().GetPlayer();
     HostObject* window = &g.host().host().layout().GetFrame("mainmenu");
-    return {
+    std::vector<std::vector<Value>> sets = {
         {},
         {Value(), Value(), Value(), Value()},
         {Value("x"), Value("y"), Value(-1), Value(1e9)},
         {Value(-5), Value(1e300), Value(true), Value("")},
         {Value(window), Value(player), Value::List({1, 2}), Value(0.5)},
     };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double x : {std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e300}) {
+        sets.push_back({Value(x), Value(x), Value(x), Value(x), Value(x)});
+        sets.push_back({Value("mainmenu"), Value("start"), Value(x), Value(x), Value(x)});
+    }
+    return sets;
 }
 
 // Every table and function the registry answers, called with each set of odd

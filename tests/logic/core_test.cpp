@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
@@ -91,8 +93,8 @@ TEST(Callback, EventsReachMappedHandlersOnlyAndByReference) {
     em.RemoveEntityRef(&e, 5, false);
     g.Raise(&e, "FlyHit", {3});
     EXPECT_EQ(table->hits, 1);
-    e.SetCurHP(5);  // a call on a removed entity is safe, recorded as misuse
-    g.expectHostErrors(1);
+    e.SetCurHP(5);  // a call on a removed entity is safe: a plain line, not misuse
+    EXPECT_TRUE(g.journal().contains("entity", "SetCurHP on removed GoblinWarrior#" + FormatNumber(e.GetEntityId())));
 }
 
 TEST(NumberFormat, GameStyle) {
@@ -104,6 +106,28 @@ TEST(NumberFormat, GameStyle) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FormatNumber(c.n), c.text);
     }
+}
+
+// Numbers no integer holds never reach a cast: they are refused, or held at a bound.
+TEST(NumberFormat, CheckedWholeNumbers) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double n;
+        std::optional<long long> whole;  // WholeIn(n, -3, 3)
+        long long clamped;               // ClampWhole(n, -3, 3, 9)
+    } cases[] = {{2, 2, 2},           {-3, -3, -3},          {2.5, std::nullopt, 2}, {-2.5, std::nullopt, -2},
+                 {4, std::nullopt, 3}, {nan, std::nullopt, 9}, {inf, std::nullopt, 3}, {-inf, std::nullopt, -3},
+                 {1e300, std::nullopt, 3}, {-1e300, std::nullopt, -3}, {-0.0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FormatNumber(c.n));
+        EXPECT_EQ(WholeIn(c.n, -3, 3), c.whole);
+        EXPECT_EQ(ClampWhole(c.n, -3, 3, 9), c.clamped);
+    }
+    // Bounds past what a double holds exactly are held at 2^53.
+    EXPECT_EQ(WholeIn(1e300, 0, LLONG_MAX), std::nullopt);
+    EXPECT_EQ(ClampWhole(1e300, 0, LLONG_MAX), LLONG_MAX);
+    EXPECT_EQ(IntKey(1e300), INT_MAX);
+    EXPECT_EQ(IntKey(nan), 0);
 }
 
 }  // namespace

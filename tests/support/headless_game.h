@@ -19,10 +19,16 @@ inline headless::HeadlessOptions WithFrameTime(double seconds) {
     return o;
 }
 
+// Tests read the journal's lines.
+inline headless::HeadlessOptions KeepingLines(headless::HeadlessOptions o) {
+    if (o.journalLines == 0) o.journalLines = headless::Journal::kDefaultBound;
+    return o;
+}
+
 class HeadlessGame {
 public:
     explicit HeadlessGame(headless::HeadlessOptions options = {}, GameOptions gameOptions = {})
-        : hostImpl(std::make_unique<headless::HeadlessHost>(std::move(options))),
+        : hostImpl(std::make_unique<headless::HeadlessHost>(KeepingLines(std::move(options)))),
           game(std::make_unique<Game>(hostImpl->host(), gameOptions)) {
         hostImpl->attach(*game);
     }
@@ -42,6 +48,20 @@ public:
     bool Check(std::string_view window, std::string_view control) { return hostImpl->windows().check(window, control); }
     bool TapRow(std::string_view window, std::string_view control, double index) {
         return hostImpl->windows().tapRow(window, control, index);
+    }
+    // The button `control` inside row `index` of a table: the row's selection, then its event.
+    bool RowEvent(std::string_view window, std::string_view table, double index, std::string_view control) {
+        return hostImpl->windows().rowEvent(window, table, index, control);
+    }
+    bool Touch(std::string_view window, std::string_view control) { return hostImpl->windows().touch(window, control); }
+    bool Drag(std::string_view window, std::string_view control, double dx, double dy) {
+        return hostImpl->windows().drag(window, control, dx, dy);
+    }
+    bool Scroll(std::string_view window, std::string_view table, double index) {
+        return hostImpl->windows().scroll(window, table, index);
+    }
+    bool Slide(std::string_view window, std::string_view control, double ratio) {
+        return hostImpl->windows().slide(window, control, ratio);
     }
     bool PressKey(double key) { return hostImpl->windows().pressKey(key); }
     std::string Screen() const { return hostImpl->windows().screen(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "logic/core/level_table.h"
+#include "logic/scripts/audio/audio_town_2r_1.h"
 
 namespace ck::scripts::levels {
 
@@ -9,7 +10,11 @@ class town_2r_2 : public LevelScriptTable {
 public:
     static constexpr const char* kPath = "scripts/levels/town_2r_2";
     explicit town_2r_2(Game& game) : LevelScriptTable(game, kPath) {}
-    static void Load(Game& game) { LoadBattleModule(game); }
+    // The map's ambience module runs with it: its set becomes Audio.
+    static void Load(Game& game) {
+        audio::audio_town_2r_1::Load(game);
+        LoadBattleModule(game);
+    }
 };
 
 }  // namespace ck::scripts::levels

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "logic/core/level_table.h"
+#include "logic/scripts/audio/audio_town_night.h"
 
 namespace ck::scripts::levels {
 
@@ -10,7 +11,10 @@ public:
     static constexpr const char* kPath = "scripts/levels/town_night_chl";
     explicit town_night_chl(Game& game) : LevelScriptTable(game, kPath) {}
     // The night town leaves the crystal the collider box in force.
-    static void Load(Game& game) { EmptyTowerSites(game); }
+    static void Load(Game& game) {
+        audio::audio_town_night::Load(game);
+        EmptyTowerSites(game);
+    }
 };
 
 }  // namespace ck::scripts::levels

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -191,6 +194,51 @@ TEST(CatalogueState, SurvivesIntoTheNextRunEvenBeforeTheCatalogueLoads) {
     EXPECT_EQ(g.host().host().pets().GetPetGrade("snake"), 12);
     ASSERT_EQ(g.host().pets().pet("pet1").abilities().size(), 1u);
     EXPECT_EQ(g.host().pets().pet("pet1").abilities()[0].id, 7);
+}
+
+// What the host restores into its managers is checked against what the catalogue
+// allows: an odd value keeps its fresh one with a debug line, and nothing reaches a
+// manager as misuse.
+TEST(CatalogueState, OddRestoredValuesKeepTheirFreshValues) {
+    testing::HeadlessGame g;
+    g.host().host().entities().LoadProperty("scripts/property");
+    auto rec = [](std::initializer_list<std::pair<const char*, Value>> fields) {
+        auto t = std::make_shared<Table>();
+        for (const auto& [k, v] : fields) t->set(k, v);
+        return Value(t);
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    g.host().property().loadState(rec({{"trapLevels", rec({{"Ward1", 129}, {"Ward2", 2}, {"trap1", nan}})}}));
+    g.host().pets().loadState(rec({
+        {"eggs", rec({{"2", 4}, {"1x", 5}, {"7", 6}, {"3", -1}, {"1", 1e300}})},
+        {"pets", rec({{"pet1", rec({{"lp", 1e300}, {"grade", 3}, {"abilities", Value::List({Value::List({99, 1})})}})},
+                      {"no_such_pet", rec({{"lp", 5}})}})},
+    }));
+    g.host().items().loadState(rec({
+        {"staff", rec({{"1", "IceBlade_lv1"}, {"9", "FireBall_lv1"}, {"0", "no_such_staff"}, {"x", "ice_lv3"}})},
+        {"items", rec({{"drug/rdcpoison", 2}, {"drug/crystal1", -3}, {"drug/item_ice_stone", 0.5}})},
+    }));
+    g.host().talents().loadState(rec({{"common", -5}, {"player", 4}}));
+
+    auto& props = g.host().host().property();
+    EXPECT_EQ(props.GetPropertyTable("trap", "Ward1")->GetLevel(), 0);
+    EXPECT_EQ(props.GetPropertyTable("trap", "Ward2")->GetLevel(), 2);
+    EXPECT_EQ(props.GetPropertyTable("trap", "trap1")->GetLevel(), 0);
+    auto& pets = g.host().pets();
+    EXPECT_EQ(pets.GetEggNum(2), 4);
+    for (double lv : {1, 3, 7}) EXPECT_EQ(pets.GetEggNum(lv), 0) << lv;
+    EXPECT_EQ(pets.pet("pet1").lp, 0);
+    EXPECT_EQ(pets.pet("pet1").grade, 3);
+    EXPECT_TRUE(pets.pet("pet1").abilities().empty());
+    EXPECT_EQ(g.host().items().ownStaff(), (std::map<int, std::string>{{1, "IceBlade_lv1"}}));
+    EXPECT_EQ(g.host().items().GetItemNum("drug", "rdcpoison"), 2);
+    EXPECT_EQ(g.host().items().GetItemNum("drug", "crystal1"), 0);
+    EXPECT_EQ(g.host().items().GetItemNum("drug", "item_ice_stone"), 0);
+    EXPECT_EQ(g.host().host().talents().GetCommonPoint(), 0);
+    EXPECT_EQ(g.host().host().talents().GetPlayerPoint(), 4);
+    size_t lines = 0;
+    for (const auto& l : g.journal().of("print")) lines += l.starts_with("saved ");
+    EXPECT_EQ(lines, 15u);
 }
 
 }  // namespace

@@ -353,7 +353,9 @@ TEST(PlayerState, EveryLevelLoadAttachesTheOneSharedTable) {
 TEST(WaveDefeat, CrystalDownPostsLossAndALaterDeathKeepsItsCutScene) {
     PlayerLevel l(WithFrameTime(0.5));
     testing::TestLevel level(l.g.logic());
-    level.m_music.m_mscList = {{"lose", "audio/lose.ogg"}};
+    GameMusic music;
+    music.m_mscList = {{"lose", "audio/lose.ogg"}};
+    level.m_music = &music;
     level.m_crystal = l.g.logic().module<scripts::library>().addCrystal({0, 0, 0});
     WaveMgr wave(l.g.logic());
     testing::HoldWaves(wave);

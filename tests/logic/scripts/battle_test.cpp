@@ -29,7 +29,8 @@ struct Battle {
         g.logic().module<scripts::library>().setPlayer({0, 0, 0});
         crystal = g.logic().module<scripts::library>().addCrystal({0, 0, 0});
         level.m_crystal = crystal;
-        level.m_music.m_mscList = {{"lose", "audio/lose.ogg"}};
+        music.m_mscList = {{"lose", "audio/lose.ogg"}};
+        level.m_music = &music;
         testing::HoldWaves(wave);
         wave.reset(&level);
         g.host().windows().ShowWindow("fight", true);
@@ -51,6 +52,7 @@ struct Battle {
 
     testing::HeadlessGame g;
     testing::TestLevel level{g.logic()};
+    GameMusic music;
     WaveMgr wave{g.logic()};
     CrystalTower* crystal = nullptr;
 };
@@ -86,6 +88,29 @@ TEST(BattleRevive, ChargedPressTheOfferCannotHonourIsGivenBack) {
         EXPECT_TRUE(b.g.Visible("revive"));
         EXPECT_EQ(b.player().GetCurHP(), 1);
     }
+}
+
+// A death in the frame the level is lost leaves no offer behind: the next level's first
+// wave-break heal of a hurt player opens no revive window and takes no diamonds.
+TEST(BattleRevive, DeathAsTheLevelIsLostLeavesNoOfferForTheNextLevel) {
+    Battle b;
+    b.global().setDiamond(10);
+    b.killCrystal();
+    b.killPlayer();
+    b.frames(3);
+    ASSERT_EQ(b.mailbox(), Value("msg_lose"));
+    EXPECT_FALSE(b.g.Visible("revive"));
+    b.start();
+    b.g.host().world().Damage(&b.player(), b.player().GetMaxHP() / 2, nullptr, headless::World::Hit::Projectile);
+    b.g.host().global().SendMessage(&b.player(), "msg_recover");
+    b.frames(2);
+    EXPECT_FALSE(b.g.Visible("revive"));
+    EXPECT_FALSE(b.g.Click("revive", "DrugBt"));
+    b.g.journal().clearErrors();
+    b.frames(20);
+    EXPECT_EQ(b.player().GetCurHP(), b.player().GetMaxHP());
+    EXPECT_EQ(b.global().GetDiamond(), 10);
+    EXPECT_TRUE(b.g.host().windows().gameInput());
 }
 
 // A reset starts the run afresh, its defeat latches too: a second run can be lost again.

@@ -142,7 +142,7 @@ TEST(OldDefenceTower, ChargeTable) {
         EXPECT_EQ(s.gl().GetGold(), r.goldAfter);
         EXPECT_EQ(s.tower->m_curLv, r.level);
         EXPECT_EQ(s.tower->m_bChargeButtonOpened, r.offered);
-        EXPECT_EQ(charge.enabled, r.touchable);
+        EXPECT_EQ(charge.enabled && charge.shown, r.touchable);
         EXPECT_EQ(charge.effect, "scene/effects/ui/" + std::string(r.icon) + ".fxp");
         EXPECT_EQ(s.actor().GetMaxHP(), r.maxHp);
         EXPECT_EQ(s.actor().GetID(), r.attribute);

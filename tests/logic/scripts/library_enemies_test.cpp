@@ -642,6 +642,16 @@ TEST(EnemyFactory, UnknownEnemyNamesMakeNothingAndSaySo) {
     }
     EXPECT_EQ(f.enemies(), before);
     EXPECT_EQ(f.level.m_msg, Value("msg_before"));
+
+    // A tank's riders must be enemies: anything else rides nowhere and posts no message.
+    size_t lines = f.prints().size();
+    EnemyMade tank = f.make(Value::List({"tank", "RailTrack1", 5, "msg_troll"}));
+    ASSERT_NE(tank.enemy, nullptr);
+    EXPECT_EQ(f.enemies(), before + 2);
+    EXPECT_EQ(static_cast<scripts::cb_wagon&>(*tank.table).m_seat2, nullptr);
+    EXPECT_EQ(static_cast<scripts::cb_wagon&>(*tank.table).m_seat3, nullptr);
+    EXPECT_EQ(f.prints().size(), lines + 2);
+    EXPECT_EQ(f.level.m_msg, Value("msg_before"));
 }
 
 }  // namespace

@@ -207,7 +207,9 @@ TEST(EnvSound, PlaysEveryNameUpToTheFirstGapLooping) {
     EnvSound e;
     e.m_soundList = {"wind.ogg", "birds.ogg", "", "never.ogg"};
     e.play(g.logic());
-    EXPECT_EQ(g.journal().of("sound"), (std::vector<std::string>{"audio\\wind.ogg loop", "audio\\birds.ogg loop"}));
+    EXPECT_EQ(e.m_path, "audio\\");
+    // The host names the files with forward slashes.
+    EXPECT_EQ(g.journal().of("sound"), (std::vector<std::string>{"audio/wind.ogg loop", "audio/birds.ogg loop"}));
 }
 
 }  // namespace

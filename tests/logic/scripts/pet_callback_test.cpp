@@ -223,6 +223,9 @@ TEST(PetInLevel, FollowsFiresGetsHungryAndIsDismissed) {
     goblin.SetMaxHP(1e6);
     goblin.SetCurHP(1e6);
     goblin.SetPos(player.GetPos());
+    // Only the pet strikes it: the player holds fire, and the goblin stays by the player.
+    player.EnableAutoAttack(false);
+    goblin.SetAttackAI(1);
     g.Seconds(4 * headless::Pets::kAttackInterval);
     const std::string fire = "audio/after_pet_lightning_attack2.ogg at " + pet->tag();
     size_t hits = static_cast<size_t>((1e6 - goblin.GetCurHP()) / headless::Pets::kDamage);

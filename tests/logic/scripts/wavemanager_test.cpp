@@ -111,10 +111,14 @@ TEST(RespawnPoint, EdgeCases) {
              EXPECT_TRUE(p.m_bFull);
              EXPECT_EQ(p.m_timer, kept);
              EXPECT_EQ(f.live(), 2);
-             f.killAll();
-             tick(f, p);
-             EXPECT_FALSE(p.m_bFull);
-             EXPECT_EQ(p.m_timer, kept + kFrame);
+             f.killAll();  // the dying still count for a while
+             for (int i = 0; i < 40 && p.m_bFull; ++i) {
+                 EXPECT_EQ(p.m_timer, kept);
+                 tick(f, p);
+             }
+             ASSERT_FALSE(p.m_bFull);
+             const bool spawned = f.live() > 0;
+             EXPECT_EQ(p.m_timer, spawned ? 0 : kept + kFrame);  // the gathered time counts on
          }},
         {"a used-up group moves on and pauses while the field is full",
          [&](Field& f) {
@@ -220,7 +224,8 @@ struct Waves : Field {
         gl().g_curScene = scene;
         gl().g_curLevel = levelNo;
         level.m_crystal = g.logic().module<scripts::library>().addCrystal({0, 0, 0});
-        level.m_music.m_mscList = {{"lose", "audio/event_lose.ogg"}, {"win", "audio/event_win.ogg"}};
+        music.m_mscList = {{"lose", "audio/event_lose.ogg"}, {"win", "audio/event_win.ogg"}};
+        level.m_music = &music;
         wave.init = [this](WaveMgr& w, scripts::LevelScriptTable* l) {
             w.m_level = l;
             w.m_crystal = l->m_crystal;
@@ -280,6 +285,7 @@ struct Waves : Field {
     }
 
     WaveMgr wave{g.logic()};
+    GameMusic music;
     std::vector<SpawnList> lists;
     std::vector<double> remains{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     std::vector<double> intervals;
@@ -304,12 +310,12 @@ TEST(WaveMgr, GoldenTimelineAlignedLists) {
     // 3 s later, the points 20 s + 1 s after it. Each release waits for its interval and an
     // empty field; the release past the "over" slots lets both points into the rest: 2 s to
     // the wave-over banner, 4 s to the count-down and the recovery, 21 s to the next wave.
-    // The last kill wins; 3 s to the grading and 10 s to the victory screen.
+    // The last death (its dying period over) wins; 3 s to the grading, 10 s to the victory screen.
     const std::vector<std::string> expected = {
         "0.25 slot 2",       "1.25 leveltip",    "4.50 timecount",   "25.75 nextwavetip", "26.00 spawn 1",
         "26.50 spawn 2",     "28.75 slot 3",     "29.50 spawn 1",    "31.00 slot 4",      "33.25 waveovertip",
         "37.50 timecount",   "37.50 recover",    "58.75 nextwavetip", "58.75 slot 5",     "59.50 spawn 1",
-        "60.00 spawn 1",     "60.50 win",        "63.75 timecount",  "63.75 graded",      "73.75 winmenu"};
+        "60.00 spawn 1",     "61.25 win",        "64.50 timecount",  "64.50 graded",      "74.50 winmenu"};
     EXPECT_EQ(w.timeline, expected);
     EXPECT_TRUE(w.g.journal().contains("music", "audio/event_win.ogg once fade 2"));
 }

@@ -23,7 +23,7 @@ struct Select : HeadlessGame {
     ui::selectsence& sel() { return logic().module<ui::selectsence>(); }
     void open() { ws().ShowWindow("selectsence", true); }
     void close() { ASSERT_TRUE(Click("selectsence", "Close")); }
-    bool enter(double card) { return ws().rowEvent("selectsence", "ScenceTable", card, "ScenceEnterBt"); }
+    bool enter(double card) { return RowEvent("selectsence", "ScenceTable", card, "ScenceEnterBt"); }
     headless::ControlState& of(const std::string& frame, const char* control) {
         headless::HNode* n = ws().findControl(frame, control);
         EXPECT_NE(n, nullptr) << frame << "." << control;
@@ -131,7 +131,7 @@ TEST(SelectSence, TheEscapeRowRequestsLevelMinusOneInChallengeMode) {
     ASSERT_TRUE(g.enter(0));
     ASSERT_TRUE(g.Click("selectsence", "ChanllengeBt"));
     EXPECT_EQ(g.of("chanlglevelitem1", "ChanInfo").text, "chl_info_tro");
-    ASSERT_TRUE(g.ws().rowEvent("selectsence", "ChanLevelTable", 1, "SelectChanBt"));
+    ASSERT_TRUE(g.RowEvent("selectsence", "ChanLevelTable", 1, "SelectChanBt"));
     EXPECT_EQ(g.logic().global().g_curScene, 2);
     EXPECT_EQ(g.logic().global().g_curLevel, -1);
     EXPECT_EQ(g.logic().module<ui::uiglobal>().g_uiCurGameModle, 1);
@@ -144,8 +144,8 @@ TEST(SelectSence, AStoryRowRunsTheCameraMoveAndTheTimedLoad) {
     g.logic().global().SetUnlockNum(2, 0);
     g.open();
     ASSERT_TRUE(g.enter(0));
-    EXPECT_FALSE(g.ws().rowEvent("selectsence", "LevelTable", 2, "SelectLevelBt"));  // locked
-    ASSERT_TRUE(g.ws().rowEvent("selectsence", "LevelTable", 1, "SelectLevelBt"));
+    EXPECT_FALSE(g.RowEvent("selectsence", "LevelTable", 2, "SelectLevelBt"));  // locked
+    ASSERT_TRUE(g.RowEvent("selectsence", "LevelTable", 1, "SelectLevelBt"));
     EXPECT_EQ(g.logic().global().g_curLevel, 2);
     EXPECT_EQ(g.logic().module<ui::uiglobal>().g_uiCurGameModle, 0);
     EXPECT_TRUE(g.journal().contains("camera", "track 6"));

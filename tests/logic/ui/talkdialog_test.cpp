@@ -73,5 +73,35 @@ TEST(TalkBubble, OkUpWhenEveryWindowIsHiddenTakesTheTapWhenItReturns) {
     EXPECT_EQ(Routed(g, 12), 1u);
 }
 
+// A bubble closed with its OK up must not hand that OK to the next one: each bubble the
+// driver places waits for its own timer before its OK shows and takes a tap.
+TEST(TalkBubble, EachPlacedBubbleStartsWithItsOkHidden) {
+    UiKit g;
+    auto& ok = g.control("talkdialog", "OK");
+    g.call("talkdialog", "SetEventType", {12});
+    g.call("talkdialog", "SetTimingMsg", {2});
+    g.call("playerteach_ui", "OnShowTalkPanel", {"mainmenu", "start", 0});
+    g.Seconds(2.1);
+    ASSERT_TRUE(ok.visible);
+    g.call("playerteach_ui", "OnCloseTalkPane", {"mainmenu", "start", 0});
+    ASSERT_FALSE(g.shown("talkdialog"));
+
+    g.call("talkdialog", "SetEventType", {13});
+    g.call("talkdialog", "SetTimingMsg", {2});
+    g.call("playerteach_ui", "OnShowTalkPanel", {"mainmenu", "start", 1});
+    EXPECT_TRUE(g.shown("talkdialog"));
+    EXPECT_FALSE(ok.visible);
+    EXPECT_FALSE(ok.usable);
+    EXPECT_FALSE(g.ws().click("talkdialog", "OK"));
+    g.Seconds(1.9);
+    EXPECT_FALSE(ok.visible);
+    EXPECT_TRUE(g.shown("talkdialog"));
+    g.Seconds(0.2);
+    EXPECT_TRUE(ok.visible);
+    EXPECT_TRUE(g.ws().click("talkdialog", "OK"));
+    EXPECT_EQ(Routed(g, 12), 0u);
+    EXPECT_EQ(Routed(g, 13), 1u);
+}
+
 }  // namespace
 }  // namespace ck

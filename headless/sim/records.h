@@ -1,0 +1,32 @@
+// The host's fighting values of every kind but the enemies' own records
+// (headless/sim/attributes.cpp): what an enemy of a class fights with until its
+// record says otherwise, the player, and the difficulty factors (the towers' records are in
+// headless/sim/towers.cpp). Invented numbers, chosen so that a defending player
+// wins a level and an idle one loses it.
+#pragma once
+
+#include <string_view>
+
+#include "host/enemy.h"
+
+namespace ck::headless {
+
+struct FightValues {
+    double speed = 0;           // scene units a second
+    double damage = 0;          // a blow
+    double attackRange = 0;     // reach of a blow, from the attacker to the target's edge
+    double attackInterval = 1;  // seconds between blows
+    double detectRange = 0;     // targets noticed within this distance (attack modes 2 and 3)
+};
+
+FightValues EnemyClassFight(EnemyClass cls);
+FightValues PlayerFight();
+
+// The player's and the towers' blows grow with the enemies' health.
+double PlayerDamageFactor(double difficulty);
+
+// Half the width of what an attacker strikes at: reach is measured to its edge.
+inline constexpr double kCrystalRadius = 1.5;
+inline constexpr double kActorRadius = 0.5;
+
+}  // namespace ck::headless

@@ -1,0 +1,70 @@
+// Trigger volumes. Once a frame every registered sphere is tested against the
+// player and the enemies that are not dying: the passage from outside to inside is
+// reported to the sphere's table through its OnEnter method, once per stay, and the
+// passage out through OnExit. An actor made or moved inside a sphere is reported
+// by the next pass, never inside the call that put it there.
+#include "headless/sim/world.h"
+
+namespace ck::headless {
+
+namespace {
+Value ref(Entity* e) { return Value(static_cast<HostObject*>(e)); }
+}  // namespace
+
+void HGameTrigger::CreateSphere(std::string_view name) {
+    if (!live("CreateSphere")) return;
+    if (const Sphere* s = world_.sphere(name, "CreateSphere")) {
+        sphere = std::string(name);
+        world_.placeTrigger(*this, *s);
+    }
+}
+
+void World::placeTrigger(HGameTrigger& t, const Sphere& s) {
+    t.st.pos = s.centre;
+    t.radius = s.radius;
+    if (t.slot < 0) {
+        if (triggers_.size() >= kMaxTriggers) {
+            core_.journal.error("more than " + std::to_string(kMaxTriggers) + " trigger volumes in one scene");
+            t.radius = 0;
+            return;
+        }
+        t.slot = static_cast<int>(triggers_.size());
+        triggers_.push_back(&t);
+    }
+    if (t.sphere == "Central") goal_ = &t;
+}
+
+void World::detectTriggers() {
+    if (triggers_.empty()) return;
+    actors_.clear();
+    if (player_->st.inScene()) actors_.push_back(player_);
+    for (EntityCore* c : groups_[group::kEnemy])
+        if (c->st.inGroup(group::kEnemy) && !c->st.dying() && !c->st.dead) actors_.push_back(c);
+    reports_.clear();
+    for (HGameTrigger* t : triggers_) {
+        bool on = t->st.inGroup(group::kTrap) && t->radius > 0;
+        double r2 = t->radius * t->radius;
+        size_t slot = static_cast<size_t>(t->slot);
+        for (EntityCore* a : actors_) {
+            bool in = on && a->st.pos.Distance2(t->st.pos) <= r2;
+            if (in == a->st.inside.test(slot)) continue;
+            a->st.inside.set(slot, in);
+            reports_.push_back({t, a, in});
+        }
+    }
+    // Reported after the pass, in sphere order, so that a handler that moves or makes
+    // actors changes nothing of this pass.
+    for (size_t i = 0; i < reports_.size(); ++i) {
+        Report r = reports_[i];
+        if (!r.trigger->st.inGroup(group::kTrap) || !r.actor->st.inScene()) continue;
+        HandlerRef h = r.enter ? r.trigger->handlers.enter : r.trigger->handlers.exit;
+        core_.journal.add("trigger", r.enter ? "enter " : "exit ", r.trigger->sphere, " ", r.actor->st.kind, "#",
+                          r.actor->st.id);
+        if (!h || !core_.logic) continue;
+        std::shared_ptr<LogicTable> keep = r.trigger->st.callback;
+        Value a[] = {ref(r.actor->self)};
+        core_.logic->CallHandler(*keep, h, a);
+    }
+}
+
+}  // namespace ck::headless

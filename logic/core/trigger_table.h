@@ -1,0 +1,17 @@
+// The shape of a table attached to a trigger volume: its fields OnEnter and OnExit
+// name the methods the host calls with (table, actor); an empty name gets no call.
+#pragma once
+
+#include <string>
+
+#include "logic/core/script_table.h"
+
+namespace ck {
+
+class TriggerTable : public ScriptTable {
+public:
+    std::string OnEnter;
+    std::string OnExit;
+};
+
+}  // namespace ck

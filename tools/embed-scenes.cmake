@@ -1,0 +1,12 @@
+# Writes the scene data files into one C++ source: cmake -DOUT=<file> -DFILES=<a|b|...> -P embed-scenes.cmake
+string(REPLACE "|" ";" FILES "${FILES}")
+set(body "// Generated from headless/scenes/*.scene: do not edit.\n#include \"headless/scenes/scene_files.h\"\n\nnamespace ck::headless {\n\nnamespace {\nconst SceneFile kFiles[] = {\n")
+list(SORT FILES)
+foreach(f IN LISTS FILES)
+  get_filename_component(name "${f}" NAME_WE)
+  file(READ "${f}" text)
+  string(APPEND body "    {\"${name}\", R\"ck_scene(${text})ck_scene\"},\n")
+endforeach()
+string(APPEND body "};\n}  // namespace\n\nstd::span<const SceneFile> SceneFiles() { return kFiles; }\n\n}  // namespace ck::headless\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
