@@ -1,0 +1,41 @@
+// Players the host plays by itself, acting only as a player could: game input (walk
+// and fight orders), touches, taps and keys. Each taps the loading screen when it
+// offers the tap, and keeps out of the portal circles: the teleport spheres and a
+// dark portal's walk-in circle.
+//   "defender": stays by the crystal (or the escape goal), walks to and fights the
+//               enemies that come within its radius, picks up the drops near it.
+//   "idle":     does nothing else.
+//   "quitter":  walks into the enemies, dies, and turns the revive down.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "host/vector3.h"
+
+namespace ck::headless {
+
+class HeadlessHost;
+struct EntityCore;
+
+class Agent {
+public:
+    virtual ~Agent() = default;
+    // Once a frame, first in the frame.
+    void act(HeadlessHost& host);
+    // nullptr for an unknown name.
+    static std::unique_ptr<Agent> Make(std::string_view name);
+    static const std::vector<std::string_view>& Names();
+
+    // How far from its post the defender goes after enemies and drops.
+    static constexpr double kGuardRadius = 30;
+    // How far it keeps from the centre of a portal circle.
+    static constexpr double kPortalClearance = 5;
+
+protected:
+    virtual void play(HeadlessHost& host) = 0;
+    bool nearPortal(HeadlessHost& host, const Vector3& p) const;
+};
+
+}  // namespace ck::headless

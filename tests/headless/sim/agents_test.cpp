@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "headless/sim/agents.h"
+#include "logic/core/trigger_table.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+constexpr const char* kFixture = "scene/levels/fixture/fixture.lv";
+
+// A route point steered by host calls alone: walk on to the next point, or, at the
+// last one, move on by itself; each point marks its stage so that it steers once.
+class RoutePoint : public TriggerTable {
+public:
+    RoutePoint(double stage, std::optional<Vector3> next) : stage_(stage), next_(next) { OnEnter = "Enter"; }
+    void Enter(Entity* actor) {
+        auto* enemy = dynamic_cast<Enemy*>(actor);
+        if (!enemy || enemy->IsTriggerLevel(stage_)) return;
+        if (next_) {
+            enemy->SetMoveAI(1);
+            enemy->SetRoadPoint(*next_);
+        } else {
+            enemy->SetMoveAI(0);
+        }
+        enemy->SetTriggerLevel(stage_);
+        ++handled;
+    }
+    static const MethodTable& Methods() {
+        static const MethodTable t{{"Enter", &RoutePoint::Enter}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+    int handled = 0;
+
+private:
+    double stage_;
+    std::optional<Vector3> next_;
+};
+
+// The fixture scene with two entries (1 and 2), their chains 1→3→5 and 2→4→5, and a crystal.
+struct Battle {
+    explicit Battle(const char* agent) {
+        auto& host = game.host();
+        if (agent) {
+            std::shared_ptr<headless::Agent> a = headless::Agent::Make(agent);
+            host.input = [a](headless::HeadlessHost& h) { a->act(h); };
+        }
+        world().sceneLoaded(kFixture);
+        auto centre = [&](const char* n) { return host.global().GetSpherePos(n); };
+        struct Row {
+            const char* sphere;
+            double stage;
+            const char* next;
+        } rows[] = {{"AIPoints1", 1, "AIPoints3"}, {"AIPoints2", 1, "AIPoints4"}, {"AIPoints3", 2, "AIPoints5"},
+                    {"AIPoints4", 2, "AIPoints5"}, {"AIPoints5", 3, nullptr}};
+        for (const auto& r : rows) {
+            GameTrigger& t = world().NewGameTrigger();
+            t.CreateSphere(r.sphere);
+            world().AddEntityRef(&t, group::kTrap);
+            auto table = std::make_shared<RoutePoint>(r.stage, r.next ? std::optional(centre(r.next)) : std::nullopt);
+            t.SetScriptCallback(table);
+            points.push_back(table);
+        }
+        crystal = &world().NewCrystalTower();
+        crystal->SetPos(world().scene()->crystal);
+        crystal->LoadAttribute("crystal");
+        world().AddEntityRef(crystal, group::kCrystal);
+        world().GetPlayer().SetPos(world().scene()->player);
+        entries = {centre("AIPoints1"), centre("AIPoints2")};
+    }
+    headless::World& world() { return game.host().world(); }
+    // One goblin every `every` seconds, taking turns at the two entries.
+    void Waves(int count, double every, double attackMode = 0) {
+        for (int i = 0; i < count; ++i) {
+            Enemy& e = world().NewEnemy(EnemyClass::GoblinWarrior);
+            e.LoadAttribute("gbl_ft_lv2");
+            e.SetPos(entries[i % 2]);
+            e.SetAttackAI(attackMode);
+            world().AddEntityRef(&e, group::kEnemy);
+            enemies.push_back(&e);
+            game.Seconds(every);
+        }
+    }
+    int Killed() const {
+        int n = 0;
+        for (Enemy* e : enemies) n += e->GetCurHP() <= 0;
+        return n;
+    }
+
+    testing::HeadlessGame game;
+    std::vector<std::shared_ptr<RoutePoint>> points;
+    CrystalTower* crystal = nullptr;
+    std::vector<Vector3> entries;
+    std::vector<Enemy*> enemies;
+};
+
+TEST(Agents, HostSteeredEnemiesReachTheCrystalAndTheIdlePlayerLetsItFall) {
+    Battle b("idle");
+    double full = b.crystal->GetMaxHP();
+    b.Waves(8, 1);
+    b.game.Seconds(90);
+    EXPECT_LE(b.crystal->GetCurHP(), 0);
+    EXPECT_LT(b.crystal->GetCurHP(), full);
+    // Every goblin was steered along its chain: one entry point, one middle point, the last.
+    EXPECT_EQ(b.points[0]->handled + b.points[1]->handled, 8);
+    EXPECT_EQ(b.points[4]->handled, 8);
+    for (Enemy* e : b.enemies) {
+        EXPECT_TRUE(e->IsTriggerLevel(1) && e->IsTriggerLevel(2) && e->IsTriggerLevel(3));
+        EXPECT_LT(e->GetPos().Distance(b.crystal->GetPos()), 4);
+    }
+    EXPECT_EQ(b.Killed(), 0);
+}
+
+TEST(Agents, TheDefenderKillsThemAndKeepsTheCrystal) {
+    Battle b("defender");
+    b.Waves(8, 4);
+    b.game.Seconds(40);
+    EXPECT_EQ(b.Killed(), 8);
+    EXPECT_EQ(b.world().GetEnemyCount(), 0);
+    EXPECT_GT(b.crystal->GetCurHP(), 0);
+}
+
+TEST(Agents, TheQuitterWalksIntoThemAndDies) {
+    Battle b("quitter");
+    b.Waves(8, 0.5, 2);  // goblins that go for whoever comes near
+    b.game.Seconds(60);
+    EXPECT_TRUE(b.world().GetPlayer().IsLifeOver());
+    EXPECT_EQ(b.Killed(), 0);
+}
+
+TEST(Agents, UnknownNamesMakeNone) {
+    EXPECT_EQ(headless::Agent::Make("hero"), nullptr);
+    for (auto name : headless::Agent::Names()) EXPECT_NE(headless::Agent::Make(name), nullptr) << name;
+}
+
+}  // namespace
+}  // namespace ck
