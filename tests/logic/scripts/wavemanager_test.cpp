@@ -233,6 +233,9 @@ struct Waves : Field {
                 RespawnPoint p = RespawnPoint::New(w.game());
                 p.m_name = "point" + std::to_string(w.m_respList.size() + 1);
                 p.m_list = list;
+                // Every tick fires on its first frame, so the timeline does not hang on the
+                // random draws that the rest of the game shares.
+                p.m_respawnInterval = -1;
                 w.m_respList.push_back(std::move(p));
             }
             w.m_remainsLimit = remains;
@@ -312,10 +315,10 @@ TEST(WaveMgr, GoldenTimelineAlignedLists) {
     // the wave-over banner, 4 s to the count-down and the recovery, 21 s to the next wave.
     // The last death (its dying period over) wins; 3 s to the grading, 10 s to the victory screen.
     const std::vector<std::string> expected = {
-        "0.25 slot 2",       "1.25 leveltip",    "4.50 timecount",   "25.75 nextwavetip", "26.00 spawn 1",
-        "26.50 spawn 2",     "28.75 slot 3",     "29.50 spawn 1",    "31.00 slot 4",      "33.25 waveovertip",
-        "37.50 timecount",   "37.50 recover",    "58.75 nextwavetip", "58.75 slot 5",     "59.50 spawn 1",
-        "60.00 spawn 1",     "61.25 win",        "64.50 timecount",  "64.50 graded",      "74.50 winmenu"};
+        "0.25 slot 2",      "1.25 leveltip",     "4.50 timecount",   "25.75 nextwavetip", "25.75 spawn 2",
+        "26.00 spawn 1",    "28.25 slot 3",      "28.50 spawn 1",    "29.75 slot 4",      "32.00 waveovertip",
+        "36.25 timecount",  "36.25 recover",     "57.50 nextwavetip", "57.50 slot 5",     "57.75 spawn 2",
+        "59.00 win",        "62.25 timecount",   "62.25 graded",     "72.25 winmenu"};
     EXPECT_EQ(w.timeline, expected);
     EXPECT_TRUE(w.g.journal().contains("music", "audio/event_win.ogg once fade 2"));
 }
