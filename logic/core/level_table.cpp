@@ -7,7 +7,11 @@
 
 namespace ck::scripts {
 
-LevelScriptTable::LevelScriptTable(Game& game, std::string modulePath) : Module(game), path_(std::move(modulePath)) {
+LevelScriptTable::LevelScriptTable(Game& game, std::string modulePath)
+    : Module(game),
+      m_waveMgr(New(WaveMgr(game))),
+      m_dtsMgr(game.module<defencetower>().prototype()),
+      path_(std::move(modulePath)) {
     game.registerTable(path_, *this);
 }
 
@@ -16,6 +20,16 @@ LevelScriptTable::~LevelScriptTable() { game().unregisterTable(path_, this); }
 const MethodTable& LevelScriptTable::Methods() {
     static const MethodTable t{{"Init", &LevelScriptTable::Init}, {"Update", &LevelScriptTable::Update}};
     return t;
+}
+
+void LevelScriptTable::UpdateWavesAndTowers() {
+    m_levelTimer += host().global().ElapsedTime();
+    if (!m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose &&
+        game().global().GetGlobalMsg().first == Value("msg_dielose"))
+        WaveSwitch(true);
+    if (m_bWaveOn) m_waveMgr.update();
+    for (auto& tower : m_dts)
+        if (tower) tower->update();
 }
 
 void EmptyTowerSites(Game& game) { game.module<LevelTables>().dt_pos.clear(); }
