@@ -243,7 +243,12 @@ public:
     void SetArrow(std::string_view p) override { note("SetArrow", p); set("SetArrow", arrow, std::string(p)); }
     void SetBuffImmune(double b, bool on) override {
         note("SetBuffImmune", b, on);
-        if (b == b) set("SetBuffImmune", immune[static_cast<int>(std::clamp(b, -1.0, 99.0))], on);
+        std::optional<long long> buff = WholeIn(b, 0, 3);
+        if (!buff) {
+            core_.journal.error("SetBuffImmune of no buff " + FormatNumber(b) + " on " + tag());
+            return;
+        }
+        set("SetBuffImmune", immune[static_cast<int>(*buff)], on);
     }
     void SetElement(double e) override { note("SetElement", e); set("SetElement", element, e); }
     void SetScale(double s) override { note("SetScale", s); set("SetScale", scale, s); }

@@ -101,7 +101,7 @@ std::optional<std::string> EnemySelector::GetEnemy(double level, double weight) 
         Print("GetEnemy: no group for the level nan");
         return std::nullopt;
     }
-    const int group = static_cast<int>(std::clamp(std::floor(level), 1.0, 5.0));
+    const int group = static_cast<int>(ClampWhole(std::floor(level), 1, 5));
     return Walk("GetEnemy", group, weight, false);
 }
 

@@ -648,8 +648,7 @@ EnemyMade library::makeEnemy(const EnemySpec& s, const Vector3& pos) {
             // The only settings that follow the difficulty.
             static constexpr double kWhirlwind[] = {50, 200, 400};
             static constexpr double kWave[] = {200, 800, 1600};
-            const double d = game().module<GameEntry>().GetGameDifficulty();
-            const int i = d >= 2 ? 2 : d >= 1 ? 1 : 0;
+            const auto i = ClampWhole(game().module<GameEntry>().GetGameDifficulty(), 0, 2);
             e.SetWhirlwindParams(4, kWhirlwind[i], 2.5);
             e.SetWaveParams(20, kWave[i]);
             auto& troll = static_cast<cb_trl_mine&>(*cb);
