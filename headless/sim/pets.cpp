@@ -1,7 +1,6 @@
 #include "headless/sim/pets.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "headless/managers/pet_manager.h"
 #include "headless/managers/property_mgr.h"
@@ -64,7 +63,10 @@ void Pets::summon(std::string_view key) {
     key_ = std::string(key);
     actor_ = &pet;
     following_ = hungry_ = false;
-    cooldown_ = kAttackInterval;
+    pet.st.speed = kSpeed;
+    pet.st.damage = kDamage;
+    pet.st.attackRange = kAttackRange;
+    pet.st.attackInterval = pet.st.attackWait = kAttackInterval;
     core_.journal.add("pet", "summon " + key_);
     if (auto table = recordTable(key)) {
         pet.SetScriptCallback(std::move(table));
@@ -98,42 +100,40 @@ void Pets::sceneLoaded() {
     key_.clear();
 }
 
-void Pets::tick() {
-    if (!actor_ || actor_->st.removed) return;
-    follow();
-    feedDecay();
-    if (actor_ && !hungry_) attack();  // a frame handler may have sent the pet away
-}
+bool Pets::out() const { return actor_ && actor_->st.inScene(); }
 
 // It runs to the player once it is farther than its follow range, and stops halfway in.
-void Pets::follow() {
-    Vector3 target = world_.player().st.pos;
-    Vector3& pos = actor_->st.pos;
+void Pets::move(double dt) {
+    if (!out()) return;
+    EntityState& st = actor_->st;
+    const Vector3& target = world_.player().st.pos;
     double range = followRange();
-    double d = pos.Distance(target);
-    if (d > range) following_ = true;
-    if (!following_) return;
-    double step = kSpeed * core_.elapsed;
-    if (d - step <= range / 2) {
-        Vector3 back = pos.Sub(target);
-        back.Normalize();
-        back.Scale(std::min(d, range / 2));
-        pos = target.Add(back);
-        following_ = false;
-        return;
-    }
-    Vector3 dir = target.Sub(pos);
-    dir.Normalize();
-    dir.Scale(step);
-    pos = pos.Add(dir);
+    if (st.pos.Distance(target) > range) following_ = true;
+    if (following_ && world_.moveToward(st, target, st.speed, dt, range / 2)) following_ = false;
 }
 
-void Pets::feedDecay() {
+// After the world's fight step: the nearest live enemy in range, once per attack
+// interval: the fire event, then the hit.
+void Pets::fight(double dt) {
+    if (!out()) return;
+    feedDecay(dt);
+    if (!out() || hungry_) return;  // the hungry pet's callbacks may have sent it away
+    EntityState& st = actor_->st;
+    if (st.attackWait > 1e-9) return;  // the world's fight step counts it down
+    EntityCore* target = world_.nearestEnemy(st.pos, st.attackRange);
+    if (!target) return;
+    st.attackWait = st.attackInterval;
+    HPetActor* pet = actor_;
+    world_.raise(pet, "msg_fire");
+    world_.Damage(target->self, st.damage, pet, World::Hit::Projectile);
+}
+
+void Pets::feedDecay(double dt) {
     double max = actor_->GetMaxLP();
     double lp = actor_->GetCurLP();
     if (lp > 0) {
         hungry_ = false;
-        actor_->SetCurLP(lp - max / kEmptyAfterSeconds * core_.elapsed);
+        actor_->SetCurLP(lp - max / kEmptyAfterSeconds * dt);
     }
     if (hungry_ || actor_->GetCurLP() > 0) return;
     hungry_ = true;
@@ -141,27 +141,6 @@ void Pets::feedDecay() {
     if (!core_.logic) return;
     Value a[] = {key_};
     core_.logic->CallFunction("PetOnHungry", a);
-}
-
-// The nearest live enemy in range, once per attack interval: the fire event, then the hit.
-void Pets::attack() {
-    cooldown_ -= core_.elapsed;
-    if (cooldown_ > 0) return;
-    Entity* target = nullptr;
-    double best = std::numeric_limits<double>::infinity();
-    for (Entity* e : world_.group(group::kEnemy)) {
-        const EntityState& s = World::state(e);
-        double d = s.pos.Distance(actor_->st.pos);
-        if (!s.dead && d <= kAttackRange && d < best) {
-            best = d;
-            target = e;
-        }
-    }
-    if (!target) return;
-    cooldown_ = kAttackInterval;
-    HPetActor* pet = actor_;
-    world_.raise(pet, "msg_fire");
-    world_.Damage(target, kDamage, pet, World::Hit::Projectile);
 }
 
 }  // namespace ck::headless

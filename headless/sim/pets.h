@@ -49,8 +49,10 @@ public:
     // The player's SummonPet and DismissPet. One pet at a time.
     void summon(std::string_view key);
     void dismiss();
-    // Once a frame while the level runs, after the actors' frame handlers.
-    void tick();
+    // The world's simulation steps of a frame while the level runs: the pet moves with
+    // the other actors, then grows hungrier and fights with them.
+    void move(double dt);
+    void fight(double dt);
     // The pet goes with the scene, without a dismissal.
     void sceneLoaded();
 
@@ -58,8 +60,8 @@ public:
     HPetActor* actor() const { return actor_; }
     bool hungry() const { return hungry_; }
 
-    // This host's own numbers. Friendliness runs from full to empty in five minutes of
-    // battle; a hungry pet follows but no longer fights.
+    // This host's own numbers, given to the pet actor as it comes out. Friendliness runs
+    // from full to empty in five minutes of battle; a hungry pet follows but no longer fights.
     static constexpr double kEmptyAfterSeconds = 300;
     static constexpr double kSpeed = 6;            // units a second while following
     static constexpr double kFollowRange = 10;     // without a record
@@ -70,9 +72,8 @@ public:
 private:
     std::shared_ptr<LogicTable> recordTable(std::string_view key);
     double followRange() const;
-    void follow();
-    void feedDecay();
-    void attack();
+    void feedDecay(double dt);
+    bool out() const;
 
     World& world_;
     HostCore& core_;
@@ -81,7 +82,6 @@ private:
     std::string key_;
     HPetActor* actor_ = nullptr;
     bool following_ = false, hungry_ = false;
-    double cooldown_ = 0;
 };
 
 }  // namespace ck::headless

@@ -229,7 +229,6 @@ void World::tickActors() {
         Value a[] = {ref(c->self)};
         core_.logic->CallHandler(*keep, h, a);
     }
-    pets_.tick();
     if (combo_ > 0) {
         comboIdle_ += core_.elapsed;
         if (comboIdle_ >= kComboWindow) EndCombo();
@@ -289,7 +288,9 @@ void World::sceneLoaded(std::string_view file) {
 void World::simulate(double dt) {
     compact();
     steer(dt);
+    pets_.move(dt);
     fight(dt);
+    pets_.fight(dt);
     compact();
     detectTriggers();
 }

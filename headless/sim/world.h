@@ -147,6 +147,7 @@ public:
     void kill(EntityCore& c);
 
 private:
+    friend class Pets;  // the pet moves and fights as the other actors do
     void compact();
     EntityCore* nearestEnemy(const Vector3& from, double range, bool living = true);
     // steering.cpp

@@ -34,6 +34,9 @@
 #include "logic/scripts/levels/underground_mine_chl.h"
 #include "logic/scripts/levels/underground_mine_tro.h"
 #include "logic/scripts/levels/underground_mine_cs.h"
+#include "logic/scripts/levels/drawingroom.h"
+#include "logic/scripts/levels/town.h"
+#include "logic/scripts/uiscene/mmn_drawingroom.h"
 #include "logic/scripts/uiscene/mmn_startmenu.h"
 #include "logic/scripts/uiscene/mmn_startmenu_cs.h"
 
@@ -85,6 +88,10 @@ const std::map<std::string, LevelTables::Factory, std::less<>>& LevelTables::Fac
         Listed<levels::underground_mine_cs>(),
         Listed<uiscene::mmn_startmenu>(),
         Listed<uiscene::mmn_startmenu_cs>(),
+        // Hubs no scene loads.
+        Listed<uiscene::mmn_drawingroom>(),
+        Listed<levels::drawingroom>(),
+        Listed<levels::town>(),
     };
     return factories;
 }

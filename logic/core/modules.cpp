@@ -14,6 +14,7 @@
 #include "logic/scripts/create_trap.h"
 #include "logic/scripts/dataglobal.h"
 #include "logic/scripts/defencetower.h"
+#include "logic/scripts/drop.h"
 #include "logic/scripts/enemy_table.h"
 #include "logic/scripts/enemyselector.h"
 #include "logic/scripts/exl_pet_ability.h"
@@ -32,6 +33,10 @@
 #include "logic/scripts/property_wand.h"
 #include "logic/scripts/talentmgr.h"
 #include "logic/scripts/traps.h"
+#include "logic/scripts/entity/AICheckInBox.h"
+#include "logic/scripts/levels/drawingroom.h"
+#include "logic/scripts/levels/town.h"
+#include "logic/scripts/uiscene/mmn_startmenu.h"
 #include "logic/ui/abilityindex.h"
 #include "logic/ui/achieve.h"
 #include "logic/ui/blackshield.h"
@@ -87,7 +92,7 @@ void Game::createModules() {
     Make<playerexp, scripts::global>(*this);
     global_ = &module<scripts::global>();
     // scripts/library loads actor_callback right after base.
-    Make<base, actor_callback, create_trap, dataglobal, portal_arena>(*this);
+    Make<base, actor_callback, create_trap, dataglobal, portal_arena, drop>(*this);
     Make<uientry, channel, talentmgr, gamedatamgr, GameEntry, ac_summoner, library, MoneyControl, uiglobal>(*this);
     // The roster, which the wave manager and the level scripts load.
     Make<enemy_table, enemyselector>(*this);
@@ -110,6 +115,9 @@ void Game::createModules() {
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
 
     Make<SaveData>(*this);
+    // The level modules' own globals and functions, which outlive each visit's table.
+    Make<uiscene::mmn_startmenu_module, levels::drawingroom_module, levels::town_module>(*this);
+    Make<entity::AICheckInBox>(*this);  // an editor's description no scene uses
     // Last: the level table of a visit leans on every module above.
     Make<LevelTables>(*this);
 }

@@ -58,19 +58,29 @@ struct TouchFunction {
     X(OnThunderClicked)       \
     X(OnFireClicked)          \
     X(OnChargeClicked)        \
-    X(OnOffClicked)
+    X(OnOffClicked)           \
+    X(OnTouch)                \
+    X(OnStartClicked)
+// Touch functions a module defines only when it runs: the walk-around hub's store and
+// challenge buttons. No scene loads that hub, so the check does not expect them.
+#define CK_RUN_TOUCH_FUNCTIONS(X) \
+    X(OnStoreClicked)             \
+    X(OnChallengeClicked)
 // Touch names the game hands out but never defines: the tower pointers of the tower
-// tutorial, the start menu's challenge crystal and the towers' range circle, none ever
+// tutorial, the walk-around hub's challenge crystal and the towers' range circle, none ever
 // made touchable. A touch on one writes the unknown-function line and changes nothing;
-// the check passes them.
+// the check passes them. The arena portal's touch comes with the boss arena; the check
+// says when it is defined and is to leave this list.
 #define CK_UNDEFINED_TOUCH_FUNCTIONS(X) \
     X(OnPointerClicked)                 \
     X(crystal_chclicked)                \
-    X(RangeCircle)
+    X(RangeCircle)                      \
+    X(OnPortalClick)
 
 namespace touch {
 #define CK_TOUCH(name) inline constexpr TouchFunction name{#name};
 CK_TOUCH_FUNCTIONS(CK_TOUCH)
+CK_RUN_TOUCH_FUNCTIONS(CK_TOUCH)
 CK_UNDEFINED_TOUCH_FUNCTIONS(CK_TOUCH)
 #undef CK_TOUCH
 }  // namespace touch

@@ -1,11 +1,13 @@
 #include "logic/scripts/actor_callback.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 #include "host/ui/button.h"
 #include "host/ui/static.h"
 #include "logic/core/game.h"
+#include "logic/core/level_table.h"
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/uiglobal.h"
@@ -317,5 +319,24 @@ actor_callback::actor_callback(Game& game)
 }
 
 actor_callback::~actor_callback() = default;
+
+void actor_callback::RefreshTotalKill(double level, Entity* actor) {
+    auto& g = game().global();
+    g.AddScore(RP_KILL * level);
+    auto* running = dynamic_cast<LevelScriptTable*>(g.g_curLevelEntity);
+    if (running && running->m_player && actor) running->m_player->AddExp(actor->GetExp());
+    g.g_totalKill += 1;
+    g.PROG_KILL_LV1 = std::min(g.g_totalKill / KILL_LV1, 1.0);
+    g.PROG_KILL_LV2 = std::min(g.g_totalKill / KILL_LV2, 1.0);
+    g.PROG_KILL_LV3 = std::min(g.g_totalKill / KILL_LV3, 1.0);
+    for (const auto& [count, id] : {std::pair{KILL_LV1, ACHV_KILL_LV1}, std::pair{KILL_LV2, ACHV_KILL_LV2},
+                                    std::pair{KILL_LV3, ACHV_KILL_LV3}}) {
+        if (g.g_totalKill >= count && !g.g_achvInfo[id]) {
+            game().module<ui::uiglobal>().ShowPopWnd(id);
+            g.g_achvInfo[id] = true;
+            break;
+        }
+    }
+}
 
 }  // namespace scripts

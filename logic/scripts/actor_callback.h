@@ -120,6 +120,9 @@ class actor_callback : public Module {
 public:
     explicit actor_callback(Game& game);
     ~actor_callback() override;
+    // The kill credit: score, the level player's experience, the lifetime kill count
+    // and at most one kill achievement.
+    void RefreshTotalKill(double level, Entity* actor);
     // The one shared player table, attached at every level load.
     const std::shared_ptr<scripts::PlayerCallback>& PlayerCallback() const { return playerCallback_; }
 

@@ -27,18 +27,21 @@ public:
     double m_listSum = 8;
     std::vector<std::vector<std::string>> m_summonList;  // groups, each summoned whole
 
-    void OnUpdate(Entity*) {}
-    double OnDecide(Entity*) { return 0; }
-    void OnSummoning(Entity*) {}
-    std::string OnSkillDecide(Entity*) { return m_curSkill; }
-    double OnAnimDecide(Entity*) { return 0; }
-    void OnBlackBallEffect(Entity*) {}
-    void OnBlacBladeEffect(Entity*) {}
-    void OnSummonEffect(Entity*) {}
-    void Onsiwang(Entity*) {}
-    void Onheiqiu(Entity*) {}
-    void Onheiren(Entity*) {}
-    void Onzhaohuan(Entity*) {}
+    void OnUpdate(Entity* actor);
+    double OnDecide(Entity* actor);  // 1: summon now
+    void OnSummoning(Entity* actor);
+    std::string OnSkillDecide(Entity* actor);
+    double OnAnimDecide(Entity* actor);
+    void OnBlackBallEffect(Entity* actor);
+    void OnBlacBladeEffect(Entity* actor);
+    void OnSummonEffect(Entity* actor);
+    void Onsiwang(Entity* actor) { Sound(actor, "audio/dw_siwang.ogg"); }
+    void Onheiqiu(Entity* actor) { Sound(actor, "audio/dw_heiqiu.ogg"); }
+    void Onheiren(Entity* actor) { Sound(actor, "audio/dw_heiren.ogg"); }
+    void Onzhaohuan(Entity* actor) { Sound(actor, "audio/dw_zhaohuan.ogg"); }
+    // Its death credits nothing.
+    void OnDie(Entity*) {}
+    void OnDrop(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

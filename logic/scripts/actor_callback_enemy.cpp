@@ -1,6 +1,10 @@
 #include "logic/scripts/actor_callback_enemy.h"
 
+#include "host/host.h"
+#include "logic/GameEntry.h"
 #include "logic/core/game.h"
+#include "logic/scripts/drop.h"
+#include "logic/scripts/portal_arena.h"
 #include "logic/scripts/actor_callback_carriers.h"
 #include "logic/scripts/actor_callback_chargers.h"
 #include "logic/scripts/actor_callback_darkwizard.h"
@@ -65,6 +69,45 @@ const MethodTable& EnemyCallback::SharedMethods() {
         {"OnSpell", &EnemyCallback::OnSpell},       {"OnDrop", &EnemyCallback::OnDrop},
     };
     return t;
+}
+
+void EnemyCallback::Sound(Entity* actor, std::string_view path) {
+    if (actor) actor->PlaySound(path);
+}
+
+double EnemyCallback::Draw() const { return global().RandUniform(); }
+
+double EnemyCallback::Difficulty() const { return game().module<GameEntry>().GetGameDifficulty(); }
+
+bool EnemyCallback::CreditOnce(Entity* actor) {
+    if (m_bDead) return false;
+    game().module<actor_callback>().RefreshTotalKill(m_level, actor);
+    m_bDead = true;
+    return true;
+}
+
+void EnemyCallback::OnDie(Entity* actor) {
+    if (m_bDead) return;
+    game().module<actor_callback>().RefreshTotalKill(m_level, actor);
+    DieSound(actor);
+    m_bDead = true;
+}
+
+void EnemyCallback::EnemyDrop(Entity* actor) {
+    if (!actor) {
+        Print("EnemyDrop: no actor for " + m_name);
+        return;
+    }
+    game().module<drop>().EnemyDrop(*this, actor->GetPos(), actor);
+}
+
+void EnemyCallback::OnDrop(Entity* actor) { EnemyDrop(actor); }
+
+bool EnemyCallback::OpenPortal(Entity* actor) {
+    auto& portals = game().module<portal_arena>();
+    if (!actor || portals.Portal_arena.m_bOpened) return false;
+    portals.AddPortalArena(actor->GetPos());
+    return true;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/vector3.h"
 #include "logic/scripts/actor_callback.h"
 
 namespace ck {
@@ -76,8 +77,22 @@ public:
     void OnProvo(Entity*) {}
     void OnSnicker(Entity*) {}
     void OnAtk(Entity*) {}
-    void OnDie(Entity*) {}
-    void OnDrop(Entity*) {}
+    // Credits the kill once, with the kind's death sound.
+    void OnDie(Entity* actor);
+    // Drops the loot with EnemyDrop.
+    void OnDrop(Entity* actor);
+
+protected:
+    virtual void DieSound(Entity*) {}
+    static void Sound(Entity* actor, std::string_view path);
+    // A uniform draw of the host, in [0, 1).
+    double Draw() const;
+    double Difficulty() const;
+    // The kill credit, given once whatever events follow; false when given before.
+    bool CreditOnce(Entity* actor);
+    void EnemyDrop(Entity* actor);
+    // The arena portal, when none is open: true when it opened one at the actor.
+    bool OpenPortal(Entity* actor);
 };
 
 }  // namespace scripts

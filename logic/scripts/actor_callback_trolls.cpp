@@ -1,6 +1,11 @@
 #include "logic/scripts/actor_callback_trolls.h"
 
+#include "host/enemy.h"
+#include "host/global.h"
+#include "logic/core/game.h"
+#include "logic/core/level_table.h"
 #include "logic/scripts/base.h"
+#include "logic/scripts/global.h"
 
 namespace ck::scripts {
 
@@ -27,9 +32,40 @@ cb_trl::cb_trl(Game& game) : CallbackTableOf(game) {
     m_type = ENM_TP_MELEE;
 }
 
+void cb_trl::OnUpdate(Entity* actor) {
+    auto* level = dynamic_cast<LevelScriptTable*>(game().global().g_curLevelEntity);
+    if (!actor || !level || !level->m_crystal) return;
+    if (actor->GetPos().Distance(level->m_crystal->GetPos()) < m_dist) actor->SetAttackAI(0);
+}
+
+void cb_trl::Blow(Entity* actor, std::array<double, 3> base) {
+    auto* troll = dynamic_cast<Enemy*>(actor);
+    if (!troll) return;
+    static constexpr double kSpread[] = {1, 9, 14};
+    const double d = Difficulty();
+    const int i = d >= 2 ? 2 : d >= 1 ? 1 : 0;
+    const double r = 6 * Draw() - 3;
+    troll->SetAttack(base[i] + kSpread[i] * r);
+}
+
+void cb_trl::OnHitGround(Entity* actor) {
+    if (!actor || !m_player || actor->GetPos().Distance(m_player->GetPos()) >= 30) return;
+    actor->PlaySound("audio/hit_ground.ogg");
+    global().ShakeCamera(4, 0.3, 1.5);
+}
+
+void cb_trl::OnDrop(Entity* actor) {
+    m_actor = actor;
+    const bool lessonOver = game().global().g_bRewardPet1;
+    Print(lessonOver ? "pet teach over" : "pet teach not over");
+    if (Draw() < 0.1 && lessonOver && OpenPortal(actor)) return;
+    EnemyDrop(actor);
+}
+
 const MethodTable& cb_trl::Methods() {
     static const MethodTable t(SharedMethods(), {
         {"OnUpdate", &cb_trl::OnUpdate},
+        {"OnDrop", &cb_trl::OnDrop},
         {"OnHitGround", &cb_trl::OnHitGround},
         {"OnHit1", &cb_trl::OnHit1},
         {"OnHit2", &cb_trl::OnHit2},
@@ -59,6 +95,17 @@ cb_trl_mine::cb_trl_mine(Game& game) : CallbackTableOf(game) {
                          Items({"pet_egg_1"}, 2), Items({"pet_egg_2"}, 1), Items({"pet_egg_3"}, 1)});
     m_level = 8;
     m_type = ENM_TP_MELEE;
+}
+
+void cb_trl_mine::Step(Entity* actor) {
+    if (actor) actor->PlaySound(Draw() < 0.5 ? "audio/trlm_step1.ogg" : "audio/trlm_step2.ogg");
+}
+
+void cb_trl_mine::OnDrop(Entity* actor) {
+    m_actor = actor;
+    const double r = Draw();
+    if (r > 0.4 && r < 0.5 && OpenPortal(actor)) return;
+    EnemyDrop(actor);
 }
 
 const MethodTable& cb_trl_mine::Methods() {

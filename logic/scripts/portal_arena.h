@@ -1,7 +1,12 @@
 // The dark portal to the boss arena.
 #pragma once
 
+#include "host/vector3.h"
 #include "logic/core/module.h"
+
+namespace ck {
+class InteractiveEntity;
+}
 
 namespace ck::scripts {
 
@@ -15,6 +20,10 @@ public:
     explicit portal_arena(Game& game) : Module(game) {}
 
     PortalArena Portal_arena;
+
+    // Opens the portal at pos: a clickable entity 3 above the point. Its fading, timing
+    // out and the walk into the arena come with the boss arena.
+    InteractiveEntity* AddPortalArena(const Vector3& pos);
 };
 
 }  // namespace ck::scripts

@@ -155,7 +155,7 @@ TEST(SceneLoad, ReenteredLevelStartsFromItsTablesDefaults) {
     g.gl().g_curLevelEntity = levels.current();
     g.request(1, 1);
     g.Frames(6);
-    EXPECT_EQ(g.gl().g_curLevelEntity, nullptr);  // the menu's Init names no level
+    EXPECT_EQ(g.gl().g_curLevelEntity, levels.current());  // the menu names itself
     EXPECT_EQ(levels.dt_pos.size(), 1u);          // the menu's module leaves the tower sites
     g.request(2, 1);
     g.Frames(6);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "logic/scripts/ac_summoner.h"
 #include "logic/scripts/actor_callback.h"
@@ -16,6 +18,7 @@
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/uiglobal.h"
+#include "tests/support/enemy_battle.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -625,6 +628,50 @@ TEST(EnemyPrototypes, PacksTheFactoryHandsOut) {
     EXPECT_TRUE(s.cb_summoner_fire().m_bMirror);
     EXPECT_TRUE(s.cb_summoner_ice().m_bMirror);
     EXPECT_FALSE(s.cb_summoner().m_bMirror);
+}
+
+// --- The kill credit ---------------------------------------------------------
+
+TEST(KillCredit, ScoreExperienceCountAndProgress) {
+    testing::EnemyBattle b;
+    auto gob = b.make("gbl_wd");
+    b.H(gob.enemy).st.exp = 7;
+    b.global().g_totalKill = 9999;
+    b.g.logic().module<scripts::actor_callback>().RefreshTotalKill(3, gob.enemy);
+    EXPECT_EQ(b.global().g_curLevelScore, 3);
+    EXPECT_EQ(b.g.host().world().player().exp, 7);
+    EXPECT_EQ(b.global().g_totalKill, 10000);
+    EXPECT_EQ(b.global().PROG_KILL_LV1, 1);  // capped
+    EXPECT_EQ(b.global().PROG_KILL_LV2, 1);
+    EXPECT_DOUBLE_EQ(b.global().PROG_KILL_LV3, 0.2);
+}
+
+TEST(KillCredit, OneKillAchievementPerKillInTierOrder) {
+    struct Case {
+        const char* name;
+        double before;                  // lifetime kills before
+        std::vector<std::vector<int>> flagsAfterEachKill;  // the kill flags set after kill 1, 2, ...
+    };
+    const Case cases[] = {
+        {"199 then the 200th", 198, {{}, {ACHV_KILL_LV1}, {ACHV_KILL_LV1}}},
+        {"a count of 6000 with no flags", 6000, {{ACHV_KILL_LV1}, {ACHV_KILL_LV1, ACHV_KILL_LV2}, {ACHV_KILL_LV1, ACHV_KILL_LV2}}},
+        {"past 50000", 60000,
+         {{ACHV_KILL_LV1}, {ACHV_KILL_LV1, ACHV_KILL_LV2}, {ACHV_KILL_LV1, ACHV_KILL_LV2, ACHV_KILL_LV3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::EnemyBattle b;
+        auto& credit = b.g.logic().module<scripts::actor_callback>();
+        b.global().g_totalKill = c.before;
+        for (const auto& want : c.flagsAfterEachKill) {
+            credit.RefreshTotalKill(1, nullptr);
+            for (int id : {ACHV_KILL_LV1, ACHV_KILL_LV2, ACHV_KILL_LV3})
+                EXPECT_EQ(b.global().g_achvInfo[id], std::find(want.begin(), want.end(), id) != want.end()) << id;
+        }
+        // Each achievement popped once.
+        for (int id : {ACHV_KILL_LV1, ACHV_KILL_LV2, ACHV_KILL_LV3})
+            EXPECT_LE(b.count("print", "the ID is .....:" + std::to_string(id)), 1u);
+    }
 }
 
 }  // namespace
