@@ -172,23 +172,27 @@ void selectsence::ChangeDifficultyBt(const Value&, const Value&) {}
 void selectsence::ChooseDifficulty(double d) {
     host().global().LoadXml(d, kCharacterData);
     game().module<GameEntry>().SetGameDifficulty(d);
-    OnChangeGameDifficulty("lp", "wp", d);
+    ShowDifficulty(d);
     m_bSave = true;
     m_ScenceTable->ScrollToSelectItem(m_SelectDifCaptureIndex);
     OnScrollOver(Value(m_ScenceTable), m_SelectDifCaptureIndex);
 }
 
 Value selectsence::OnChangeGameDifficulty(const Value&, const Value&, double d) {
+    return ShowDifficulty(d) ? Value(1) : Value();
+}
+
+bool selectsence::ShowDifficulty(double d) {
     if (d != 0 && d != 1 && d != 2) {
         Print("selectsence: no difficulty " + Num(d));
-        return {};
+        return false;
     }
-    if (!m_window) return 1;
+    if (!m_window) return true;
     m_Normal->PlaySymbol(d == 0 ? "Check_Yes" : "Check_No");
     m_NightMare->PlaySymbol(d == 1 ? "Check_Yes" : "Check_No");
     m_Hell->PlaySymbol(d == 2 ? "Check_Yes" : "Check_No");
     AddScenceTableItem();
-    return 1;
+    return true;
 }
 
 // ---- The level view ----
@@ -356,7 +360,7 @@ void selectsence::OnShow(const Value& window) {
     m_SenceItemVernier->OnSelectLable(0);
     m_SenceItemVernier->Show(true);
     const double d = Difficulty();
-    OnChangeGameDifficulty("lp", "wp", d);
+    ShowDifficulty(d);
     for (UiControl* c : std::initializer_list<UiControl*>{m_Normal, m_NightMare, m_Hell, m_NormalFont, m_NightMareFont,
                                                           m_HellFont})
         c->Show(true);

@@ -80,6 +80,8 @@ protected:
 
 private:
     void ChooseDifficulty(double d);
+    // What OnChangeGameDifficulty does: the check marks and the cards of difficulty d.
+    bool ShowDifficulty(double d);
     void ShowSideArrows(double index);
     void EnterStoryLevel();
     void EnterChanllengeLevel();
