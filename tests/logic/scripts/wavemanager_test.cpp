@@ -14,6 +14,7 @@
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
+#include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/held_waves.h"
 
@@ -321,6 +322,67 @@ TEST(WaveMgr, GoldenTimelineAlignedLists) {
         "59.00 win",        "62.25 timecount",   "62.25 graded",     "72.25 winmenu"};
     EXPECT_EQ(w.timeline, expected);
     EXPECT_TRUE(w.g.journal().contains("music", "audio/event_win.ogg once fade 2"));
+}
+
+}  // namespace
+}  // namespace ck
+
+namespace ck {
+namespace {
+
+TEST(WaveMgr, SkippedWinCountShowsTheVictoryScreenWithTheGrading) {
+    Waves w;
+    w.lists = {{{"gbl_ft"}, Over}};
+    w.start();
+    w.wave.m_bSkipWinCount = true;
+    ASSERT_TRUE(w.runUntil([&] { return w.g.Visible("winmenu"); }));
+    const auto when = [&](const std::string& what) {
+        for (const auto& l : w.timeline)
+            if (l.substr(l.find(' ') + 1) == what) return l.substr(0, l.find(' '));
+        return std::string("never");
+    };
+    EXPECT_NE(when("graded"), "never");
+    EXPECT_EQ(when("winmenu"), when("graded"));
+    EXPECT_EQ(w.g.journal().count("window", "show timecount"), 1u);  // the first count-down only
+}
+
+// The three defeats, and the death in the frame of the crystal's fall.
+TEST(WaveMgr, Defeats) {
+    enum class How { Crystal, Escape, DeathWithCrystal };
+    struct Case {
+        How how;
+        double screenAfter;  // seconds from the defeat to the defeat screen
+        bool towersOff;
+        bool death;
+    };
+    for (const Case& c : {Case{How::Crystal, 10, true, false}, Case{How::Escape, 3.75, false, false},
+                          Case{How::DeathWithCrystal, 0, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.how));
+        Waves w;
+        w.lists = {{{"gbl_ft"}, Over}};
+        w.kills = false;
+        w.start();
+        w.run(30);
+        ASSERT_FALSE(w.wave.m_bWin);
+        const long at = w.n + 1;
+        if (c.how == How::Escape) {
+            w.wave.m_troLoseSum = 15;
+            w.wave.m_enemyLost = 15;
+        } else {
+            w.level.m_crystal->SetCurHP(0);
+        }
+        if (c.how == How::DeathWithCrystal) w.gl().SendGlobalMsg("msg_dielose");
+        ASSERT_TRUE(w.runUntil([&] { return w.g.Visible("losemenu"); }, 20));
+        EXPECT_DOUBLE_EQ((w.n - at) * kFrame, c.screenAfter);
+        EXPECT_EQ(w.wave.m_bLoseDie, c.death);
+        EXPECT_EQ(w.level.m_bWaveOn, !c.death);
+        EXPECT_EQ(w.level.m_crystal->GetCurHP(), 0);
+        EXPECT_EQ(w.g.logic().module<ui::uiglobal>().IsGameLose(), c.towersOff);
+        EXPECT_EQ(w.g.journal().count("music", "audio/event_lose.ogg once fade 2"), 1u);
+        if (!c.death) {
+            EXPECT_EQ(w.gl().GetGlobalMsg().first, Value("msg_lose"));
+        }
+    }
 }
 
 }  // namespace
