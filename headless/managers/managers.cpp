@@ -192,8 +192,8 @@ void HGameDataMgr::AddModifierEntity(std::string_view id) {
 }
 
 std::string HGameDataMgr::GetEntityID(double index) {
-    if (index < 0 || index >= static_cast<double>(ids.size()) || index != static_cast<long>(index)) return {};
-    return ids[static_cast<size_t>(index)];
+    const auto i = WholeIn(index, 0, static_cast<long long>(ids.size()) - 1);
+    return i ? ids[static_cast<size_t>(*i)] : std::string();
 }
 
 void HGameDataMgr::ModifierData(std::string_view id, double dataType, double value) {

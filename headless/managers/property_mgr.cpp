@@ -14,9 +14,25 @@ long long Slot(double i, long long n) {
 }
 }  // namespace
 
-HPropertyItem::HPropertyItem(HostCore& core, std::string category, std::string key,
-                             std::shared_ptr<const Table> record)
-    : core_(core), category_(std::move(category)), key_(std::move(key)), record_(std::move(record)) {}
+HPropertyItem::HPropertyItem(HostCore& core, std::string category, std::string key, std::string module)
+    : core_(core), category_(std::move(category)), key_(std::move(key)), module_(std::move(module)) {}
+
+// The record is asked of the logic when first read and kept, read only, from then on.
+const Table& HPropertyItem::record() const {
+    if (record_) return *record_;
+    Value r;
+    if (Entry* logic = core_.entry()) {
+        Value a[] = {Value(category_), Value(key_)};
+        r = logic->CallTable(module_, "record", a);
+    }
+    if (!r.isTable()) {
+        core_.journal.error("LoadProperty: " + category_ + " " + key_ + " has no record");
+        record_ = std::make_shared<const Table>();
+    } else {
+        record_ = r.asTable();
+    }
+    return *record_;
+}
 
 std::string HPropertyItem::text(std::string_view field, std::string_view eggField) const {
     Value v = this->field(field);
@@ -149,16 +165,8 @@ void HPropertyMgr::load(std::string_view path) {
         auto& items = categories_[name];
         const TablePtr& t = category.asTable();
         if (!t) continue;
-        for (const auto& key : t->list()) {
-            const std::string& k = key.asString();
-            Value record = t->get(k);
-            if (!record.isTable()) {
-                core_.journal.error("LoadProperty: " + name + " " + k + " has no record");
-                continue;
-            }
-            // Shared, not copied: the logic hands the catalogue over and keeps no part of it.
-            items.push_back(std::make_unique<HPropertyItem>(core_, name, k, record.asTable()));
-        }
+        for (const auto& key : t->list())
+            items.push_back(std::make_unique<HPropertyItem>(core_, name, key.asString(), std::string(path)));
     }
     loaded_ = true;
     if (!pending_.isNil()) apply(pending_);

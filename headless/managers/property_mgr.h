@@ -15,7 +15,8 @@ namespace ck::headless {
 
 class HPropertyItem : public PropertyItem {
 public:
-    HPropertyItem(HostCore& core, std::string category, std::string key, std::shared_ptr<const Table> record);
+    // module: the logic's module that serves the catalogue's records.
+    HPropertyItem(HostCore& core, std::string category, std::string key, std::string module);
 
     std::string GetName() override { return key_; }
     double GetGrade() override;
@@ -61,9 +62,11 @@ private:
     // game has changed over it.
     Value field(std::string_view name) const {
         auto it = own_.find(name);
-        return it != own_.end() ? it->second : record_->get(name);
+        return it != own_.end() ? it->second : record().get(name);
     }
-    std::shared_ptr<const Table> record_;
+    const Table& record() const;
+    std::string module_;
+    mutable std::shared_ptr<const Table> record_;
     std::map<std::string, Value, std::less<>> own_;
     double level_ = 0;
 };

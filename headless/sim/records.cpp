@@ -28,7 +28,7 @@ FightValues EnemyClassFight(EnemyClass cls) {
 FightValues PlayerFight() { return {7, 40, 12, 0.6, 0}; }
 
 namespace {
-int level(double difficulty) { return std::clamp(static_cast<int>(difficulty), 0, 2); }
+int level(double difficulty) { return static_cast<int>(ClampWhole(difficulty, 0, 2)); }
 }  // namespace
 
 // The enemies' health grows ×4 and ×8 (attributes.cpp): so do the player's and the towers' blows.

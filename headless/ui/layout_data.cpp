@@ -111,7 +111,11 @@ std::vector<WindowSpec> MakeLayout() {
           {"ReviveFont", K::Static},
           {"QuitFont", K::Static}}},
         {"timecount", {{"Time", K::Number}, {"SkipFont", K::Static}, {"Skip", K::Button, "OnSkip"}}},
-        {"winmenu", resultControls},
+        {"winmenu", [&] {
+             auto c = resultControls;
+             c.insert(c.end(), {{"NextLevel", K::Button}, {"Quit", K::Button}, {"GoMarket", K::Button}});
+             return c;
+         }()},
         {"losemenu", resultControls},
         {"waveovertip", {{"Cur", K::Number}, {"Total", K::Number}}},
         {"nextwavetip", {{"Cur", K::Number}, {"Total", K::Number}}},

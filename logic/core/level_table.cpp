@@ -7,7 +7,11 @@
 
 namespace ck::scripts {
 
-LevelScriptTable::LevelScriptTable(Game& game, std::string modulePath) : Module(game), path_(std::move(modulePath)) {
+LevelScriptTable::LevelScriptTable(Game& game, std::string modulePath)
+    : Module(game),
+      m_waveMgr(New(WaveMgr(game))),
+      m_dtsMgr(game.module<defencetower>().prototype()),
+      path_(std::move(modulePath)) {
     game.registerTable(path_, *this);
 }
 

@@ -13,6 +13,9 @@
 #include "host/entity_manager.h"
 #include "host/vector3.h"
 #include "logic/core/module.h"
+#include "logic/scripts/defencetower.h"
+#include "logic/scripts/library.h"
+#include "logic/scripts/wavemanager.h"
 
 namespace ck {
 struct GameMusic;
@@ -45,14 +48,23 @@ public:
     double m_initCount = 0;
     double m_updateCount = 0;
 
-    // What the shared machines read of the running level.
+    // Tutorials and the escape tip hold the waves off and on.
+    void WaveSwitch(bool b) { m_bWaveOn = b; }
+
     Player* m_player = nullptr;
     Entity* m_crystal = nullptr;  // none in a level without a crystal
     EntityManager* m_entMgr = nullptr;
-    Value m_msg;  // the one-slot message field
+    Vector3 m_playerPos;
+    Vector3 m_crystalPos;
     // The level's music player: its own, its ambience set's, or the shared one.
     GameMusic* m_music = nullptr;
     double m_levelTimer = 0;  // seconds since the level started: the play time of the result screens
+    double m_timer = 0, m_step = 1, m_tick = 0;  // the level's own sequences
+    WaveMgr m_waveMgr;
+    DefTowerMgr m_dtsMgr;
+    std::vector<std::unique_ptr<DefTower>> m_dts;  // one per tower site, in site order
+    Value m_msg;  // the one-slot message field
+    bool m_bWaveOn = true;
 
 private:
     std::string path_;

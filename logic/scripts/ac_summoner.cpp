@@ -1,7 +1,11 @@
 #include "logic/scripts/ac_summoner.h"
 
 #include "logic/core/game.h"
+#include "host/enemy.h"
+#include "host/host.h"
 #include "logic/scripts/base.h"
+#include "logic/scripts/drop.h"
+#include "logic/scripts/library.h"
 
 namespace ck::scripts {
 
@@ -47,6 +51,75 @@ cb_summoner::cb_summoner(Game& game) : CallbackTableOf(game) {
     m_dropItems3 = SummonerPack({500, 600, 700, 800, 900}, 2, 2, 2);
     m_level = 6;
     m_type = ENM_TP_RANGE;
+}
+
+namespace {
+constexpr const char* kChant = "scene/effects/characters/chant_dw_crows.fxp";
+}  // namespace
+
+void cb_summoner::OnSummonBegin(Entity* actor) {
+    auto* self = dynamic_cast<Enemy*>(actor);
+    if (!self) return;
+    EntityManager& entities = host().entities();
+    const double maxHp = self->GetMaxHP();
+    const double ratio = maxHp > 0 ? self->GetCurHP() / maxHp : 1;
+    if (!m_bMirror && ratio < m_fMirrorRatio) {
+        entities.PlayEffect(kChant, self->GetPos(), 0);
+        m_vSummonPos0 = self->GetRefreshPoint();
+        m_vSummonPos1 = self->GetRefreshPoint();
+        entities.PlayEffect("scene/effects/characters/spell_dw_crows.fxp", *m_vSummonPos0, 0);
+        entities.PlayEffect("scene/effects/characters/spell_dw_crows.fxp", *m_vSummonPos1, 0);
+        m_iSummonType = 0;
+        static constexpr double kStep[] = {0.6, 0.3, 0.2};
+        m_fMirrorRatio -= kStep[DifficultyIndex()];
+        return;
+    }
+    entities.PlayEffect(kChant, self->GetPos(), 0);
+    const Vector3 player = m_player ? m_player->GetPos() : entities.GetPlayer().GetPos();
+    const double u = Draw();
+    const double v = Draw();
+    m_vSummonPos0 = player.Add({u, 0.5, v});
+    entities.PlayEffect("scene/effects/characters/chant_target_demonfall.fxp", *m_vSummonPos0, 0);
+    m_iSummonType = 1;
+}
+
+void cb_summoner::OnSummon(Entity* actor, const Value&) {
+    auto* self = dynamic_cast<Enemy*>(actor);
+    if (!self) return;
+    if (!m_vSummonPos0 || (m_iSummonType == 0 && !m_vSummonPos1)) {
+        Print("cb_summoner: a summon with none prepared");
+        return;
+    }
+    auto& factory = game().module<library>();
+    if (m_iSummonType == 0) {
+        const double hp = self->GetCurHP();
+        EnemyMade red = factory.createEnemy("summoner_red", *m_vSummonPos0);
+        if (red.enemy) {
+            static_cast<cb_summoner&>(*red.table).m_bMirror = true;
+            red.enemy->SetMirrorElement(1);
+            red.enemy->SetMaxHP(hp * 0.5);
+            red.enemy->SetCurHP(hp * 0.5);
+        }
+        EnemyMade blue = factory.createEnemy("summoner_blue", *m_vSummonPos1);
+        if (blue.enemy) {
+            static_cast<cb_summoner&>(*blue.table).m_bMirror = true;
+            blue.enemy->SetMirrorElement(2);
+            blue.enemy->SetCurHP(hp);
+        }
+        return;
+    }
+    EnemyMade demon = factory.createEnemy("demon", *m_vSummonPos0);
+    if (demon.enemy) demon.enemy->BindEffect("scene/effects/characters/chant_demon_fall.fxp", "texiao", 0);
+}
+
+void cb_summoner::OnDrop(Entity* actor) {
+    if (!actor) return;
+    static constexpr double kCount[] = {12, 15, 20};
+    const int d = DifficultyIndex();
+    const double count = m_bMirror ? 6 : kCount[d];
+    const auto& hard = d == 1 ? m_dropItems2 : m_dropItems3;
+    const DropItems& pack = d == 0 || !hard ? m_dropItems : *hard;
+    game().module<drop>().DropPack(count, actor->GetPos(), pack);
 }
 
 const MethodTable& cb_summoner::Methods() {

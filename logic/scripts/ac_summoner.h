@@ -23,13 +23,13 @@ public:
     double m_summonRate = 0.2;  // carried; read by nothing
     double m_listSum = 8;       // carried; read by nothing
 
-    void OnDrop(Entity*) {}
-    void OnSummon(Entity*, const Value&) {}
-    void OnSummonBegin(Entity*) {}
-    void OnAtkSound(Entity*) {}
-    void OnBornSound(Entity*) {}
-    void OnDieSound(Entity*) {}
-    void OnUpdate(Entity*) {}
+    void OnDrop(Entity* actor);
+    void OnSummon(Entity* actor, const Value& action);
+    void OnSummonBegin(Entity* actor);
+    void OnAtkSound(Entity* actor) { Sound(actor, "audio/dw_spell.ogg"); }
+    void OnBornSound(Entity* actor) { Sound(actor, "audio/spell_dw_mirror.ogg"); }
+    void OnDieSound(Entity* actor) { Sound(actor, "audio/dw_boss_die.ogg"); }
+    void OnUpdate(Entity*) { m_timer += ElapsedTime(); }
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

@@ -1,5 +1,13 @@
 #include "logic/scripts/actor_callback_carriers.h"
 
+#include <array>
+
+#include "host/enemy.h"
+#include "host/host.h"
+#include "logic/core/game.h"
+#include "logic/scripts/actor_callback_demons.h"
+#include "logic/scripts/library.h"
+
 namespace ck::scripts {
 
 namespace {
@@ -29,9 +37,108 @@ cb_evil_cannon::cb_evil_cannon(Game& game) : CallbackTableOf(game) {
     m_level = 6;
 }
 
+void cb_evil_cannon::OnDrop(Entity* actor) {
+    CreditOnce(actor);
+    EnemyDrop(actor);
+}
+
+void cb_evil_cannon::OnAfterPhase(double x, double y, double z) {
+    m_afterPos = {x, y, z};
+    const double r = Draw();
+    if (m_curSummoned >= m_fullSummon || host().entities().GetEnemyCount() >= m_fullNum) return;
+    struct Demons {
+        const char* element;
+        const char* ranged;
+        const char* melee;
+    };
+    static constexpr Demons kDemons[] = {
+        {"fire", "abyss_demon_r_f", "abyss_demon_m_f"},
+        {"ice", "abyss_demon_r_i", "abyss_demon_m_i"},
+        {"poison", "abyss_demon_r_p", "abyss_demon_m_p"},
+    };
+    const Demons* demons = nullptr;
+    for (const auto& d : kDemons)
+        if (m_element && *m_element == d.element) demons = &d;
+    if (!demons) {
+        Print("cb_evil_cannon: no abyss demon of the element " + m_element.value_or("none"));
+        return;
+    }
+    m_curSummoned += 1;
+    EnemyMade made = game().module<library>().createEnemy(r < 0.5 ? demons->ranged : demons->melee, m_afterPos);
+    auto self = std::static_pointer_cast<cb_evil_cannon>(shared_from_this());
+    if (auto* m = dynamic_cast<cb_abyss_demon_m*>(made.table.get())) m->m_father = self;
+    else if (auto* rd = dynamic_cast<cb_abyss_demon_r*>(made.table.get())) rd->m_father = self;
+}
+
 const MethodTable& cb_evil_cannon::Methods() {
     static const MethodTable t{{"OnDrop", &cb_evil_cannon::OnDrop}, {"OnAfterPhase", &cb_evil_cannon::OnAfterPhase}};
     return t;
+}
+
+namespace {
+
+// The two wagons run their track alike; the plain one has three seats, the elemental one one.
+template <class W>
+void FirstFrame(W& w, Entity* actor) {
+    auto* wagon = dynamic_cast<Enemy*>(actor);
+    if (!w.m_bFistRun || !wagon) return;
+    w.m_bFistRun = false;
+    w.m_maxSpeed = wagon->GetMaxSpeed();
+}
+
+void SlowDown(Entity* actor) {
+    if (auto* wagon = dynamic_cast<Enemy*>(actor)) wagon->SetMaxSpeed(wagon->GetMaxSpeed() / 3);
+}
+
+void SpeedUp(Entity* actor, double maxSpeed) {
+    if (auto* wagon = dynamic_cast<Enemy*>(actor)) wagon->SetMaxSpeed(maxSpeed);
+}
+
+void CannonOnCrystal(Entity* cannon) {
+    if (cannon) cannon->SetAttackAI(0);
+}
+
+template <size_t N>
+void Dismount(Host& host, Entity* actor, std::array<Entity**, N> seats) {
+    auto* wagon = dynamic_cast<Enemy*>(actor);
+    if (!wagon) return;
+    for (Entity** seat : seats) {
+        if (!*seat) continue;
+        wagon->RemoveShipment(*seat, true);
+        *seat = nullptr;
+    }
+    wagon->EnableCollision(false);
+    host.entities().RemoveEntityRef(actor, group::kEnemy, false);
+}
+
+}  // namespace
+
+void cb_wagon::update(Entity* actor) { FirstFrame(*this, actor); }
+void cb_wagon::OnSlowDown(Entity* actor) { SlowDown(actor); }
+void cb_wagon::OnSpeedUp(Entity* actor) { SpeedUp(actor, m_maxSpeed); }
+void cb_wagon::OnAtkCry(Entity*) { CannonOnCrystal(m_seat1); }
+void cb_wagon::OnRemove(Entity* actor) {
+    Dismount<3>(host(), actor, {&m_seat1, &m_seat2, &m_seat3});
+}
+void cb_wagon::Onyidong(Entity* actor) {
+    if (actor && Draw() < 0.15) actor->PlaySound("audio/xeyd.ogg");
+}
+void cb_wagon::OnDrop(Entity* actor) {
+    CreditOnce(actor);
+    EnemyDrop(actor);
+}
+
+void cb_evil_wagon::update(Entity* actor) { FirstFrame(*this, actor); }
+void cb_evil_wagon::OnSlowDown(Entity* actor) { SlowDown(actor); }
+void cb_evil_wagon::OnSpeedUp(Entity* actor) { SpeedUp(actor, m_maxSpeed); }
+void cb_evil_wagon::OnAtkCry(Entity*) { CannonOnCrystal(m_seat1); }
+void cb_evil_wagon::OnRemove(Entity* actor) { Dismount<1>(host(), actor, {&m_seat1}); }
+void cb_evil_wagon::Onyidong(Entity* actor) {
+    if (actor && Draw() < 0.15) actor->PlaySound("audio/xeyd.ogg");
+}
+void cb_evil_wagon::OnDrop(Entity* actor) {
+    CreditOnce(actor);
+    EnemyDrop(actor);
 }
 
 namespace {

@@ -28,7 +28,9 @@ public:
     Vector3 m_afterPos;        // the last point reported to OnAfterPhase
 
     // Called by the host by name, not through the event map.
-    void OnAfterPhase(double, double, double) {}
+    void OnAfterPhase(double x, double y, double z);
+    // Credits the kill once (the drop is its death) and drops its loot.
+    void OnDrop(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
@@ -44,12 +46,14 @@ public:
     Entity* m_seat2 = nullptr;  // the riders
     Entity* m_seat3 = nullptr;
 
-    void update(Entity*) {}
-    void Onyidong(Entity*) {}
-    void OnSlowDown(Entity*) {}
-    void OnSpeedUp(Entity*) {}
-    void OnRemove(Entity*) {}
-    void OnAtkCry(Entity*) {}
+    void update(Entity* actor);
+    void Onyidong(Entity* actor);
+    void OnSlowDown(Entity* actor);
+    void OnSpeedUp(Entity* actor);
+    // Taken out at the end of its track: no loot, no credit.
+    void OnRemove(Entity* actor);
+    void OnAtkCry(Entity* actor);
+    void OnDrop(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
@@ -64,12 +68,14 @@ public:
     bool m_bFistRun = true;
     Entity* m_seat1 = nullptr;
 
-    void update(Entity*) {}
-    void Onyidong(Entity*) {}
-    void OnSlowDown(Entity*) {}
-    void OnSpeedUp(Entity*) {}
-    void OnRemove(Entity*) {}
-    void OnAtkCry(Entity*) {}
+    void update(Entity* actor);
+    void Onyidong(Entity* actor);
+    void OnSlowDown(Entity* actor);
+    void OnSpeedUp(Entity* actor);
+    // Taken out at the end of its track: no loot, no credit.
+    void OnRemove(Entity* actor);
+    void OnAtkCry(Entity* actor);
+    void OnDrop(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

@@ -1,5 +1,8 @@
 #include "logic/scripts/actor_callback_chargers.h"
 
+#include "host/entity.h"
+#include "logic/core/game.h"
+
 #include "logic/scripts/base.h"
 
 namespace ck::scripts {
@@ -11,6 +14,14 @@ cb_cc::cb_cc(Game& game) : CallbackTableOf(game) {
     m_dropRates = {0.1, 0.125};
     m_level = 2;
     m_type = ENM_TP_MELEE;
+}
+
+void cb_cc::Ongongji(Entity* actor) {
+    if (actor && Draw() < 0.05) actor->PlaySound("audio/cc_gongji.ogg");
+}
+
+void cb_cc::Onyidong(Entity* actor) {
+    if (actor && Draw() < 0.01) actor->PlaySound("audio/cc_yidong.ogg");
 }
 
 const MethodTable& cb_cc::Methods() {
@@ -31,10 +42,18 @@ cb_sm::cb_sm(Game& game) : CallbackTableOf(game) {
     m_type = ENM_TP_RANGE;
 }
 
+void cb_sm::OnDie(Entity* actor) {
+    if (m_bDead) return;
+    if (!m_bExplode) game().module<actor_callback>().RefreshTotalKill(m_level, actor);
+    m_bDead = true;
+}
+
 const MethodTable& cb_sm::Methods() {
     static const MethodTable t(SharedMethods(), {
         {"Onsiwang", &cb_sm::Onsiwang},
         {"Onzibao", &cb_sm::Onzibao},
+        {"OnAtk", &cb_sm::OnAtk},
+        {"OnDie", &cb_sm::OnDie},
     });
     return t;
 }

@@ -9,9 +9,9 @@ class cb_cc : public CallbackTableOf<cb_cc, EnemyCallback> {
 public:
     explicit cb_cc(Game& game);
 
-    void Onyidong(Entity*) {}
-    void Onsiwang(Entity*) {}
-    void Ongongji(Entity*) {}
+    void Onyidong(Entity* actor);
+    void Onsiwang(Entity* actor) { Sound(actor, "audio/cc_siwang.ogg"); }
+    void Ongongji(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
@@ -23,8 +23,11 @@ public:
 
     bool m_bExplode = false;  // it has attacked, which is its explosion
 
-    void Onsiwang(Entity*) {}
-    void Onzibao(Entity*) {}
+    void Onsiwang(Entity* actor) { Sound(actor, "audio/sm_siwang.ogg"); }
+    void Onzibao(Entity* actor) { Sound(actor, "audio/sm_zibao.ogg"); }
+    void OnAtk(Entity*) { m_bExplode = true; }
+    // One that blew itself up is not credited.
+    void OnDie(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

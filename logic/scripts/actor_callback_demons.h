@@ -17,10 +17,13 @@ public:
     explicit cb_abyss_demon_m(Game& game);
 
     bool m_bFistRun = true;  // its effects are still to be bound
-    std::weak_ptr<cb_evil_cannon> m_father;  // the cannon that called it up, if any
+    std::shared_ptr<cb_evil_cannon> m_father;  // the cannon that called it up, if any
     std::string m_suffix;  // its name without "abyss_demon_"
 
-    void update(Entity*) {}
+    void update(Entity* actor);
+    // Its death frees a place among its cannon's demons, once.
+    void OnDie(Entity*);
+    void OnDrop(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
@@ -31,10 +34,12 @@ public:
     explicit cb_abyss_demon_r(Game& game);
 
     bool m_bFistRun = true;
-    std::weak_ptr<cb_evil_cannon> m_father;
+    std::shared_ptr<cb_evil_cannon> m_father;
     std::string m_suffix;
 
-    void update(Entity*) {}
+    void update(Entity* actor);
+    void OnDie(Entity*);
+    void OnDrop(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
@@ -44,9 +49,11 @@ class cb_demon : public CallbackTableOf<cb_demon, EnemyCallback> {
 public:
     explicit cb_demon(Game& game);
 
-    std::weak_ptr<cb_evil_cannon> m_father;  // the summoner sets none
+    std::shared_ptr<cb_evil_cannon> m_father;  // the summoner sets none
 
     void update(Entity*) {}
+    void OnDie(Entity*);
+    void OnDrop(Entity* actor);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

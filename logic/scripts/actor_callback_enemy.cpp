@@ -79,6 +79,11 @@ double EnemyCallback::Draw() const { return global().RandUniform(); }
 
 double EnemyCallback::Difficulty() const { return game().module<GameEntry>().GetGameDifficulty(); }
 
+int EnemyCallback::DifficultyIndex() const {
+    const double d = Difficulty();
+    return d >= 2 ? 2 : d >= 1 ? 1 : 0;
+}
+
 bool EnemyCallback::CreditOnce(Entity* actor) {
     if (m_bDead) return false;
     game().module<actor_callback>().RefreshTotalKill(m_level, actor);

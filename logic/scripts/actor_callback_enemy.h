@@ -88,6 +88,7 @@ protected:
     // A uniform draw of the host, in [0, 1).
     double Draw() const;
     double Difficulty() const;
+    int DifficultyIndex() const;  // 0, 1 or 2
     // The kill credit, given once whatever events follow; false when given before.
     bool CreditOnce(Entity* actor);
     void EnemyDrop(Entity* actor);

@@ -42,8 +42,7 @@ void cb_trl::Blow(Entity* actor, std::array<double, 3> base) {
     auto* troll = dynamic_cast<Enemy*>(actor);
     if (!troll) return;
     static constexpr double kSpread[] = {1, 9, 14};
-    const double d = Difficulty();
-    const int i = d >= 2 ? 2 : d >= 1 ? 1 : 0;
+    const int i = DifficultyIndex();
     const double r = 6 * Draw() - 3;
     troll->SetAttack(base[i] + kSpread[i] * r);
 }

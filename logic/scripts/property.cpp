@@ -234,16 +234,11 @@ Value ToValue(const TrapItemRecord& t) {
     });
 }
 
-// A category: keyed records plus the keys, in order, in the list part.
-template <class It, class F>
-Value Category(It begin, It end, F&& keyAndValue) {
-    auto t = std::make_shared<Table>();
-    for (It i = begin; i != end; ++i) {
-        auto [key, v] = keyAndValue(*i);
-        t->push(Value(key));
-        t->set(key, v);
-    }
-    return Value(t);
+template <class List>
+Value RecordOf(const List& list, std::string_view key) {
+    for (const auto& k : list)
+        if (k.key == key) return ToValue(k.record);
+    return {};
 }
 
 template <class Line>
@@ -370,6 +365,7 @@ property::property(Game& game)
 const MethodTable& property::methods() const {
     static const MethodTable t{
         {"property", MethodFn([](ScriptTable& self, Args) { return static_cast<property&>(self).Catalogue(); })},
+        {"record", &property::Record},
     };
     return t;
 }
@@ -386,17 +382,37 @@ const TrapItemRecord* property::FindTrap(std::string_view key) const {
     return nullptr;
 }
 
+// Only the keys cross at the hand-over: a record is made when the host first reads it.
 Value property::Catalogue() const {
-    auto keyed = [](const auto& k) { return std::pair<std::string, Value>(k.key, ToValue(k.record)); };
+    auto keys = [](auto begin, auto end, auto key) {
+        auto t = std::make_shared<Table>();
+        for (auto i = begin; i != end; ++i) t->push(Value(key(*i)));
+        return Value(t);
+    };
+    auto keyed = [](const auto& k) { return k.key; };
     auto cat = std::make_shared<Table>();
-    cat->set("pet", Category(pet.records.begin(), pet.records.end(),
-                             [](const PetRecord& p) { return std::pair<std::string, Value>(p.Name, ToValue(p)); }));
-    cat->set("egg", Category(egg.records.begin(), egg.records.end(),
-                             [](const EggRecord& e) { return std::pair<std::string, Value>(e.name, ToValue(e)); }));
-    cat->set("wand", Category(wand.records.begin(), wand.records.end(), keyed));
-    cat->set("drug", Category(drug.begin(), drug.end(), keyed));
-    cat->set("trap", Category(trap.begin(), trap.end(), keyed));
+    cat->set("pet", keys(pet.records.begin(), pet.records.end(), [](const PetRecord& p) { return p.Name; }));
+    cat->set("egg", keys(egg.records.begin(), egg.records.end(), [](const EggRecord& e) { return e.name; }));
+    cat->set("wand", keys(wand.records.begin(), wand.records.end(), keyed));
+    cat->set("drug", keys(drug.begin(), drug.end(), keyed));
+    cat->set("trap", keys(trap.begin(), trap.end(), keyed));
     return Value(cat);
+}
+
+Value property::Record(std::string_view category, std::string_view key) const {
+    auto find = [&](auto begin, auto end, auto keyOf) -> Value {
+        for (auto i = begin; i != end; ++i)
+            if (keyOf(*i) == key) return ToValue(*i);
+        return {};
+    };
+    Value v;
+    if (category == "pet") v = find(pet.records.begin(), pet.records.end(), [](const PetRecord& p) { return p.Name; });
+    else if (category == "egg") v = find(egg.records.begin(), egg.records.end(), [](const EggRecord& e) { return e.name; });
+    else if (category == "wand") v = RecordOf(wand.records, key);
+    else if (category == "drug") v = RecordOf(drug, key);
+    else if (category == "trap") v = RecordOf(trap, key);
+    if (v.isNil()) Print("no catalogue record " + std::string(category) + " " + std::string(key));
+    return v;
 }
 
 std::optional<double> property::GetWandUnLockLevel(std::string_view wndname) const {

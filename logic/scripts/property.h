@@ -89,6 +89,8 @@ public:
     // The whole catalogue as the host reads it: a table per category whose keyed fields
     // are the records and whose list part holds the keys in catalogue order.
     Value Catalogue() const;
+    // One record of the catalogue, as the host reads it; nothing for an unknown one.
+    Value Record(std::string_view category, std::string_view key) const;
 
     // Lookups; an unknown key or a level without a row yields nothing.
     std::optional<double> GetWandUnLockLevel(std::string_view wndname) const;

@@ -1,7 +1,18 @@
-// The wave manager of a level: a prototype that each level copies with `new`.
+// The wave machinery of a level: spawn lists, the spawn points that release them, and
+// the wave manager that paces the points, rests between waves and decides the outcome.
+// Each level copies the prototypes with `new`.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "host/entity_manager.h"
+#include "host/value.h"
+#include "host/vector3.h"
 #include "logic/scripts/base.h"
+#include "logic/scripts/enemyselector.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
 
@@ -9,31 +20,185 @@ namespace ck {
 
 class Game;
 
+namespace scripts {
+class LevelScriptTable;
+}
+
+// ---------------------------------------------------------------------------
+// Spawn lists
+// ---------------------------------------------------------------------------
+
+// One entry of a group, used by one tick: an enemy id, "" (an empty tick), "_" (a filler),
+// "warning", a level message, or one of the table entries made below.
+class SpawnEntry {
+public:
+    SpawnEntry(const char* s) : value_(s) {}
+    SpawnEntry(std::string s) : value_(std::move(s)) {}
+
+    // {"tank", rail, seat2, seat3}: a wagon with its cannon; a rider seat left "" stays empty.
+    static SpawnEntry Tank(const std::string& rail, const std::string& seat2 = "", const std::string& seat3 = "");
+    // {"evil_tank_fire" | "evil_tank_ice" | "evil_tank_poison", rail}.
+    static SpawnEntry EvilTank(const std::string& kind, const std::string& rail);
+    // {"trend", colour, row, count}: colour 0 red or 1 blue, row 1 to 7.
+    static SpawnEntry Trend(double colour, double row, double count);
+    // A generated carrier {carrier id, rail}: a plain tank without riders or an evil tank.
+    static SpawnEntry Carrier(const std::string& id, const std::string& rail);
+
+    bool isTrend() const;
+    bool isWarning() const { return value_ == Value("warning"); }
+    // What the enemy factory is handed.
+    const Value& value() const { return value_; }
+    bool operator==(const SpawnEntry& o) const { return value_ == o.value_; }
+
+private:
+    explicit SpawnEntry(Value v) : value_(std::move(v)) {}
+    Value value_;
+};
+
+struct OverSlot {};
+// The slot that ends a wave at a point, written where the lists write "over".
+inline constexpr OverSlot Over{};
+
+// A slot of a spawn list: "over" or a group of entries.
+class SpawnSlot {
+public:
+    SpawnSlot(OverSlot) : over_(true) {}
+    SpawnSlot(std::initializer_list<SpawnEntry> entries) : group(entries) {}
+    static SpawnSlot Group(std::vector<SpawnEntry> entries) {
+        SpawnSlot s{};
+        s.group = std::move(entries);
+        return s;
+    }
+
+    bool isOver() const { return over_; }
+    std::vector<SpawnEntry> group;  // empty on an "over" slot
+
+private:
+    bool over_ = false;
+};
+
+// Slots numbered from 1, read in order:
+//   SpawnList{{"gbl_ft", "gbl_ac", "msg_enchant", SpawnEntry::Trend(1, 4, 3)}, Over}
+using SpawnList = std::vector<SpawnSlot>;
+
+double OverCount(const SpawnList& list);
+
+// ---------------------------------------------------------------------------
+// Spawn points
+// ---------------------------------------------------------------------------
+
+class RespawnPoint {
+public:
+    // The prototype as `new(RespawnPoint)` copies it: its two-group list stands until
+    // the level writes its own.
+    explicit RespawnPoint(Game& game);
+    // The point's own `new`: an empty list.
+    static RespawnPoint New(Game& game);
+
+    // One frame: the first step that applies of finished, past the list, "over", group
+    // used up, tick. Moving on and pausing happen whatever the full, rest and pause flags.
+    void update();
+    // The points of the whole list toward the level's gold budget.
+    double GetEnemyPoints() const;
+    double GetEnemyCount() const;  // for diagnostics only
+
+    std::string m_name = "resPoint";
+    SpawnList m_list;
+    Vector3 m_position{-3.36, 2, -64.11};
+    int m_waveIndex = 1;   // the current slot
+    int m_enemyIndex = 1;  // the next entry of the current group
+    bool m_bRest = false;
+    bool m_bOver = false;
+    bool m_bPause = true;  // a new point waits for the first release
+    double m_timer = 0;
+    bool m_bFull = false;
+    double m_curSum = 0;
+    EntityManager* m_entMgr;
+    double FULLSUM = 20;
+    scripts::EnemySelector m_selector;
+    double m_respawnInterval = 0.3;
+
+private:
+    void use(const SpawnEntry& entry);
+    void useTrend(const SpawnEntry& entry);
+    Game* game_;
+};
+
+// ---------------------------------------------------------------------------
+// The wave manager
+// ---------------------------------------------------------------------------
+
 class WaveMgr {
 public:
-    explicit WaveMgr(Game& game) : game_(&game) {}
+    explicit WaveMgr(Game& game);
 
-    // Called from the level's Init before the waves start: sets the level and the
-    // game mode and sets every per-level global back. It cannot fail.
-    void reset(ScriptTable* level);
+    // The level's own set-up of its points and pacing; each level replaces it on its copy.
+    // The prototype's makes one empty point "northPoint".
+    using Init = std::function<void(WaveMgr&, scripts::LevelScriptTable*)>;
+    Init init;
 
-    TextInfo m_textInfo;      // its banners
-    TimerWindow m_timeWindow;  // its count-down
-
-    Entity* m_crystal = nullptr;  // the level's crystal, none in a level without one
-    bool m_bLose = false;         // the defeat has been recorded
-    bool m_bCrystalDown = false;  // the crystal's defeat has been posted
-    GameMusic m_music;            // the level fills its paths
+    // Called once from the level's Init, after the player and the crystal exist.
+    void reset(scripts::LevelScriptTable* level);
+    // One frame, while the level's waves are on.
+    void update();
 
     // The free-diamond bar fills while this is on.
     void SetCrystalAdding(bool b);
-    void SendRecover();   // 4 s into a rest, to the crystal and the player
-    void SendNextWave();  // when the next wave starts
-    // Every frame of the level: the crystal's and the player's defeat, the bar's fill.
-    void update();
+    double GetEnemyPoints() const;
+    double GetEnemyCount() const;
+    Game& game() const { return *game_; }
 
-    // The level result, run by the victory in this order before the save
-    // (wavemanager_result.cpp).
+    scripts::LevelScriptTable* m_level = nullptr;
+    Entity* m_crystal = nullptr;
+    Player* m_player = nullptr;
+    std::vector<RespawnPoint> m_respList;
+    EntityManager* m_entMgr;
+    int m_waveIndex = 1;  // +1 at every release and rest end; indexes the pacing arrays
+    std::vector<double> m_remainsLimit{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // 3 past the end
+    std::vector<double> m_intervalList;                                  // 4 past the end
+    double m_waveInterval = 60;
+    double m_timer = 0;
+    double m_curSum = 0;
+    double m_fullNum = 10;
+    bool m_bClear = true;
+    bool m_bRest = false, m_bOver = false, m_bPause = false, m_bFull = false;
+    bool m_bBegin = false;
+    double m_beginTimer = 0;
+    int m_beginStep = 1;
+    bool m_bBeginWindow = false;
+    double m_waveCnt = 1;
+    double m_waveSum = 0;
+    bool m_bWin = false;
+    bool m_bLose = false;     // the crystal destroyed or the escape limit reached
+    bool m_bLoseDie = false;  // the player died without a revive
+    bool m_bEscaped = false;
+    double m_loseTimer = 0;
+    int m_step = 1;
+    bool m_bSkipWinCount = false;
+
+    // A defeat cut-scene: steps run in order, at most one a frame, each once its time has passed.
+    struct LoseStep {
+        double time;
+        const char* label;
+        void (WaveMgr::*action)();
+    };
+    std::vector<LoseStep> m_schedule;   // the crystal destroyed
+    std::vector<LoseStep> m_schedule2;  // the escape limit reached
+
+    // Display latches.
+    bool m_bShownWin = false;
+    bool m_bShownWinCount = false;
+    bool m_bShownOver = false;
+    bool m_bShownRest = false;
+    bool m_bShownClock = false;
+    bool m_bShownLoseCrystal = false;
+    bool m_bShownLose = false;  // the death and escape defeats
+
+    TextInfo m_textInfo;
+    TimerWindow m_timerWindow;
+
+    // --- The level result (wavemanager_result.cpp), run by the victory in this order
+    // before the save.
     void GameWinScore();
     void GetPassLevelAchieve();
     // The free chest, and chests 2 and 3 (whose argument is not used).
@@ -45,10 +210,33 @@ public:
     bool m_bFistRun = true;   // the level is the newest unlocked story level
     bool m_bNewRecord = false;
     double m_difficulty = 0;  // the difficulty at the level's start
+    // ---
 
 private:
     void FillCrystalBar();
+    void Begin(double dt);
+    void Outcome(double dt);
+    void Release(double dt);
+    void Rest(double dt);
+    void Victory(double dt);
+    void DefeatScene(double dt);
+    void ShowNextWave();
+    void ShowDefeatScreen();
+    void CheckLists() const;
     void SendToCrystalAndPlayer(std::string_view event);
+    bool PlayerDead() const;
+    void PlayLevelMusic(std::string_view which);
+    void FreezePlayer();  // the player's ResetState and PauseLogic(true)
+    void TowersOff();
+
+    // The cut-scene steps.
+    void LoseFadeOut();
+    void LoseSeeCrystal();
+    void LoseSeeCrystalEscaped();
+    void LoseFadeIn();
+    void LoseCrystalDying();
+    void LoseCrystalCrash();
+
     Game* game_;  // shared by copies, as `new` shares host and module references
 };
 

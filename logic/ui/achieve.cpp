@@ -1,5 +1,7 @@
 #include "logic/ui/achieve.h"
 
+#include <climits>
+
 #include "host/managers.h"
 #include "host/ui/table.h"
 #include "logic/core/game.h"
@@ -34,11 +36,12 @@ void achieve::OnItemSelect(const Value& table, double index) {
 
 void achieve::OnEvent(const Value& table, std::string_view caption) {
     if (caption != "GetAward" || !m_achvTable || table.asHost() != m_achvTable) return;
-    if (m_selectRow < 0 || m_selectRow >= m_achvTable->GetItemNum()) {
+    const auto row = WholeIn(m_selectRow, 0, ClampWhole(m_achvTable->GetItemNum(), 0, INT_MAX) - 1);
+    if (!row) {
         Print("achieve: an award pressed without its row");
         return;
     }
-    CollectAward(static_cast<int>(m_selectRow) + 1);
+    CollectAward(static_cast<int>(*row) + 1);
 }
 
 void achieve::CollectAward(int id) {

@@ -20,6 +20,7 @@
 #include "logic/ui/uiglobal.h"
 #include "tests/support/enemy_battle.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/held_waves.h"
 
 namespace ck {
 namespace {
@@ -305,18 +306,21 @@ TEST(PlayerLevelUp, RewardsAndHudCall) {
 
 TEST(PlayerState, ResetKeepsTheFreeDiamondBar) {
     PlayerLevel l(WithFrameTime(0.5));
+    testing::TestLevel level(l.g.logic());
     WaveMgr wave(l.g.logic());
+    testing::HoldWaves(wave);
+    wave.reset(&level);
     wave.SetCrystalAdding(true);
     for (int i = 0; i < 6; ++i) {
         l.g.Frames(1);
         wave.update();
     }
-    EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 3.0 / 600);
+    EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 2.0 / 600);  // once past each whole second: at 1.5 s and 3 s
     l.die();
     l.g.Frames(1);
     // The next level places the player again.
     l.g.logic().module<scripts::library>().setPlayer({5, 0, 5});
-    EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 3.0 / 600);
+    EXPECT_DOUBLE_EQ(l.pc().m_crystalRate, 2.0 / 600);
     EXPECT_EQ(l.pc().m_crystalTimer, 0);
     EXPECT_FALSE(l.pc().m_bDead);
     EXPECT_FALSE(l.pc().m_bWaitPayRevive);
@@ -347,23 +351,37 @@ TEST(PlayerState, EveryLevelLoadAttachesTheOneSharedTable) {
     }
 }
 
-TEST(WaveDefeat, CrystalDownPostsLossAndDeathLossShowsTheDefeat) {
-    PlayerLevel l;
+// The crystal's fall posts the loss at once; a death after it changes nothing, and
+// the defeat screen comes with the crystal's own cut-scene.
+TEST(WaveDefeat, CrystalDownPostsLossAndALaterDeathKeepsItsCutScene) {
+    PlayerLevel l(WithFrameTime(0.5));
+    testing::TestLevel level(l.g.logic());
+    GameMusic music;
+    music.m_mscList = {{"lose", "audio/lose.ogg"}};
+    level.m_music = &music;
+    level.m_crystal = l.g.logic().module<scripts::library>().addCrystal({0, 0, 0});
     WaveMgr wave(l.g.logic());
-    wave.m_music.m_mscList = {{"lose", "audio/lose.ogg"}};
-    CrystalTower& crystal = *l.g.logic().module<scripts::library>().addCrystal({0, 0, 0});
-    wave.m_crystal = &crystal;
+    testing::HoldWaves(wave);
+    wave.reset(&level);
     l.g.host().windows().ShowWindow("fight", true);
     l.g.host().level().Pause();
-    crystal.SetCurHP(0);
+    level.m_crystal->SetCurHP(0);
     wave.update();
     EXPECT_EQ(l.mailbox(), Value("msg_lose"));
     EXPECT_FALSE(l.visible("fight"));
     EXPECT_FALSE(l.g.host().level().IsPause());
     EXPECT_FALSE(l.visible("losemenu"));  // the crystal's defeat has its own sequence
     l.global().SendGlobalMsg("msg_dielose");
-    wave.update();
-    wave.update();
+    for (int i = 0; i < 19; ++i) {
+        l.g.Frames(1);
+        wave.update();
+    }
+    EXPECT_FALSE(wave.m_bLoseDie);
+    EXPECT_FALSE(l.visible("losemenu"));  // 9.5 s
+    for (int i = 0; i < 6; ++i) {  // one step a frame: the ones due by now, then the defeat screen
+        l.g.Frames(1);
+        wave.update();
+    }
     EXPECT_TRUE(l.visible("losemenu"));
     EXPECT_EQ(l.g.journal().of("music"), std::vector<std::string>{"audio/lose.ogg once fade 2"});
 }
@@ -371,7 +389,10 @@ TEST(WaveDefeat, CrystalDownPostsLossAndDeathLossShowsTheDefeat) {
 TEST(WaveDefeat, FullBarShowsTheTakeButtonAndStopsFilling) {
     PlayerLevel l(WithFrameTime(1.5));
     l.g.logic().module<ui::uiglobal>().KeepFigureWindow();
+    testing::TestLevel level(l.g.logic());
     WaveMgr wave(l.g.logic());
+    testing::HoldWaves(wave);
+    wave.reset(&level);
     l.pc().m_crystalRate = 1 - 1.0 / 600;
     wave.SetCrystalAdding(true);
     l.g.Frames(1);
@@ -389,6 +410,9 @@ TEST(WaveDefeat, FullBarShowsTheTakeButtonAndStopsFilling) {
     l.g.Frames(1);
     wave.update();
     EXPECT_FALSE(l.global().g_bCrystalBarMax);
+    EXPECT_NEAR(l.pc().m_crystalRate, 0, 1e-12);
+    l.g.Frames(1);
+    wave.update();
     EXPECT_NEAR(l.pc().m_crystalRate, 1.0 / 600, 1e-12);
 }
 

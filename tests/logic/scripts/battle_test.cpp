@@ -10,6 +10,7 @@
 #include "logic/scripts/wavemanager.h"
 #include "logic/ui/revive.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/held_waves.h"
 
 namespace ck {
 namespace {
@@ -27,9 +28,11 @@ struct Battle {
     void start() {
         g.logic().module<scripts::library>().setPlayer({0, 0, 0});
         crystal = g.logic().module<scripts::library>().addCrystal({0, 0, 0});
-        wave.m_crystal = crystal;
-        wave.m_music.m_mscList = {{"lose", "audio/lose.ogg"}};
-        wave.reset(nullptr);
+        level.m_crystal = crystal;
+        music.m_mscList = {{"lose", "audio/lose.ogg"}};
+        level.m_music = &music;
+        testing::HoldWaves(wave);
+        wave.reset(&level);
         g.host().windows().ShowWindow("fight", true);
     }
     // One frame as the host runs it: the level's Update (the wave manager), then the actors.
@@ -48,6 +51,8 @@ struct Battle {
     void killCrystal() { g.host().world().Damage(crystal, 1e9, nullptr, headless::World::Hit::Projectile); }
 
     testing::HeadlessGame g;
+    testing::TestLevel level{g.logic()};
+    GameMusic music;
     WaveMgr wave{g.logic()};
     CrystalTower* crystal = nullptr;
 };
@@ -148,8 +153,10 @@ TEST(BattleDefeat, DeathAndCrystalDefeatInEitherOrder) {
         EXPECT_FALSE(b.pc().m_bAddCrystal);
         b.g.logic().CallTable("revive", "OnFailed", {});
         b.frames(31 * 5);
-        EXPECT_FALSE(b.g.Visible("losemenu"));  // the crystal's own sequence has the defeat
+        EXPECT_TRUE(b.g.Visible("losemenu"));  // from the crystal's own sequence, once
+        EXPECT_EQ(b.g.journal().count("music", "audio/lose.ogg once fade 2"), 1u);
         EXPECT_NE(b.mailbox(), Value("msg_dielose"));
+        EXPECT_FALSE(b.wave.m_bLoseDie);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "logic/ui/uiglobal.h"
 #include "logic/ui/uisound.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/held_waves.h"
 
 namespace ck {
 namespace {
@@ -34,7 +35,7 @@ struct Sites {
         g.logic().host().ui().LoadFile("ui/ui.lyt");
         gl().g_curScene = scene;
         unlock(3, 3, 3);
-        wave.reset(nullptr);
+        wave.reset(&level);
         newLevel();
     }
     // A level's Init: a fresh manager copied from the prototype, its sites.
@@ -88,6 +89,7 @@ struct Sites {
     size_t count(std::string_view kind, std::string_view text) { return g.journal().count(kind, text); }
 
     testing::HeadlessGame g;
+    testing::TestLevel level{g.logic()};
     WaveMgr wave{g.logic()};
     std::unique_ptr<DefTowerMgr> mgr;
     std::vector<std::unique_ptr<DefTower>> towers;
@@ -412,7 +414,7 @@ TEST(DefenceTower, LostLevelLeavesTowersOffAndTheNextLevelFights) {
     EXPECT_FALSE(s.actor().active);
     EXPECT_FALSE(s.actor(1).active);
 
-    s.wave.reset(nullptr);  // the next level starts
+    s.wave.reset(&s.level);  // the next level starts
     s.newLevel();
     s.tower().SetCurLv("lightning", 1);
     s.gl().setGold(100);

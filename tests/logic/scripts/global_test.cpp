@@ -8,6 +8,7 @@
 #include "logic/scripts/wavemanager.h"
 #include "logic/ui/channel.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/held_waves.h"
 
 namespace ck::scripts {
 
@@ -335,9 +336,10 @@ TEST(WaveReset, SetsEveryPerLevelGlobalBack) {
     gl.g_radirezaScore = 77;
     WaveMgr mgr = New(WaveMgr(g.logic()));
     mgr.m_textInfo.m_bSwitchOn = true;
-    g.logic().module<scripts::library>().showTimerWindow(mgr.m_timeWindow, 5);  // the last level's count-down
-    mgr.reset(&gl);
-    EXPECT_EQ(gl.GetCurLevel(), &gl);
+    g.logic().module<scripts::library>().showTimerWindow(mgr.m_timerWindow, 5);  // the last level's count-down
+    testing::TestLevel level(g.logic());
+    mgr.reset(&level);
+    EXPECT_EQ(gl.GetCurLevel(), &level);
     EXPECT_EQ(gl.GetGameMode(), GM_CHALLENGE);
     EXPECT_FALSE(gl.g_bChl || gl.g_bPorting || gl.msg_SkipCount);
     EXPECT_FALSE(g.logic().module<scripts::portal_arena>().Portal_arena.m_bOpened);
@@ -350,8 +352,8 @@ TEST(WaveReset, SetsEveryPerLevelGlobalBack) {
     EXPECT_EQ(gl.g_tempNumIsTeachDt, 0);
     EXPECT_TRUE(gl.GetGlobalMsg().first.isNil() && gl.GetGlobalMsg().second.isNil());
     EXPECT_FALSE(mgr.m_textInfo.m_bSwitchOn);
-    EXPECT_FALSE(mgr.m_timeWindow.m_bSwitchOn);
-    EXPECT_EQ(mgr.m_timeWindow.m_tick, 1);
+    EXPECT_FALSE(mgr.m_timerWindow.m_bSwitchOn);
+    EXPECT_EQ(mgr.m_timerWindow.m_tick, 1);
     EXPECT_EQ(gl.g_radirezaScore, 77);  // lifetime state stays
 }
 

@@ -6,6 +6,7 @@
 #include "logic/scripts/wavemanager.h"
 #include "tests/logic/ui/uikit_fixture.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/held_waves.h"
 
 namespace ck {
 namespace {
@@ -115,8 +116,9 @@ TEST(Callbacks, LoseLatchHoldsUntilTheNextLevelStart) {
     ui.GameLose();
     EXPECT_TRUE(ui.IsGameLose());
     EXPECT_EQ(g.logic().CallTable("uiglobal", "IsGameLose", {}), Value(true));
+    testing::TestLevel level(g.logic());
     WaveMgr waves(g.logic());
-    waves.reset(nullptr);
+    waves.reset(&level);
     EXPECT_FALSE(ui.IsGameLose());
 }
 
