@@ -8,6 +8,7 @@
 #include "host/level.h"
 #include "host/managers.h"
 #include "host/property.h"
+#include "host/s_global.h"
 #include "host/version.h"
 
 namespace ck {
@@ -37,6 +38,9 @@ public:
     GameDataMgr& gameData() const { return gameData_; }
     Battle& battle() const { return battle_; }
     HostFunctions& functions() const { return functions_; }
+    // The mine troll's own engine object, where the host has one.
+    SGlobal* sGlobal() const { return sGlobal_; }
+    void setSGlobal(SGlobal* s) { sGlobal_ = s; }
 
 private:
     int version_;  // first, so that it reads the same whatever else changes
@@ -53,6 +57,7 @@ private:
     GameDataMgr& gameData_;
     Battle& battle_;
     HostFunctions& functions_;
+    SGlobal* sGlobal_ = nullptr;
 };
 
 }  // namespace ck

@@ -22,6 +22,16 @@ const MethodTable& LevelScriptTable::Methods() {
     return t;
 }
 
+void LevelScriptTable::UpdateWavesAndTowers() {
+    m_levelTimer += host().global().ElapsedTime();
+    if (!m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose &&
+        game().global().GetGlobalMsg().first == Value("msg_dielose"))
+        WaveSwitch(true);
+    if (m_bWaveOn) m_waveMgr.update();
+    for (auto& tower : m_dts)
+        if (tower) tower->update();
+}
+
 void EmptyTowerSites(Game& game) { game.module<LevelTables>().dt_pos.clear(); }
 
 void LoadBattleModule(Game& game) {

@@ -8,6 +8,7 @@
 #include "logic/core/game.h"
 #include "logic/core/level_table.h"
 #include "logic/scripts/ac_summoner.h"
+#include "logic/objects/enemy/troll_mine/troll_mine_callback.h"
 #include "logic/scripts/ach.h"
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/base.h"
@@ -103,6 +104,8 @@ void Game::createModules() {
     Make<defencetower>(*this);
     // Loaded by the host (progress queries) and by the defeat screen (advice).
     Make<ach, losehelp>(*this);
+    // Loaded by the host with the mine troll's assets.
+    Make<objects::enemy::troll_mine::troll_mine_callback>(*this);
 
     // Window modules, made with the layout and named like their windows.
     // The kit's overlays and notices.

@@ -6,6 +6,7 @@
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/held_waves.h"
 
 namespace ck {
 namespace {
@@ -58,6 +59,30 @@ TEST(LevelTables, OneVisitAtATime) {
     // A path that names no level module makes nothing.
     EXPECT_EQ(levels.Make("scripts/levels/nosuch"), nullptr);
     EXPECT_TRUE(g.journal().contains("print", "no level module scripts/levels/nosuch"));
+}
+
+// While a level holds its waves off, its timer runs on; a death without a revive still
+// reaches the defeat screen within the frame, and a held level stays held after it.
+TEST(LevelTables, DeathDuringAHoldReachesItsDefeat) {
+    testing::HeadlessGame g(testing::WithFrameTime(0.25));
+    g.logic().host().ui().LoadFile("ui/ui.lyt");
+    testing::TestLevel level(g.logic());
+    level.m_crystal = g.logic().module<scripts::library>().addCrystal({0, 0, 0});
+    testing::HoldWaves(level.m_waveMgr);
+    level.m_waveMgr.reset(&level);
+    level.WaveSwitch(false);
+    for (int i = 0; i < 8; ++i) g.Frames(1), level.UpdateWavesAndTowers();
+    EXPECT_EQ(level.m_levelTimer, 2);
+    EXPECT_EQ(level.m_waveMgr.m_beginStep, 1);  // the begin sequence stood still
+    g.logic().global().SendGlobalMsg("msg_dielose");
+    g.Frames(1);
+    level.UpdateWavesAndTowers();
+    EXPECT_TRUE(g.Visible("losemenu"));
+    EXPECT_TRUE(level.m_waveMgr.m_bLoseDie);
+    EXPECT_FALSE(level.m_bWaveOn);
+    g.Frames(1);
+    level.UpdateWavesAndTowers();
+    EXPECT_FALSE(level.m_bWaveOn);
 }
 
 }  // namespace
