@@ -14,6 +14,7 @@ public:
     // The next draws come from this list, in order, before the generator resumes.
     void script(std::initializer_list<double> draws) { scripted_.insert(scripted_.end(), draws); }
     void clearScript() { scripted_.clear(); }
+    size_t scriptedLeft() const { return scripted_.size(); }
     double uniform() {
         if (!scripted_.empty()) {
             double d = scripted_.front();

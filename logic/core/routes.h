@@ -75,7 +75,8 @@ struct TouchFunction {
     X(OnPointerClicked)                 \
     X(crystal_chclicked)                \
     X(RangeCircle)                      \
-    X(OnPortalClick)
+    X(OnPortalClick)                    \
+    X(OnItemClicked)
 
 namespace touch {
 #define CK_TOUCH(name) inline constexpr TouchFunction name{#name};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/interactive_entity.h"
+
 #include <string>
 #include <vector>
 
@@ -159,6 +161,10 @@ TEST(DarkWizard, DeathCreditsNothingAndDropMayOpenThePortalOnce) {
         EXPECT_EQ(w.t.m_actor, w.dw.enemy);
         EXPECT_EQ(w.drops().enemyDrops.size(), c.opens ? 0u : 1u);
         auto portals = w.g.host().world().group(group::kClickable);
+        std::erase_if(portals, [](Entity* e) {  // the loot's pickups share the group
+            auto* i = dynamic_cast<InteractiveEntity*>(e);
+            return !i || i->GetFuncName() != "OnPortalClick";
+        });
         EXPECT_EQ(portals.size(), c.opens ? 1u : 0u);
         if (c.opens) {
             EXPECT_EQ(portals[0]->GetPos().ToString(), Vector3(10, 3, 10).ToString());

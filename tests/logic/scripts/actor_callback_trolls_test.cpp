@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/interactive_entity.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -105,7 +107,12 @@ TEST(Troll, PortalDropOddsByKindLessonAndOpenPortal) {
         b.raise(m, "msg_drop");
         EXPECT_EQ(m.table->m_actor, m.enemy);
         EXPECT_EQ(b.drops().enemyDrops.size(), c.opens ? 0u : 1u);
-        EXPECT_EQ(b.g.host().world().group(group::kClickable).size(), c.opens ? 1u : 0u);
+        auto portals = b.g.host().world().group(group::kClickable);
+        std::erase_if(portals, [](Entity* e) {  // the loot's pickups share the group
+            auto* i = dynamic_cast<InteractiveEntity*>(e);
+            return !i || i->GetFuncName() != "OnPortalClick";
+        });
+        EXPECT_EQ(portals.size(), c.opens ? 1u : 0u);
         auto prints = b.since(from, "print");
         const bool lessonLine = std::find(prints.begin(), prints.end(),
                                           c.lessonOver ? "pet teach over" : "pet teach not over") != prints.end();
