@@ -168,7 +168,7 @@ private:
 
 using Args = std::span<const Value>;
 
-// A record with an array part 1..n (its length is the first gap) and keyed fields;
+// A record with numbered items 1..n (its length is the first gap) and keyed fields;
 // integer keys outside the array part (0, negatives, beyond a gap) live apart.
 class Table {
 public:

@@ -63,8 +63,8 @@ public:
     long raised = 0;
     unsigned epoch = 0;
     bool modal = false;  // opened with DoModule: the windows beneath take no touch while it shows
-    const WindowSpec* desc = nullptr;  // windows: their layout data
-    const ControlSpec* controlSpec = nullptr;  // controls: theirs
+    const WindowLayout* desc = nullptr;  // windows: their layout data
+    const ControlLayout* controlLayout = nullptr;  // controls: theirs
     ScreenRect rect;  // where it sits on the screen, set when it is made
 };
 

@@ -6,9 +6,9 @@ namespace {
 
 using K = UiKind;
 
-std::vector<WindowSpec> MakeLayout() {
+std::vector<WindowLayout> MakeLayout() {
     // The victory and defeat screens share their result rollers.
-    const std::vector<ControlSpec> resultControls = {
+    const std::vector<ControlLayout> resultControls = {
         {"Item1figure", K::Number}, {"Item2figure", K::Number}, {"Item4figure", K::Number},
         {"Item5figure", K::Number}, {"Item6figure", K::Number}, {"Achieve", K::GradeStars}};
     return {
@@ -194,18 +194,18 @@ std::vector<WindowSpec> MakeLayout() {
 
 }  // namespace
 
-const std::vector<WindowSpec>& LayoutWindows() {
-    static const std::vector<WindowSpec> windows = MakeLayout();
+const std::vector<WindowLayout>& LayoutWindows() {
+    static const std::vector<WindowLayout> windows = MakeLayout();
     return windows;
 }
 
-const WindowSpec* FindWindowSpec(std::string_view name) {
+const WindowLayout* FindWindowLayout(std::string_view name) {
     for (const auto& w : LayoutWindows())
         if (w.name == name) return &w;
     return nullptr;
 }
 
-std::vector<std::string> UnboundHandlers(const std::vector<WindowSpec>& layout, const Entry& logic) {
+std::vector<std::string> UnboundHandlers(const std::vector<WindowLayout>& layout, const Entry& logic) {
     std::vector<std::string> out;
     auto check = [&](std::string_view window, std::string_view handler, std::string_view what) {
         if (logic.BindHandler(window, handler) == Binding::Unknown)
@@ -222,7 +222,7 @@ std::vector<std::string> UnboundHandlers(const std::vector<WindowSpec>& layout, 
     return out;
 }
 
-const ControlSpec* FindControlSpec(const WindowSpec& window, std::string_view name) {
+const ControlLayout* FindControlLayout(const WindowLayout& window, std::string_view name) {
     for (const auto& c : window.controls)
         if (c.name == name) return &c;
     return nullptr;

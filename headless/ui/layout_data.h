@@ -12,7 +12,7 @@
 
 namespace ck::headless {
 
-struct ControlSpec {
+struct ControlLayout {
     std::string_view name;
     UiKind kind = UiKind::Static;
     std::string_view handler = {};  // method of the window module a click calls
@@ -26,9 +26,9 @@ struct KeyFrame {
     double at = 0;
 };
 
-struct WindowSpec {
+struct WindowLayout {
     std::string_view name;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlLayout> controls;
     std::vector<KeyFrame> showFrames = {};  // key frames of the show effect, in order
     std::vector<KeyFrame> hideFrames = {};  // key frames of the hide effect
     // A row template of tables: not a window of its own (no Init at layout load),
@@ -44,13 +44,13 @@ struct WindowSpec {
 inline constexpr double kScreenWidth = 1024, kScreenHeight = 768;
 
 // The one table; a new window goes in here.
-const std::vector<WindowSpec>& LayoutWindows();
-const WindowSpec* FindWindowSpec(std::string_view name);
-const ControlSpec* FindControlSpec(const WindowSpec& window, std::string_view name);
+const std::vector<WindowLayout>& LayoutWindows();
+const WindowLayout* FindWindowLayout(std::string_view name);
+const ControlLayout* FindControlLayout(const WindowLayout& window, std::string_view name);
 
 // Every handler that a layout binds (control handlers and key frames) that the logic
 // neither defines nor knows as pending, one misuse line each.
-std::vector<std::string> UnboundHandlers(const std::vector<WindowSpec>& layout, const Entry& logic);
+std::vector<std::string> UnboundHandlers(const std::vector<WindowLayout>& layout, const Entry& logic);
 
 // The layout file whose load creates the windows and raises their Init.
 inline constexpr std::string_view kLayoutFile = "ui/ui.lyt";

@@ -67,25 +67,25 @@ std::unique_ptr<HNode> WindowSystem::make(UiKind kind, std::string name, HNode* 
     return n;
 }
 
-void WindowSystem::addKnownChildren(HNode& window, const WindowSpec* desc, const std::string& module) {
+void WindowSystem::addKnownChildren(HNode& window, const WindowLayout* desc, const std::string& module) {
     if (!desc) return;
     auto* kids = window.children();
     for (const auto& c : desc->controls) {
         auto node = make(c.kind, std::string(c.name), &window, module);
-        node->controlSpec = &c;
+        node->controlLayout = &c;
         node->rect = ChildRect(window.rect, kids->size());
         kids->push_back({std::string(c.name), std::move(node)});
     }
 }
 
-const WindowSpec* WindowSystem::spec(std::string_view name) const {
+const WindowLayout* WindowSystem::layoutOf(std::string_view name) const {
     for (const auto& w : *layout_)
         if (w.name == name) return &w;
     return nullptr;
 }
 
 HNode& WindowSystem::create(std::string_view name) {
-    const WindowSpec* desc = spec(name);
+    const WindowLayout* desc = layoutOf(name);
     if (desc && desc->rowTemplate) desc = nullptr;
     if (!desc) error("unknown window " + std::string(name));
     std::string n(name);
@@ -136,7 +136,7 @@ UiControl& WindowSystem::child(HNode& window, std::string_view name, UiKind kind
 }
 
 HTableItem& WindowSystem::makeRow(HTable& table, std::string_view templateName, size_t index) {
-    const WindowSpec* desc = spec(templateName);
+    const WindowLayout* desc = layoutOf(templateName);
     if (!templateName.empty() && !(desc && desc->rowTemplate)) {
         error("unknown row template " + std::string(templateName) + " in table " + table.st.window + "." +
               table.st.name);
@@ -378,7 +378,7 @@ std::string WindowSystem::coveredBy(const HNode& top) const {
 HNode* WindowSystem::reachable(std::string_view window, std::string_view control, std::string_view action) {
     std::string what = std::string(action) + " " + std::string(window) + (control.empty() ? "" : "." + std::string(control));
     HNode* w = findFrame(window);
-    if (const WindowSpec* desc = spec(window); !w && desc && !desc->rowTemplate) w = &this->window(window);
+    if (const WindowLayout* desc = layoutOf(window); !w && desc && !desc->rowTemplate) w = &this->window(window);
     if (!w) return refuse(what, "no such window"), nullptr;
     HNode* c = control.empty() ? w : w->find(control);
     if (!c) return refuse(what, "no such control"), nullptr;
@@ -398,7 +398,7 @@ bool WindowSystem::click(std::string_view window, std::string_view control) {
 void WindowSystem::press(HNode& c, std::string_view what) {
     note("click", std::string(what));
     Value self[] = {Value(&c.ui())};
-    std::string_view handler = c.controlSpec ? c.controlSpec->handler : std::string_view();
+    std::string_view handler = c.controlLayout ? c.controlLayout->handler : std::string_view();
     HNode& owner = c.ownerWindow();
     // A button inside a table row selects its row first.
     auto* table = owner.kind() == UiKind::TableItem ? dynamic_cast<HTable*>(owner.parent) : nullptr;
@@ -463,7 +463,7 @@ void WindowSystem::chooseLabel(HTabControl& tc, double index, bool touched) {
         const std::string& page = tc.labels[i].page;
         if (page.empty() || page == tc.st.name) continue;
         bool on = static_cast<double>(i) == index;
-        if (const WindowSpec* d = spec(page); (d && !d->rowTemplate) || frames_.count(page)) {
+        if (const WindowLayout* d = layoutOf(page); (d && !d->rowTemplate) || frames_.count(page)) {
             ShowWindow(page, on);
         } else if (HNode* sibling = tc.parent ? tc.parent->find(page) : nullptr) {
             sibling->st.visible = on;

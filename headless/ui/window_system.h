@@ -20,7 +20,7 @@ public:
     explicit WindowSystem(HostCore& core) : core_(core) {}
     // Windows from another layout than the game's (tests of the window system itself);
     // set before any window is made.
-    void useLayout(const std::vector<WindowSpec>& layout) { layout_ = &layout; }
+    void useLayout(const std::vector<WindowLayout>& layout) { layout_ = &layout; }
 
     // Layout
     void ShowWindow(std::string_view name, bool show) override;
@@ -104,8 +104,8 @@ public:
 private:
     std::unique_ptr<HNode> make(UiKind kind, std::string name, HNode* parent, std::string module);
     HNode& create(std::string_view name);
-    const WindowSpec* spec(std::string_view name) const;
-    void addKnownChildren(HNode& window, const WindowSpec* desc, const std::string& module);
+    const WindowLayout* layoutOf(std::string_view name) const;
+    void addKnownChildren(HNode& window, const WindowLayout* desc, const std::string& module);
     bool answers(HNode& node, std::string_view event) const;
     bool refuse(std::string_view what, std::string_view why);
     // The dialog or full-screen window that lies over this top-level window; "" when none.
@@ -125,7 +125,7 @@ private:
     void describe(const HNode& node, int depth, std::string& out) const;
 
     HostCore& core_;
-    const std::vector<WindowSpec>* layout_ = &LayoutWindows();
+    const std::vector<WindowLayout>* layout_ = &LayoutWindows();
     std::map<std::string, std::unique_ptr<HNode>, std::less<>> windows_;
     std::map<std::string, HNode*, std::less<>> frames_;  // table rows by template name + index
     std::vector<HNode*> timed_;                           // controls whose state runs with time

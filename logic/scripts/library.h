@@ -184,7 +184,7 @@ private:
 };
 
 class EnemyCallback;
-struct EnemySpec;  // one enemy variant, in the factory's own terms
+struct EnemyVariant;  // one enemy variant, in the factory's own terms
 
 // What createEnemy makes: the enemy actor (for a tank entry, its wagon) and its callback
 // table; both empty when the entry made nothing.
@@ -276,7 +276,7 @@ public:
     const MethodTable& methods() const override { return Methods(); }
 
 private:
-    EnemyMade makeEnemy(const EnemySpec& spec, const Vector3& pos);
+    EnemyMade makeEnemy(const EnemyVariant& variant, const Vector3& pos);
     EnemyMade makeTank(const Table& entry, const Vector3& pos);
     EnemyMade makeEvilTank(const Table& entry, const Vector3& pos);
     EnemyMade makeRider(const Value& name);

@@ -143,7 +143,7 @@ enum class Extra { None, Troll, TrollMine, DarkWizard, DarkWizardMine, Summoner,
 
 // One variant, in the terms every kind shares. The settings are applied in the order
 // of the fields below, but for the two kinds marked to set something before their record.
-struct EnemySpec {
+struct EnemyVariant {
     std::string name;
     EnemyClass cls;
     Proto proto;
@@ -169,7 +169,7 @@ struct EnemySpec {
 
 namespace {
 
-using Spec = EnemySpec;
+using Variant = EnemyVariant;
 
 // --- Goblin warriors -------------------------------------------------------
 
@@ -243,8 +243,8 @@ const WarriorRow kWarriors[] = {
      Drops::MineBlue},
 };
 
-Spec FromWarrior(const WarriorRow& r) {
-    Spec s{r.name, EnemyClass::GoblinWarrior, Proto::GoblinWarrior};
+Variant FromWarrior(const WarriorRow& r) {
+    Variant s{r.name, EnemyClass::GoblinWarrior, Proto::GoblinWarrior};
     s.model = std::string(kWarriorDir) + r.model;
     if (r.runAnim) s.anim = "objects/enemy/goblinwarrior/goblinwarrior_normal_run.anx";
     if (s.name != "gbl_ft") s.attribute = r.name;
@@ -291,8 +291,8 @@ const ArcherRow kArchers[] = {
     {"gbl_ac_crb_blue", true, "gbl_archer_blue.mhl", nullptr, kColdFrozen, kIce, "blue", 2, Drops::Crossbow},
 };
 
-Spec FromArcher(const ArcherRow& r) {
-    Spec s{r.name, EnemyClass::GoblinArcher, Proto::GoblinArcher};
+Variant FromArcher(const ArcherRow& r) {
+    Variant s{r.name, EnemyClass::GoblinArcher, Proto::GoblinArcher};
     if (r.crossbow) {
         s.model = std::string("objects/enemy/gbl_archer_1/") + r.model;
         s.anim = "objects/enemy/gbl_archer_1/gbl_archer_crb.anx";
@@ -337,8 +337,8 @@ const WitchRow kWitchDoctors[] = {
     {"gbl_wd_blue_big", "gbl_wuyi_blue.mhl", kColdFrozen, kNoElement, nullptr, 1.1, 12},
 };
 
-Spec FromWitch(const WitchRow& r) {
-    Spec s{r.name, EnemyClass::GoblinWitchDoctor, Proto::WitchDoctor};
+Variant FromWitch(const WitchRow& r) {
+    Variant s{r.name, EnemyClass::GoblinWitchDoctor, Proto::WitchDoctor};
     if (r.model) s.model = std::string("objects/enemy/gbl_witch_doctor/") + r.model;
     if (s.name != "gbl_wd") s.attribute = r.name;
     s.immune = r.immune;
@@ -358,13 +358,13 @@ constexpr const char* kChongciAnim = "objects/enemy/chongci/chongci.anx";
 constexpr const char* kEvilDir = "objects/enemy/evil_connon/";
 constexpr const char* kAbyssDir = "objects/enemy/abyss_demon/";
 
-std::vector<Spec> OtherKinds() {
-    std::vector<Spec> out;
-    auto add = [&](Spec s) -> Spec& { return out.emplace_back(std::move(s)); };
+std::vector<Variant> OtherKinds() {
+    std::vector<Variant> out;
+    auto add = [&](Variant s) -> Variant& { return out.emplace_back(std::move(s)); };
 
     for (const char* name : {"troll", "troll_mine"}) {
         bool mine = std::string_view(name) == "troll_mine";
-        Spec& s = add({name, mine ? EnemyClass::TrollMine : EnemyClass::Troll, mine ? Proto::TrollMine : Proto::Troll});
+        Variant& s = add({name, mine ? EnemyClass::TrollMine : EnemyClass::Troll, mine ? Proto::TrollMine : Proto::Troll});
         if (mine) {
             s.attribute = "trl_mine";
             s.effects = {{"objects/enemy/troll_mine/sword.fxp", "sword"}};
@@ -378,7 +378,7 @@ std::vector<Spec> OtherKinds() {
     }
     for (const char* name : {"dw", "dw_lv5"}) {
         bool mine = std::string_view(name) == "dw_lv5";
-        Spec& s = add({name, EnemyClass::DarkWizard, Proto::DarkWizard});
+        Variant& s = add({name, EnemyClass::DarkWizard, Proto::DarkWizard});
         s.immune = kBurningColdFrozen;
         s.level = mine ? 15 : 12;
         s.extra = mine ? Extra::DarkWizardMine : Extra::DarkWizard;
@@ -399,7 +399,7 @@ std::vector<Spec> OtherKinds() {
                                        "fire", Extra::SummonerRed},
                           SummonerLook{"summoner_blue", "death_ice.fxp", "death_ice_face.fxp", "death_ice_leg.fxp",
                                        "ice", Extra::SummonerBlue}}) {
-        Spec& s = add({l.name, EnemyClass::Summoner, Proto::Summoner});
+        Variant& s = add({l.name, EnemyClass::Summoner, Proto::Summoner});
         s.effectDir = "objects/effect/";
         s.effects = {{l.body, "Bone41"}, {l.face, "Bip01 Head"}, {l.leg, "texiao", nullptr, true}};
         s.immune = kAllBuffs;
@@ -410,7 +410,7 @@ std::vector<Spec> OtherKinds() {
         s.steering = kCasterSteering;
     }
     {
-        Spec& s = add({"demon", EnemyClass::VoidWalker, Proto::Demon});
+        Variant& s = add({"demon", EnemyClass::VoidWalker, Proto::Demon});
         s.model = "objects/boss/demon/demon.mhl";
         s.anim = "objects/boss/demon/demon.anx";
         s.attribute = "demon";
@@ -430,7 +430,7 @@ std::vector<Spec> OtherKinds() {
     for (const auto& c : {ChargerRow{"cc_weak", "objects/enemy/chongci/chongci.mhl", 5, 2, Drops::Charger},
                           ChargerRow{"cc", "objects/enemy/chongci/chongci_g.mhl", 15, 4, Drops::HeavyCharger},
                           ChargerRow{"cc_lv4", "objects/enemy/chongci/chongci_g.mhl", 6, 8, Drops::Default}}) {
-        Spec& s = add({c.name, EnemyClass::GoblinWarrior, Proto::Charger});
+        Variant& s = add({c.name, EnemyClass::GoblinWarrior, Proto::Charger});
         s.model = c.model;
         s.anim = kChongciAnim;
         s.attribute = c.name;
@@ -448,7 +448,7 @@ std::vector<Spec> OtherKinds() {
     }
     for (const char* name : {"sm", "sm_lv2"}) {
         bool lv2 = std::string_view(name) == "sm_lv2";
-        Spec& s = add({name, EnemyClass::SelfMurder, Proto::SelfDestructor});
+        Variant& s = add({name, EnemyClass::SelfMurder, Proto::SelfDestructor});
         s.attribute = lv2 ? "selfmurder_lv2" : "selfmurder";
         s.effectDir = "scene/effects/characters/";
         s.effects = {{"zibao_1.fxp", "spray1"}, {"zibao_2.fxp", "spray2"}, {"zibao_2.fxp", "spray3"}};
@@ -462,7 +462,7 @@ std::vector<Spec> OtherKinds() {
         s.steering = kBomberSteering;
     }
     {
-        Spec& s = add({"wagon", EnemyClass::Carrier, Proto::Wagon});
+        Variant& s = add({"wagon", EnemyClass::Carrier, Proto::Wagon});
         s.model = "objects/enemy/jinongpao/wagon.mhl";
         s.anim = "objects/enemy/jinongpao/wagon.anx";
         s.attribute = "wagon";
@@ -473,7 +473,7 @@ std::vector<Spec> OtherKinds() {
         s.steering = kWagonSteering;
     }
     for (const char* element : {"fire", "ice", "poison"}) {
-        Spec& s = add({std::string("evil_wagon_") + element, EnemyClass::Carrier, Proto::EvilWagon});
+        Variant& s = add({std::string("evil_wagon_") + element, EnemyClass::Carrier, Proto::EvilWagon});
         s.attribute = s.name;
         s.model = std::string(kEvilDir) + "evil_wagon_" + element + ".mhl";
         s.anim = std::string(kEvilDir) + "evil_wagon.anx";
@@ -485,7 +485,7 @@ std::vector<Spec> OtherKinds() {
         s.steering = kWagonSteering;
     }
     {
-        Spec& s = add({"cannon", EnemyClass::Cannon, Proto::Cannon});
+        Variant& s = add({"cannon", EnemyClass::Cannon, Proto::Cannon});
         s.model = "objects/enemy/jinongpao/cannon.mhl";
         s.anim = "objects/enemy/jinongpao/cannon.anx";
         s.pedestal = "objects/enemy/jinongpao/cannon_1.mhl";
@@ -497,7 +497,7 @@ std::vector<Spec> OtherKinds() {
         s.steering = kCannonSteering;
     }
     for (const char* element : {"fire", "ice", "poison"}) {
-        Spec& s = add({std::string("evil_cannon_") + element, EnemyClass::Cannon, Proto::EvilCannon});
+        Variant& s = add({std::string("evil_cannon_") + element, EnemyClass::Cannon, Proto::EvilCannon});
         s.attribute = s.name;
         s.model = std::string(kEvilDir) + "evil_connon_" + element + ".mhl";
         s.anim = std::string(kEvilDir) + "evil_cannon.anx";
@@ -518,7 +518,7 @@ std::vector<Spec> OtherKinds() {
         for (const auto& e : {AbyssElement{"f", "fire", kBurning, kFire}, AbyssElement{"i", "ice", kColdFrozen, kIce},
                               AbyssElement{"p", "poison", kNoImmunity, kNoElement}}) {
             const std::string style = ranged ? "r" : "m";
-            Spec& s = add({"abyss_demon_" + style + "_" + e.letter, ranged ? EnemyClass::ClayRange : EnemyClass::Clay,
+            Variant& s = add({"abyss_demon_" + style + "_" + e.letter, ranged ? EnemyClass::ClayRange : EnemyClass::Clay,
                            ranged ? Proto::AbyssRange : Proto::AbyssMelee});
             s.attribute = s.name;
             s.model = std::string(kAbyssDir) + "abyss_demon_" + e.letter + "_" + style + ".mhl";
@@ -535,9 +535,9 @@ std::vector<Spec> OtherKinds() {
 }
 
 // Every variant, found by its name.
-const Spec* FindSpec(std::string_view name) {
-    static const std::vector<Spec> all = [] {
-        std::vector<Spec> v;
+const Variant* FindVariant(std::string_view name) {
+    static const std::vector<Variant> all = [] {
+        std::vector<Variant> v;
         for (const auto& r : kWarriors) v.push_back(FromWarrior(r));
         for (const auto& r : kArchers) v.push_back(FromArcher(r));
         for (const auto& r : kWitchDoctors) v.push_back(FromWitch(r));
@@ -586,8 +586,8 @@ EnemyMade library::createEnemy(const Value& name, const Vector3& pos) {
     if (name.isString()) {
         const std::string& s = name.asString();
         if (s.empty()) return {};
-        if (const Spec* spec = FindSpec(s)) {
-            EnemyMade made = makeEnemy(*spec, pos);
+        if (const Variant* variant = FindVariant(s)) {
+            EnemyMade made = makeEnemy(*variant, pos);
             finishEnemy(made, name);
             return made;
         }
@@ -611,7 +611,7 @@ EnemyMade library::createEnemy(const Value& name, const Vector3& pos) {
     return {};
 }
 
-EnemyMade library::makeEnemy(const EnemySpec& s, const Vector3& pos) {
+EnemyMade library::makeEnemy(const EnemyVariant& s, const Vector3& pos) {
     Enemy& e = host().classes().NewEnemy(s.cls);
     std::shared_ptr<EnemyCallback> cb = NewTable(game(), s.proto);
     e.SetPos(pos);
@@ -723,7 +723,7 @@ void library::finishEnemy(const EnemyMade& made, const Value& name) {
 }
 
 EnemyMade library::makeRider(const Value& name) {
-    if (!name.isString() || !FindSpec(name.asString())) {
+    if (!name.isString() || !FindVariant(name.asString())) {
         Print("createEnemy: a tank's rider " + Describe(name) + " is no enemy");
         return {};
     }

@@ -26,7 +26,7 @@ TEST(LayoutData, EveryBoundHandlerResolvesOrIsPending) {
     ck::testing::HeadlessGame g;
     EXPECT_EQ(UnboundHandlers(LayoutWindows(), g.logic()), std::vector<std::string>{});
 
-    std::vector<WindowSpec> misspelt = LayoutWindows();
+    std::vector<WindowLayout> misspelt = LayoutWindows();
     for (auto& w : misspelt) {
         for (auto& c : w.controls)
             if (w.name == "revive" && c.name == "DrugBt") c.handler = "OnDurg";

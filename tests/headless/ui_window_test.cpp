@@ -144,7 +144,7 @@ TEST(UiWindowEvents, EndOfSceneLoadReachesTheShownLoadingWindow) {
 // end follows the last, and a hide while it runs leaves the show without its end.
 TEST(UiWindowEvents, TimedKeyFramesFireOnTheirFramesAndAHideCutsTheShowShort) {
     using headless::KeyFrame;
-    const std::vector<headless::WindowSpec> layout = {
+    const std::vector<headless::WindowLayout> layout = {
         {"popwnd", {}, {KeyFrame("popOn"), KeyFrame("EffectOn", 0.5)}, {KeyFrame("popOff", 0.25)}}};
     testing::HeadlessGame g(testing::WithFrameTime(0.25));
     g.host().windows().useLayout(layout);
