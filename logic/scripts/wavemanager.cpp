@@ -9,6 +9,7 @@
 #include "logic/core/level_table.h"
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/moneycontrol.h"
 #include "logic/scripts/portal_arena.h"
 #include "logic/ui/uiglobal.h"
 
@@ -16,11 +17,7 @@ namespace ck {
 
 WaveMgr::WaveMgr(Game& game) : m_entMgr(&game.host().entities()), game_(&game) {
     init = [](WaveMgr& w, scripts::LevelScriptTable* level) {
-        if (level) {
-            w.m_level = level;
-            w.m_crystal = level->m_crystal;
-            w.m_player = level->m_player;
-        }
+        w.TakeLevel(level);
         RespawnPoint p = RespawnPoint::New(*w.game_);
         p.m_name = "northPoint";
         w.m_respList.push_back(std::move(p));
@@ -40,6 +37,33 @@ WaveMgr::WaveMgr(Game& game) : m_entMgr(&game.host().entities()), game_(&game) {
         {3.5, "fadeIn", &WaveMgr::LoseFadeIn},
         {3, "losemenu", &WaveMgr::ShowDefeatScreen},
     };
+}
+
+void WaveMgr::TakeLevel(scripts::LevelScriptTable* level) {
+    if (!level) return;
+    m_level = level;
+    m_crystal = level->m_crystal;
+    m_player = level->m_player;
+}
+
+RespawnPoint& WaveMgr::AddPoint(std::string name, const Vector3& position, SpawnList list) {
+    RespawnPoint p = RespawnPoint::New(*game_);
+    p.m_name = std::move(name);
+    p.m_position = position;
+    p.m_waveIndex = 1;
+    p.m_list = std::move(list);
+    m_respList.push_back(std::move(p));
+    return m_respList.back();
+}
+
+void WaveMgr::SetEscapeLimit(double limit) {
+    m_enemyLost = 0;
+    m_troLoseSum = limit;
+    game_->module<ui::uiglobal>().SetWaveCount(m_enemyLost, m_troLoseSum);
+}
+
+void WaveMgr::SetGoldBudget(double gold, double dropRate) {
+    game_->module<scripts::MoneyControl>().Init(gold, GetEnemyPoints(), dropRate);
 }
 
 void WaveMgr::reset(scripts::LevelScriptTable* level) {
