@@ -187,13 +187,18 @@ void WaveMgr::update() {
     if (m_curSum <= 0) m_bClear = true;
     else if (m_curSum < m_fullNum) m_bClear = false;
     const bool challenge = game_->global().g_curLevel == 0;
-    m_bRest = m_bOver = m_bPause = true;
+    m_bRest = m_bOver = true;
     for (RespawnPoint& p : m_respList) {
         if (m_bBegin || challenge) p.update();
         m_bRest = m_bRest && p.m_bRest;
         m_bOver = m_bOver && p.m_bOver;
-        m_bPause = m_bPause && p.m_bPause;
     }
+    // A release clears every point's pause, also of a point that waits at its rest or has
+    // finished and so never pauses again: such a point must not hold the others' releases,
+    // or lists whose "over" slots stand at different numbers would hang.
+    m_bPause = true;
+    for (const RespawnPoint& p : m_respList)
+        m_bPause = m_bPause && (p.m_bPause || p.m_bOver || (p.m_bRest && !m_bRest));
     if (!m_bLose && game_->global().GetGlobalMsg().first == Value("msg_dielose")) m_bLoseDie = true;
     Outcome(dt);
     if (m_bLose) DefeatScene(dt);
