@@ -7,7 +7,6 @@
 #include "logic/core/game.h"
 #include "logic/scripts/actor_callback_darkwizard.h"
 #include "logic/scripts/actor_callback_enemy.h"
-#include "logic/scripts/defencetower.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/moneycontrol.h"
 
@@ -45,12 +44,13 @@ const std::array<Vector3, 10>& Acdemy3rStory::TowerSites() {
     return sites;
 }
 
-Acdemy3rStory::Acdemy3rStory(Game& game, const char* path, const Acdemy3rPlan& plan)
-    : LevelScriptTable(game, path), plan_(plan) {
+Acdemy3rStory::Acdemy3rStory(Game& game, const char* path, double level, const Acdemy3rPlan& plan)
+    : BattleLevel(game, path, 4, level), plan_(plan) {
     m_playerPos = kPlayerPos;
     m_crystalPos = kCrystalPos;
     m_waveMgr.init = &Acdemy3rStory::InitWaves;
-    if (!plan.waveSwitch) m_bWaveOn = false;  // no switch: nothing reads it
+    m_msgCleared = plan.msgClearedToFalse ? Value(false) : Value();
+    if (!plan.waveSwitch) m_bWaveOn = false;  // no switch: the field reads as unset
 }
 
 void Acdemy3rStory::LoadMap(Game& game) { LoadBattleModule(game); }
@@ -65,94 +65,68 @@ void Acdemy3rStory::InitWaves(WaveMgr& wave, LevelScriptTable* table) {
         wave.game().Print("second academy map's waves: the level table is no level of the map");
         return;
     }
-    wave.m_level = level;
-    wave.m_crystal = level->m_crystal;
-    wave.m_player = level->m_player;
-    Game& game = wave.game();
+    wave.TakeLevel(level);
     const Acdemy3rPlan& plan = level->plan_;
-    for (size_t i = 0; i < kPointNames.size(); ++i) {
-        RespawnPoint p(game);
-        p.m_name = kPointNames[i];
-        p.m_position = level->RoutePoint(static_cast<int>(i) + 1);
-        p.m_waveIndex = 1;
-        wave.m_respList.push_back(std::move(p));
-    }
+    for (size_t i = 0; i < kPointNames.size(); ++i)
+        wave.AddPoint(kPointNames[i], level->RoutePoint(static_cast<int>(i) + 1), {});
     wave.m_remainsLimit = LimitsOf(plan.waves);
     wave.m_intervalList = IntervalsOf(plan.waves);
     for (size_t i = 0; i < wave.m_respList.size(); ++i) wave.m_respList[i].m_list = ListOf(plan.waves, i);
-    const double difficulty = game.module<GameEntry>().GetGameDifficulty();
-    game.module<MoneyControl>().Init(plan.gold + 500 * difficulty, wave.GetEnemyPoints(), plan.dropRate);
+    const double difficulty = wave.game().module<GameEntry>().GetGameDifficulty();
+    wave.SetGoldBudget(plan.gold + 500 * difficulty, plan.dropRate);
 }
 
 void Acdemy3rStory::Init() {
-    Game& g = game();
-    Host& h = host();
-    auto& lib = g.module<library>();
-    auto& gl = g.global();
-    // The route graph first: the spawn points stand on its points.
-    (void)g;
+    LevelScriptTable::Init();
+    BuildRoutes();
     if (plan_.waveSwitch) {
         m_levelTimer = 0;
         m_bWaveOn = true;
-        gl.g_curLevelEntity = this;
+        game().global().g_curLevelEntity = this;
     }
-    h.global().LookAt(kEye, {0, 0, 0}, false);
-    m_player = lib.setPlayer(m_playerPos);
-    h.ui().EnableGameInput(true);
-    if (m_player) {
-        m_player->ResetState();
-        m_player->PauseLogic(false);
-        m_player->SetLightDir(kLightDir);
-    }
-    m_crystal = lib.addCrystal(m_crystalPos);
+    PlaceCamera();
+    PlacePlayer();
+    PlaceCrystal();
     m_levelTimer = 0;
-    m_waveMgr.reset(this);
-    m_ownMusic = GameMusic{};
-    m_ownMusic.m_mscList = {{"bgm", "audio/msc_scene.ogg"},
-                            {"boss", "audio/msc_sceneboss.ogg"},
-                            {"lose", "audio/event_lose.ogg"},
-                            {"win", "audio/event_win.ogg"}};
-    m_music = &m_ownMusic;
-    m_music->playMsc(g, "bgm");
-    gl.g_dtPoint = plan_.dtPoint;
-    auto& sites = g.module<LevelTables>().dt_pos;
-    sites.assign(TowerSites().begin(), TowerSites().end());
-    m_dtsMgr.init();
-    m_dts.clear();
-    for (const Vector3& site : sites) {
-        m_dts.push_back(g.module<defencetower>().AddDefTower(site, m_dtsMgr));
-        m_dts.back()->init();
+    ResetWaves();
+    StartMusic();
+    SetTowerBudget();
+    BuildTowers();
+    PresetTowers();
+}
+
+void Acdemy3rStory::FillTowerSites(std::vector<Vector3>& dt_pos) {
+    dt_pos.assign(TowerSites().begin(), TowerSites().end());
+}
+
+void Acdemy3rStory::PresetTowers() {
+    for (const auto& p : plan_.presets) {
+        const size_t k = static_cast<size_t>(p.site) - 1;
+        if (k < m_dts.size() && m_dts[k]) m_dts[k]->SetCurLv(p.element, p.level);
     }
-    for (const auto& p : plan_.presets) m_dts[static_cast<size_t>(p.site) - 1]->SetCurLv(p.element, p.level);
 }
 
 void Acdemy3rStory::Update() {
-    m_levelTimer += host().global().ElapsedTime();
-    Dispatch();
+    LevelScriptTable::Update();
+    AdvanceTimer();
+    HandleMessages();
     for (Acdemy3rPlan::Step step : plan_.order) {
         switch (step) {
             case Acdemy3rPlan::Step::Waves:
-                if (!plan_.waveSwitch || m_bWaveOn) m_waveMgr.update();
+                if (plan_.waveSwitch) UpdateWaves();
+                else m_waveMgr.update();
                 break;
-            case Acdemy3rPlan::Step::Portals:
-                break;
-            case Acdemy3rPlan::Step::Towers:
-                for (auto& tower : m_dts)
-                    if (tower) tower->update();
-                break;
+            case Acdemy3rPlan::Step::Portals: UpdatePortals(); break;
+            case Acdemy3rPlan::Step::Towers: UpdateTowers(); break;
         }
     }
 }
 
-void Acdemy3rStory::Dispatch() {
-    if (!m_msg.truthy()) return;
-    // A copy: a handler's enemy may write the field again.
-    const Value msg = m_msg;
+void Acdemy3rStory::OnLevelMessage(const Value& msg) {
     if (msg == Value("msg_gbl_ft_lv3")) OnGblFtLv3Msg();
     else if (msg == Value("msg_cc")) OnCcMsg();
     else if (msg == Value("msg_dw")) OnDwMsg();
     else if (msg == Value("msg_troll")) OnTrollMsg();
-    m_msg = plan_.msgClearedToFalse ? Value(false) : Value();
 }
 
 EnemyMade Acdemy3rStory::MakeWithTowerPoint(const char* id, int point) {
@@ -184,7 +158,6 @@ const Acdemy3rPlan& acdemy_3r_1::Plan() {
     using Step = Acdemy3rPlan::Step;
     using namespace acdemy_3r;
     static const Acdemy3rPlan plan{
-        .dtPoint = 9,
         .presets = {{{4, "ice", 1}, {3, "lightning", 1}}},
         .gold = 3200,
         .dropRate = 0.3,
@@ -227,6 +200,6 @@ const Acdemy3rPlan& acdemy_3r_1::Plan() {
     return plan;
 }
 
-acdemy_3r_1::acdemy_3r_1(Game& game) : Acdemy3rStory(game, kPath, Plan()) {}
+acdemy_3r_1::acdemy_3r_1(Game& game) : Acdemy3rStory(game, kPath, 1, Plan()) {}
 
 }  // namespace ck::scripts::levels

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/vector3.h"
+#include "logic/core/battle_level.h"
 #include "logic/core/level_table.h"
 #include "logic/scripts/library.h"
 #include "logic/scripts/wavemanager.h"
@@ -33,7 +34,6 @@ struct Acdemy3rPlan {
         double level;
     };
 
-    double dtPoint;
     std::array<Preset, 2> presets;  // in the order they are set
     double gold;                    // the budget at difficulty 0; each difficulty adds 500
     double dropRate;
@@ -44,17 +44,21 @@ struct Acdemy3rPlan {
     const char* summonFiller;     // the goblin of the wizard's summon groups 2 to 5
 };
 
-class Acdemy3rStory : public LevelScriptTable {
+class Acdemy3rStory : public BattleLevel {
 public:
-    Acdemy3rStory(Game& game, const char* path, const Acdemy3rPlan& plan);
+    Acdemy3rStory(Game& game, const char* path, double level, const Acdemy3rPlan& plan);
 
     // Every module of the map's story levels runs this at load.
     static void LoadMap(Game& game);
     static const std::array<Vector3, 10>& TowerSites();
     static constexpr std::array<const char*, 3> kPointNames{"northPoint", "southPoint", "westPoint"};
 
+    // The usual steps, with the waves' reset before the towers.
     void Init() override;
     void Update() override;
+    void FillTowerSites(std::vector<Vector3>& dt_pos) override;
+    void PresetTowers() override;
+    void OnLevelMessage(const Value& msg) override;
 
     // The level messages the map's levels know. No spawn list of these levels sends
     // them, yet each makes its enemy with a tower-point drop when one comes.
@@ -65,13 +69,10 @@ public:
 
     const Acdemy3rPlan& plan() const { return plan_; }
 
-    GameMusic m_ownMusic;
-
 private:
     // The level's own set-up of its wave manager, in place of the prototype's.
     static void InitWaves(WaveMgr& wave, LevelScriptTable* level);
     EnemyMade MakeWithTowerPoint(const char* id, int point);
-    void Dispatch();
     Vector3 RoutePoint(int k) const;
 
     const Acdemy3rPlan& plan_;

@@ -6,7 +6,6 @@ const Acdemy3rPlan& acdemy_3r_2::Plan() {
     using Step = Acdemy3rPlan::Step;
     using namespace acdemy_3r;
     static const Acdemy3rPlan plan{
-        .dtPoint = 10,
         .presets = {{{2, "ice", 1}, {6, "lightning", 2}}},
         .gold = 4000,
         .dropRate = 0.3,
@@ -51,7 +50,7 @@ const Acdemy3rPlan& acdemy_3r_2::Plan() {
     return plan;
 }
 
-acdemy_3r_2::acdemy_3r_2(Game& game) : Acdemy3rStory(game, kPath, Plan()) {}
+acdemy_3r_2::acdemy_3r_2(Game& game) : Acdemy3rStory(game, kPath, 2, Plan()) {}
 
 void acdemy_3r_2::Load(Game& game) { LoadMap(game); }
 

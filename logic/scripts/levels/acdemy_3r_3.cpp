@@ -8,7 +8,6 @@ const Acdemy3rPlan& acdemy_3r_3::Plan() {
     using Step = Acdemy3rPlan::Step;
     using namespace acdemy_3r;
     static const Acdemy3rPlan plan{
-        .dtPoint = 20,
         .presets = {{{3, "ice", 3}, {7, "lightning", 2}}},
         .gold = 5000,
         .dropRate = 0.4,
@@ -52,7 +51,7 @@ const Acdemy3rPlan& acdemy_3r_3::Plan() {
     return plan;
 }
 
-acdemy_3r_3::acdemy_3r_3(Game& game) : Acdemy3rStory(game, kPath, Plan()) {}
+acdemy_3r_3::acdemy_3r_3(Game& game) : Acdemy3rStory(game, kPath, 3, Plan()) {}
 
 // This level writes its tower sites already at load, as its Init does again.
 void acdemy_3r_3::Load(Game& game) {
