@@ -19,8 +19,9 @@ namespace ck::play {
 namespace {
 
 constexpr const char* kCharacterData = "data/data_character.xml";
-// The opening takes two frames; a start menu that has not loaded after this many never will.
-constexpr long kBootFrames = 600;
+// The start menu loads in two frames and its logos take about four seconds; a main menu
+// that has not shown after this many frames never will.
+constexpr long kBootFrames = 900;
 
 const WaveMgr* RunningWaves(Game& game) {
     auto* level = game.module<scripts::LevelTables>().current();
@@ -80,7 +81,9 @@ bool LevelPlay::Boot() {
     host_.Boot();
     for (long i = 0; i < kBootFrames; ++i) {
         auto& level = host_.level();
-        if (level.loads > 0 && level.loadStage == 0 && level.loadedScene == 1) return true;
+        // Loaded, past the logos: the main menu is where a player starts from.
+        if (level.loads > 0 && level.loadStage == 0 && level.loadedScene == 1 && host_.windows().isVisible("mainmenu"))
+            return true;
         host_.Frame();
     }
     error_ = "the start menu did not load";

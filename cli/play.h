@@ -49,7 +49,8 @@ public:
 
     // What is wrong with the options, or nothing.
     std::optional<std::string> Check() const;
-    // Start-up until the start menu has loaded; false, with `error()`, when it does not.
+    // Start-up until the start menu has loaded and shows its main menu; false, with
+    // `error()`, when it does not.
     bool Boot();
     // The level's load as the scene select and the end of its camera move start it.
     void Enter();
