@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/play.h"
@@ -13,6 +14,7 @@
 #include "logic/GameEntry.h"
 #include "logic/core/game.h"
 #include "logic/scripts/actor_callback_darkwizard.h"
+#include "logic/scripts/actor_callback_trolls.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/moneycontrol.h"
 #include "tests/support/headless_game.h"
@@ -37,6 +39,14 @@ struct MapLevel {
     scripts::global& gl() { return g.logic().global(); }
     Vector3 sphere(const char* name) { return g.host().global().GetSpherePos(name); }
     double enemies() { return g.host().world().GetEnemyCount(); }
+    // The live enemies whose table is of kind T.
+    template <class T>
+    std::vector<std::pair<Entity*, std::shared_ptr<T>>> tables() {
+        std::vector<std::pair<Entity*, std::shared_ptr<T>>> out;
+        for (Entity* e : g.host().world().group(group::kEnemy))
+            if (auto t = std::dynamic_pointer_cast<T>(e->GetScriptCallback())) out.emplace_back(e, t);
+        return out;
+    }
     // Entries the points have used so far, from the first slot on.
     double used() {
         double n = 0;
@@ -126,7 +136,6 @@ TEST_P(StoryLevel, KnownMessagesMakeTheirEnemyAndEveryMessageIsCleared) {
     const Level& l = GetParam();
     MapLevel m(l.level);
     Acdemy3rStory& t = m.table();
-    auto& world = m.g.host().world();
 
     // A trend entry reaches the field at every difficulty; it matches nothing.
     t.m_msg = SpawnEntry::Trend(0, 4, 4).value();
@@ -138,11 +147,10 @@ TEST_P(StoryLevel, KnownMessagesMakeTheirEnemyAndEveryMessageIsCleared) {
     t.m_msg = Value("msg_dw");
     m.g.Frames(1);
     EXPECT_EQ(t.m_msg, l.cleared);
-    ASSERT_EQ(m.enemies(), before + 1);
-    Entity* dw = world.group(group::kEnemy).back();
+    auto dws = m.tables<scripts::cb_dw>();
+    ASSERT_EQ(dws.size(), 1u);
+    auto [dw, table] = dws.front();
     EXPECT_LT(dw->GetPos().Distance(m.sphere("AIPoints1")), 1);  // made there, a frame's walk ago
-    auto table = std::dynamic_pointer_cast<scripts::cb_dw>(dw->GetScriptCallback());
-    ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->m_listSum, 7);
     ASSERT_EQ(table->m_summonList.size(), 7u);
     const std::string f = l.filler;
@@ -154,8 +162,10 @@ TEST_P(StoryLevel, KnownMessagesMakeTheirEnemyAndEveryMessageIsCleared) {
 
     t.m_msg = Value("msg_troll");
     m.g.Frames(1);
-    ASSERT_EQ(m.enemies(), before + 2);
-    EXPECT_LT(world.group(group::kEnemy).back()->GetPos().Distance(m.sphere("AIPoints3")), 1);
+    auto trolls = m.tables<scripts::cb_trl>();
+    ASSERT_EQ(trolls.size(), 1u);
+    EXPECT_LT(trolls.front().first->GetPos().Distance(m.sphere("AIPoints3")), 1);
+    EXPECT_EQ(trolls.front().second->m_dropItems, scripts::Kinds({"dtp"}));
 }
 
 // A death without a revive ends the spawning of levels 1 and 3 at once; level 2 has no
