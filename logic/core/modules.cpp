@@ -45,6 +45,7 @@
 #include "logic/ui/chest.h"
 #include "logic/ui/crystaladd.h"
 #include "logic/ui/fight.h"
+#include "logic/ui/fightsyn.h"
 #include "logic/ui/figure.h"
 #include "logic/ui/helpfrm.h"
 #include "logic/ui/illustration.h"
@@ -60,6 +61,7 @@
 #include "logic/ui/nomoneytip.h"
 #include "logic/ui/openeggani.h"
 #include "logic/ui/pause.h"
+#include "logic/ui/pausemenu.h"
 #include "logic/ui/petgrade.h"
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/popwnd.h"
@@ -116,6 +118,7 @@ void Game::createModules() {
     // Start-up and front end.
     Make<tolviclogo, logofrm, selectsence>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
+    Make<fightsyn, pausemenu>(*this);
 
     Make<SaveData>(*this);
     // The level modules' own globals and functions, which outlive each visit's table.
