@@ -23,11 +23,21 @@ const MethodTable& LevelScriptTable::Methods() {
 }
 
 void LevelScriptTable::UpdateWavesAndTowers() {
-    m_levelTimer += host().global().ElapsedTime();
+    AdvanceTimer();
+    UpdateWaves();
+    UpdateTowers();
+}
+
+void LevelScriptTable::AdvanceTimer() { m_levelTimer += host().global().ElapsedTime(); }
+
+void LevelScriptTable::UpdateWaves() {
     if (!m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose &&
         game().global().GetGlobalMsg().first == Value("msg_dielose"))
         WaveSwitch(true);
     if (m_bWaveOn) m_waveMgr.update();
+}
+
+void LevelScriptTable::UpdateTowers() {
     for (auto& tower : m_dts)
         if (tower) tower->update();
 }
@@ -52,14 +62,26 @@ std::unique_ptr<AmbienceSet> LevelTables::NewAudio() {
 }
 
 LevelScriptTable* LevelTables::Make(std::string_view path) {
-    auto it = Factories().find(path);
-    if (it == Factories().end()) {
+    Factory factory = nullptr;
+    if (auto it = Factories().find(path); it != Factories().end()) factory = it->second;
+    for (const auto& [at, entry] : testEntries_)
+        if (entry.path == path) factory = entry.factory;
+    if (!factory) {
         Print("no level module " + std::string(path));
         return nullptr;
     }
     Drop();
-    current_ = it->second(game());
+    current_ = factory(game());
     return current_.get();
+}
+
+void LevelTables::ListForTest(double scene, double level, TestEntry entry) {
+    testEntries_[{scene, level}] = std::move(entry);
+}
+
+const LevelTables::TestEntry* LevelTables::TestEntryAt(double scene, double level) const {
+    auto it = testEntries_.find({scene, level});
+    return it == testEntries_.end() ? nullptr : &it->second;
 }
 
 void LevelTables::Drop() {

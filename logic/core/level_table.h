@@ -51,9 +51,12 @@ public:
     // Tutorials and the escape tip hold the waves off and on.
     void WaveSwitch(bool b) { m_bWaveOn = b; }
     // The usual frame after a level's own sequence and messages: the level timer, the
-    // waves while they are on, every tower. A death without a revive always reaches its
-    // defeat: a hold lets the waves on for it.
+    // waves while they are on, every tower.
     void UpdateWavesAndTowers();
+    void AdvanceTimer();
+    // A death without a revive always reaches its defeat: a hold lets the waves on for it.
+    void UpdateWaves();
+    void UpdateTowers();
 
     Player* m_player = nullptr;
     Entity* m_crystal = nullptr;  // none in a level without a crystal
@@ -99,6 +102,16 @@ public:
     void Drop();
     LevelScriptTable* current() const { return current_.get(); }
 
+    // A level module that only a test lists: LoadOver reaches it at its scene and level,
+    // and the timed load loads its scene file, in place of what the scene list holds there.
+    struct TestEntry {
+        std::string path;
+        std::string sceneFile;
+        Factory factory;
+    };
+    void ListForTest(double scene, double level, TestEntry entry);
+    const TestEntry* TestEntryAt(double scene, double level) const;
+
     // A module global the level modules share: the tower sites of the running map.
     std::vector<Vector3> dt_pos;
     // The global Audio: the set of the ambience module that ran last (several define it).
@@ -108,6 +121,7 @@ public:
 
 private:
     std::unique_ptr<LevelScriptTable> current_;
+    std::map<std::pair<double, double>, TestEntry> testEntries_;
 };
 
 }  // namespace ck::scripts
