@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
 #include "headless/headless_host.h"
+#include "headless/sim/agents.h"
 #include "host/interactive_entity.h"
 
 namespace ck::headless {
@@ -55,7 +57,7 @@ public:
         if (cmd == "event" && args(4) && Number(w[3], n)) return done(ui.rowEvent(w[1], w[2], n, w[4]));
         if ((cmd == "tab" || cmd == "chest") && args(3) && Number(w[3], n)) return done(ui.tapRow(w[1], w[2], n));
         if (cmd == "touch" && args(1)) return touch(w[1]);
-        if (cmd == "agent" && args(1)) return "no agent " + w[1] + " plays in this host";
+        if (cmd == "agent" && args(1)) return agent(w[1]);
         if (cmd == "open" && args(1)) {
             ui.ShowWindow(w[1], true);
             return {};
@@ -74,6 +76,24 @@ public:
     }
 
 private:
+    // The agent plays until the level's result screen shows, then hands back to the walk.
+    std::string agent(const std::string& name) {
+        std::shared_ptr<Agent> player = Agent::Make(name);
+        if (!player) return "no agent " + name;
+        const auto& level = host_.level();
+        if (level.loads == 0 || level.loadedScene == 1) return "no level in progress";
+        auto& ui = host_.windows();
+        const auto ended = [&] { return ui.isVisible("winmenu") || ui.isVisible("losemenu"); };
+        host_.input = [player](HeadlessHost& h) { player->act(h); };
+        const double until = host_.core().time + kAgentLimit;
+        while (!ended() && host_.core().time < until) host_.Frame();
+        host_.input = nullptr;
+        if (ended()) return {};
+        return "the level did not end within " + FormatNumber(kAgentLimit / 60) + " minutes";
+    }
+    // Game seconds an agent may take over a level.
+    static constexpr double kAgentLimit = 30 * 60;
+
     std::string done(bool reached) {
         if (reached) return {};
         auto clicks = host_.journal().of("click");

@@ -8,7 +8,7 @@
 //   tab W T i          a touch on label i of tab control T
 //   chest W C i        a tap on chest i of the chest strip C
 //   touch ENTITY       a touch on a clickable 3D entity, named by its touch function or id
-//   agent NAME         a battle agent plays the level in progress
+//   agent NAME         a battle agent plays the level in progress to its result screen
 //   open W             window W shown, as the logic's own calls show it
 //   key K              a key (27 is the back key)
 //   tick S             S seconds of frames

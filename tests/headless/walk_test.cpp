@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
+#include "tests/support/fixture_level.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -23,7 +27,8 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
         {"tick 8\nexpect screen VersionButton (UiButton)\n", 0, ""},
         {"tick 8\ntap winmenu\n", 1, "walk stopped at line 2: refused click winmenu: hidden"},
         {"dance\n", 1, "walk stopped at line 1: not understood"},
-        {"agent defender\n", 1, "walk stopped at line 1: no agent defender plays in this host"},
+        {"tick 8\nagent defender\n", 1, "walk stopped at line 2: no level in progress"},
+        {"agent nobody\n", 1, "walk stopped at line 1: no agent nobody"},
         {"touch OnStartClicked\n", 1, "walk stopped at line 1: no clickable entity OnStartClicked"},
     };
     for (const auto& c : cases) {
@@ -35,6 +40,59 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
         EXPECT_EQ(headless::RunWalk(g.host(), in, out), c.status);
         EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
     }
+}
+
+// A level won by the defender agent, its chests, Next; the record the next level's load
+// saves holds the prizes and the spent diamond for the next run.
+TEST(Walk, TheAgentWinsALevelAndThePrizesOutliveTheRun) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ck_walk_victory_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    headless::HeadlessOptions o;
+    o.savePath = (dir / "save.json").string();
+    const char* const walk =
+        "tick 8\n"
+        "open selectsence\n"
+        "event selectsence ScenceTable 0 ScenceEnterBt\n"
+        "event selectsence LevelTable 0 SelectLevelBt\n"
+        "tick 6\n"
+        "expect loaded 2 1\n"
+        "agent defender\n"
+        "expect shown winmenu\n"
+        "tap winmenu\n"
+        "expect shown chest\n"
+        "expect usable winmenu NextLevel\n"
+        "chest chest ChestAni 1\n"
+        "click winmenu NextLevel\n"
+        "tick 3\n"
+        "expect loaded 2 2\n";
+    double diamonds = 0, gold = 0;
+    std::map<std::string, double, std::less<>> items;
+    {
+        testing::HeadlessGame g(o);
+        testing::ListFixtureLevel<1>(g.logic());
+        testing::ListFixtureLevel<2>(g.logic());
+        g.Boot();
+        g.host().items().SetDiamond(1);
+        std::istringstream in(walk);
+        std::ostringstream out;
+        ASSERT_EQ(headless::RunWalk(g.host(), in, out), 0) << out.str();
+        EXPECT_TRUE(g.journal().contains("analytics", "box"));
+        const auto& paid = g.logic().global().g_chest[1];
+        EXPECT_EQ(g.host().items().GetDiamond(), paid.category == "diamond" ? paid.amount : 0);
+        diamonds = g.host().items().GetDiamond();
+        gold = g.host().items().GetGold();
+        items = g.host().items().items();
+        EXPECT_FALSE(items.empty());
+    }
+    testing::HeadlessGame again(o);
+    again.Boot();
+    again.Frames(8);
+    EXPECT_EQ(again.host().items().GetDiamond(), diamonds);
+    EXPECT_EQ(again.host().items().GetGold(), gold);
+    EXPECT_EQ(again.host().items().items(), items);
+    fs::remove_all(dir);
 }
 
 }  // namespace
