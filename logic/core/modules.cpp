@@ -55,9 +55,11 @@
 #include "logic/ui/blackshield.h"
 #include "logic/ui/channel.h"
 #include "logic/ui/chest.h"
+#include "logic/ui/chestnomoneytip.h"
 #include "logic/ui/crystaladd.h"
 #include "logic/ui/fight.h"
 #include "logic/ui/figure.h"
+#include "logic/ui/gradetip.h"
 #include "logic/ui/helpfrm.h"
 #include "logic/ui/illustration.h"
 #include "logic/ui/itemlist.h"
@@ -89,6 +91,7 @@
 #include "logic/ui/warming.h"
 #include "logic/ui/warmingary.h"
 #include "logic/ui/whiteshield.h"
+#include "logic/ui/winmenu.h"
 
 namespace ck {
 
@@ -130,6 +133,8 @@ void Game::createModules() {
     // HUD, game flow and shop windows the kit reaches.
     Make<playerteach_ui, fight, itemlist, losemenu, market, chest, nomoneytip, nogoldtip, tabpetframe, openeggani>(*this);
     Make<pause, leveltip, traplist, tabtrapframe, revive>(*this);
+    // The victory screen and what it opens.
+    Make<winmenu, chestnomoneytip, gradetip>(*this);
     // Start-up and front end.
     Make<tolviclogo, logofrm, selectsence>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
