@@ -48,6 +48,11 @@ public:
     virtual void SetPlayerPoint(double n) = 0;
     virtual double GetCommonPoint() = 0;
     virtual double GetPlayerPoint() = 0;
+    // Points not spent on any node yet.
+    virtual double GetCommonCurRemainPoint() = 0;
+    virtual double GetPlayerCurRemainPoint() = 0;
+    // Takes back the points spent on the nodes of a talent category.
+    virtual void RevertTalent(std::string_view category) = 0;
 };
 
 // Attribute ids whose data the talents modify; the host applies the data to what they name.

@@ -6,6 +6,6 @@
 
 namespace ck {
 
-inline constexpr int kHostVersion = 3;
+inline constexpr int kHostVersion = 4;
 
 }  // namespace ck

@@ -78,6 +78,10 @@ void HTable::EnableItem(double index, bool enable) {
     }
 }
 
+// Rows are built by element and in catalogue order, which is the order kept here;
+// reordering would also move the row windows off the names their index gives them.
+void HTable::StaffOder(double) {}
+
 void HTable::ClearItem() {
     rows.clear();
     ws_.retireRows(pool);

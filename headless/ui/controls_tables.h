@@ -79,6 +79,7 @@ public:
     void UpdateItemInfo() override {}
     void SetSelectAniCaption(std::string_view n) override { selectCaption = std::string(n); }
     void SetFillMaskExpand(double a, double b) override { maskA = a; maskB = b; }
+    void StaffOder(double mode) override;
     std::string describe() const override;
 
     Row* row(double index);

@@ -461,7 +461,7 @@ void WindowSystem::chooseLabel(HTabControl& tc, double index, bool touched) {
     tc.current = index;
     for (size_t i = 0; i < tc.labels.size(); ++i) {
         const std::string& page = tc.labels[i].page;
-        if (page.empty() || page == tc.st.name) continue;
+        if (page.empty() || page == tc.st.name || page == "NULL") continue;
         bool on = static_cast<double>(i) == index;
         if (const WindowLayout* d = layoutOf(page); (d && !d->rowTemplate) || frames_.count(page)) {
             ShowWindow(page, on);

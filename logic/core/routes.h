@@ -26,6 +26,14 @@ struct RoutedCall {
     X(playerteach_ui, DrugTeach)        \
     X(playerteach_ui, HandleClickEvent) \
     X(playerteach_ui, OnShowTalkPanel)  \
+    X(playerteach_ui, OnStopTeachArrow) \
+    X(playerteach_ui, StartStoreTeach)  \
+    X(playerteach_ui, StartStaffUpgradeTeach) \
+    X(playerteach_ui, StartPetTeach)    \
+    X(playerteach_ui, StartPetFeedTeach) \
+    X(playerteach_ui, StartTalentTeach) \
+    X(playerteach_ui, StartTowerTalentTeach) \
+    X(playerteach_ui, StartTalentTreeTeach) \
     X(tabpetframe, OnPetDismissBySelf)  \
     X(traplist, EnableFreeUse)
 

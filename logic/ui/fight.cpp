@@ -75,7 +75,8 @@ const MethodTable& fight::Methods() {
                                 {"EnablePlayItemOpenSoud", &fight::EnablePlayItemOpenSoud},
                                 {"OnItemShow", &fight::OnItemShow},
                                 {"OnPetListShow", &fight::OnPetListShow},
-                                {"OnTrapListShow", &fight::OnTrapListShow}}};
+                                {"OnTrapListShow", &fight::OnTrapListShow},
+                                {"UpdateRPT", &fight::UpdateRPT}}};
     return t;
 }
 

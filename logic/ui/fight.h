@@ -28,6 +28,8 @@ public:
     void OnItemShow(const Value& window);
     void OnPetListShow(const Value& window);
     void OnTrapListShow(const Value& window);
+    // The unspent-talent marker; it comes with the HUD's controls.
+    void UpdateRPT() {}
 
     std::string m_hungryPet;  // key of the pet that asked to be fed, "" when none
     bool m_bPlayItemOpenSound = true;

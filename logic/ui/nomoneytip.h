@@ -12,6 +12,7 @@ public:
 
     // Closes the dialog; the revive offer goes too unless it is still running.
     void OnCancel(const Value& window);
+    void SetResumeGame(bool b) { b_IsResume = b; }
 
     bool b_IsResume = true;  // cancelling resumes the level
 

@@ -62,6 +62,14 @@ const MethodTable& playerteach_ui::Methods() {
         {"ShowPromptPanel", &playerteach_ui::ShowPromptPanel},
         {"ClosePrompt", &playerteach_ui::ClosePrompt},
         {"DrugTeach", &playerteach_ui::DrugTeach},
+        {"OnStopTeachArrow", &playerteach_ui::OnStopTeachArrow},
+        {"StartStoreTeach", &playerteach_ui::StartStoreTeach},
+        {"StartStaffUpgradeTeach", &playerteach_ui::StartStaffUpgradeTeach},
+        {"StartPetTeach", &playerteach_ui::StartPetTeach},
+        {"StartPetFeedTeach", &playerteach_ui::StartPetFeedTeach},
+        {"StartTalentTeach", &playerteach_ui::StartTalentTeach},
+        {"StartTowerTalentTeach", &playerteach_ui::StartTowerTalentTeach},
+        {"StartTalentTreeTeach", &playerteach_ui::StartTalentTreeTeach},
     };
     return t;
 }

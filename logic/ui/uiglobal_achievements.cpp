@@ -97,6 +97,25 @@ void uiglobal::RefreshColletStaff() {
     }
 }
 
+void uiglobal::CountStaffTier(double tier) {
+    auto& gl = game().global();
+    struct Counter {
+        double tier;
+        double& count;
+        double& progress;
+    };
+    const Counter counters[] = {
+        {2, gl.STAFF_LV1, gl.PROG_STAFF_LV1},
+        {3, gl.STAFF_LV2, gl.PROG_STAFF_LV2},
+        {4, gl.STAFF_LV3, gl.PROG_STAFF_LV3},
+    };
+    for (const Counter& c : counters) {
+        if (c.tier != tier) continue;
+        if (c.count <= 3) c.count += 1;
+        c.progress = c.count / 3;
+    }
+}
+
 void uiglobal::ShowOpenEggAni(double index, std::string_view name) {
     Layout& layout = host().layout();
     layout.ShowWindow("openeggani", false);
