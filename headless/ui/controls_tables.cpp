@@ -164,6 +164,7 @@ void HTabControl::SetTitle(double index, const Value& text) {
 }
 
 void HTabControl::OnSelectLable(double index) { ws_.chooseLabel(*this, index, false); }
+void HTabControl::CloseLable() { ws_.closeLabel(*this); }
 
 void HTabControl::DisAbleItem(double index, bool usable) {
     if (Label* l = label(index)) l->usable = usable;

@@ -155,7 +155,7 @@ public:
     double GetCurIndex() override { return current; }
     double GetLableCount() override { return static_cast<double>(labels.size()); }
     void ClearLable() override { labels.clear(); current = 0; }
-    void CloseLable() override { current = -1; }
+    void CloseLable() override;
     std::string describe() const override;
     Label* label(double index);
     std::vector<Label> labels;

@@ -253,11 +253,17 @@ double market::OnSelectTableItemByName(const Value&, const std::string& name, do
 }
 
 bool market::OnKeyUp(const Value& window, double key) {
-    // While a lesson has greyed "Close" the back key must not end the market under it:
-    // the lesson's locks would stay and its level would wait for a close never reported.
-    if (key == KEY_ESC && IsOwn(window) && m_btClose->IsActive()) OnClose({});
+    if (key == KEY_ESC && IsOwn(window)) Back();
     return true;
 }
+
+// While a lesson has greyed "Close" the back key must not end the market under it:
+// the lesson's locks would stay and its level would wait for a close never reported.
+void market::Back() {
+    if (m_btClose && m_btClose->IsActive() && layout().GetFrame(kWindow).IsVisible()) OnClose({});
+}
+
+void MarketPageBack(Game& game) { game.module<market>().Back(); }
 
 void market::OnClose(const Value&) {
     auto& kit = game().module<uiglobal>();

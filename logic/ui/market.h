@@ -23,6 +23,9 @@ struct MarketLableIndex {
     static constexpr double ML_NONE = 1000, ML_HOT = 0, ML_STAFF = 1, ML_DRUG = 2, ML_TRAP = 3, ML_PET = 4;
 };
 
+// The back key on one of the market's tab pages: as on the market itself.
+void MarketPageBack(Game& game);
+
 class market : public WindowModule {
 public:
     static constexpr const char* kWindow = "market";
@@ -34,6 +37,8 @@ public:
     void OnShowOver(const Value& window);
     void OffShowOver(const Value& window);
     bool OnKeyUp(const Value& window, double key);
+    // The back key: closes as the close button does, unless a lesson has greyed it.
+    void Back();
     // 0 when the selection ran a pending lesson step, else 1.
     double OnSelectLable(const Value& tabs, double index);
     void OnClose(const Value& button);

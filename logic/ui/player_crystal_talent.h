@@ -3,6 +3,7 @@
 #pragma once
 
 #include "logic/core/window_module.h"
+#include "logic/ui/market.h"
 
 namespace ck::ui {
 
@@ -20,6 +21,9 @@ public:
         return t;
     }
     const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnBack() override { MarketPageBack(game()); }
 };
 
 }  // namespace ck::ui

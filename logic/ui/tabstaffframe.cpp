@@ -76,6 +76,8 @@ void tabstaffframe::OnInit() {
     m_tableStaff->SetFillMaskExpand(80, 20);
 }
 
+void tabstaffframe::OnBack() { MarketPageBack(game()); }
+
 void tabstaffframe::OnShow(const Value& window) {
     if (IsOwn(window)) AddStaff();
 }

@@ -68,6 +68,7 @@ public:
 
 protected:
     void OnInit() override;
+    void OnBack() override;
 
 private:
     bool IsOwnTable(const Value& table) const;
