@@ -56,6 +56,9 @@ public:
     virtual HandlerRef ResolveEvent(LogicTable& table, std::string_view event) = 0;
     virtual HandlerRef ResolveUpdate(LogicTable& table) = 0;
     virtual HandlerRef ResolveField(LogicTable& table, std::string_view field) = 0;
+    // A method that the host calls by its own name on an attached table, outside the
+    // Triggers map (the elemental cannon's OnAfterPhase). Null when the table has none.
+    virtual HandlerRef ResolveMethod(LogicTable& table, std::string_view method) = 0;
     // Calls a resolved handler; only a decision event's result means anything to the host.
     virtual Value CallHandler(LogicTable& table, HandlerRef handler, Args args) = 0;
 

@@ -1,5 +1,6 @@
 // Fighting. Every attacker strikes its target once per attack interval while the
-// target is within reach (measured to the target's edge). A killed enemy raises
+// target is within reach (measured to the target's edge), announcing the blow with
+// msg_atk on its own table (kinds.cpp adds each class's events). A killed enemy raises
 // msg_die at once, then lies for the dying period: counted among the enemies,
 // standing still, striking nothing and reported by no trigger; msg_drop comes as
 // the period ends, just before it leaves the enemy group. Working towers strike
@@ -66,6 +67,7 @@ void World::kill(EntityCore& c) {
         st.hasGoal = false;
     }
     fire(c, "msg_die");
+    if (c.type == Kind::Enemy) deathEvents(static_cast<HEnemy&>(c));
     if (&c == player_) {
         player_->attackOrder = nullptr;
         player_->st.hasGoal = false;
@@ -98,11 +100,11 @@ void World::endDying(double dt) {
     }
 }
 
-void World::strike(EntityCore& attacker, EntityCore& target) {
+void World::strike(EntityCore& attacker, EntityCore& target, double amount) {
     auto& st = attacker.st;
     // An enemy's record gives its blows for the difficulty already.
     bool ranged = st.attackRange > 4;
-    Damage(target.self, st.damage, attacker.self, ranged ? Hit::Projectile : Hit::Melee);
+    Damage(target.self, amount, attacker.self, ranged ? Hit::Projectile : Hit::Melee);
     if (&target == player_ && attacker.type == Kind::Enemy && st.blowBuff >= 0 && !player_->st.dead)
         Buff(player_, st.blowBuff);
 }
@@ -120,6 +122,7 @@ void World::playerFights(double) {
     }
     if (!target) return;
     st.attackWait = st.attackInterval;
+    fire(*player_, "msg_atk");
     Damage(target->self, st.damage * PlayerDamageFactor(core_.difficulty), player_, Hit::Projectile);
 }
 
@@ -188,6 +191,7 @@ void World::trapsWork(double dt) {
 
 void World::fight(double dt) {
     endDying(dt);
+    cast(dt);
     for (EntityCore* c : live_) c->st.attackWait = std::max(0.0, c->st.attackWait - dt);
     // Enemies strike what they reached.
     for (size_t i = 0; i < groups_[group::kEnemy].size(); ++i) {
@@ -200,7 +204,7 @@ void World::fight(double dt) {
         double reach = st.attackRange + (target->type == Kind::Crystal ? kCrystalRadius : kActorRadius);
         if (st.pos.Distance(target->st.pos) > reach) continue;
         st.attackWait = st.attackInterval;
-        strike(*c, *target);
+        attackBy(static_cast<HEnemy&>(*c), *target);
     }
     playerFights(dt);
     towersFight(dt);

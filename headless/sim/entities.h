@@ -34,6 +34,7 @@ enum class Kind : uint8_t { Player, Pet, Enemy, Crystal, Tower, Trap, Ward, Inte
 // after attaching counts at once, as the callback protocol promises.
 struct Handlers {
     HandlerRef update = nullptr, enter = nullptr, exit = nullptr;
+    HandlerRef afterPhase = nullptr;  // an enemy's OnAfterPhase, called by name
 };
 
 // Triggers a scene may hold at most (the mine has 33).
@@ -197,6 +198,7 @@ protected:
             return;
         }
         if (type != Kind::Script) handlers.update = e.ResolveUpdate(t);
+        if (type == Kind::Enemy) handlers.afterPhase = e.ResolveMethod(t, "OnAfterPhase");
     }
     HostCore& core_;
 };
@@ -266,8 +268,12 @@ public:
     double GetMaxSpeed() override { return maxSpeed; }
     void SetMaxSpeed(double v) override { note("SetMaxSpeed", v); set("SetMaxSpeed", maxSpeed, v); }
     void EnableCollision(bool on) override { note("EnableCollision", on); set("EnableCollision", collision, on); }
-    void SetAttack(double d) override { note("SetAttack", d); set("SetAttack", attack, d); }
-    Vector3 GetRefreshPoint() override { return st.pos.Add({2, 0, 2}); }
+    // The amount of the blow about to land: it serves that one blow.
+    void SetAttack(double d) override {
+        note("SetAttack", d);
+        if (live("SetAttack")) attack = d, blowSet = true;
+    }
+    Vector3 GetRefreshPoint() override;
     void SetMirrorElement(double c) override { note("SetMirrorElement", c); set("SetMirrorElement", mirror, c); }
     bool IsTriggerLevel(double s) override;
     void SetRoadPoint(const Vector3& p) override;
@@ -328,6 +334,13 @@ public:
     std::optional<double> element;         // the host element, once set
     double scale = 1, animSpeed = 1, whirlwindDamage = 0, waveDamage = 0, maxSpeed = 5, attack = 0, mirror = 0;
     bool collision = true;
+    bool blowSet = false;          // SetAttack gave the next blow's amount
+    long blows = 0;                // blows struck, for the kinds whose blows take turns
+    long refreshTurn = 0;          // spawn points handed out so far
+    bool born = false;             // its first frame in the fight has passed
+    double castClock = 0;          // seconds towards its next summon (the summoner)
+    double castLeft = -1;          // seconds until a begun summon is made; -1 none
+    double rumble = 0;             // seconds of running towards the next rumble (wagons)
     std::bitset<64> stages;        // routing stages marked, 1..63
     bool covered = false;          // EnterBlindage: takes no hits
     const Rail* onRail = nullptr;  // the rail it runs on, once started

@@ -6,6 +6,8 @@
 //   steering.cpp   movement: move and attack modes, walk orders, rails and seats
 //   triggers.cpp   sphere overlap and its Enter/Exit reports
 //   combat.cpp     attacks, damage, deaths and the dying period, towers, traps, wards
+//   kinds.cpp      what each enemy class does around its blows and its death, and the
+//                  casters' own cycles (the dark wizard's decisions, the summoner's summons)
 //   pets.cpp       the summoned pet
 // Entities live in creation order; each frame walks only those in the scene.
 #pragma once
@@ -159,11 +161,15 @@ private:
     bool moveToward(EntityState& st, const Vector3& to, double speed, double dt, double stopAt);
     // combat.cpp
     void fight(double dt);
-    void strike(EntityCore& attacker, EntityCore& target);
+    void strike(EntityCore& attacker, EntityCore& target, double amount);
     void playerFights(double dt);
     void towersFight(double dt);
     void trapsWork(double dt);
     void endDying(double dt);
+    // kinds.cpp
+    void attackBy(HEnemy& e, EntityCore& target);
+    void cast(double dt);
+    void deathEvents(HEnemy& e);
     // triggers.cpp
     void detectTriggers();
 

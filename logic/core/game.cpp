@@ -200,6 +200,11 @@ HandlerRef Game::ResolveField(LogicTable& handle, std::string_view field) {
     return m;
 }
 
+HandlerRef Game::ResolveMethod(LogicTable& handle, std::string_view method) {
+    auto* table = dynamic_cast<ScriptTable*>(&handle);
+    return table ? table->methods().find(method) : nullptr;
+}
+
 Value Game::CallHandler(LogicTable& handle, HandlerRef handler, Args args) {
     if (hostRefused() || !handler) return {};
     auto* table = dynamic_cast<ScriptTable*>(&handle);

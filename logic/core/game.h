@@ -113,6 +113,7 @@ public:
     HandlerRef ResolveEvent(LogicTable& table, std::string_view event) override;
     HandlerRef ResolveUpdate(LogicTable& table) override;
     HandlerRef ResolveField(LogicTable& table, std::string_view field) override;
+    HandlerRef ResolveMethod(LogicTable& table, std::string_view method) override;
     Value CallHandler(LogicTable& table, HandlerRef handler, Args args) override;
     Value SaveRecord() override;
     void FillRecord(const Value& record) override;

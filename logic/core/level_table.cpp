@@ -23,11 +23,21 @@ const MethodTable& LevelScriptTable::Methods() {
 }
 
 void LevelScriptTable::UpdateWavesAndTowers() {
-    m_levelTimer += host().global().ElapsedTime();
+    AdvanceTimer();
+    UpdateWaves();
+    UpdateTowers();
+}
+
+void LevelScriptTable::AdvanceTimer() { m_levelTimer += host().global().ElapsedTime(); }
+
+void LevelScriptTable::UpdateWaves() {
     if (!m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose &&
         game().global().GetGlobalMsg().first == Value("msg_dielose"))
         WaveSwitch(true);
     if (m_bWaveOn) m_waveMgr.update();
+}
+
+void LevelScriptTable::UpdateTowers() {
     for (auto& tower : m_dts)
         if (tower) tower->update();
 }

@@ -51,9 +51,12 @@ public:
     // Tutorials and the escape tip hold the waves off and on.
     void WaveSwitch(bool b) { m_bWaveOn = b; }
     // The usual frame after a level's own sequence and messages: the level timer, the
-    // waves while they are on, every tower. A death without a revive always reaches its
-    // defeat: a hold lets the waves on for it.
+    // waves while they are on, every tower.
     void UpdateWavesAndTowers();
+    void AdvanceTimer();
+    // A death without a revive always reaches its defeat: a hold lets the waves on for it.
+    void UpdateWaves();
+    void UpdateTowers();
 
     Player* m_player = nullptr;
     Entity* m_crystal = nullptr;  // none in a level without a crystal

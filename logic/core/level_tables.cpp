@@ -35,6 +35,8 @@
 #include "logic/scripts/levels/underground_mine_tro.h"
 #include "logic/scripts/levels/underground_mine_cs.h"
 #include "logic/scripts/levels/drawingroom.h"
+#include "logic/scripts/levels/fireland_01.h"
+#include "logic/scripts/levels/town_day.h"
 #include "logic/scripts/levels/town.h"
 #include "logic/scripts/uiscene/mmn_drawingroom.h"
 #include "logic/scripts/uiscene/mmn_startmenu.h"
@@ -88,7 +90,9 @@ const std::map<std::string, LevelTables::Factory, std::less<>>& LevelTables::Fac
         Listed<levels::underground_mine_cs>(),
         Listed<uiscene::mmn_startmenu>(),
         Listed<uiscene::mmn_startmenu_cs>(),
-        // Hubs no scene loads.
+        // Prototype levels and hubs that no scene loads.
+        Listed<levels::fireland_01>(),
+        Listed<levels::town_day>(),
         Listed<uiscene::mmn_drawingroom>(),
         Listed<levels::drawingroom>(),
         Listed<levels::town>(),

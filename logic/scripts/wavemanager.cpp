@@ -9,6 +9,7 @@
 #include "logic/core/level_table.h"
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/moneycontrol.h"
 #include "logic/scripts/portal_arena.h"
 #include "logic/ui/uiglobal.h"
 
@@ -16,11 +17,7 @@ namespace ck {
 
 WaveMgr::WaveMgr(Game& game) : m_entMgr(&game.host().entities()), game_(&game) {
     init = [](WaveMgr& w, scripts::LevelScriptTable* level) {
-        if (level) {
-            w.m_level = level;
-            w.m_crystal = level->m_crystal;
-            w.m_player = level->m_player;
-        }
+        w.TakeLevel(level);
         RespawnPoint p = RespawnPoint::New(*w.game_);
         p.m_name = "northPoint";
         w.m_respList.push_back(std::move(p));
@@ -40,6 +37,33 @@ WaveMgr::WaveMgr(Game& game) : m_entMgr(&game.host().entities()), game_(&game) {
         {3.5, "fadeIn", &WaveMgr::LoseFadeIn},
         {3, "losemenu", &WaveMgr::ShowDefeatScreen},
     };
+}
+
+void WaveMgr::TakeLevel(scripts::LevelScriptTable* level) {
+    if (!level) return;
+    m_level = level;
+    m_crystal = level->m_crystal;
+    m_player = level->m_player;
+}
+
+RespawnPoint& WaveMgr::AddPoint(std::string name, const Vector3& position, SpawnList list) {
+    RespawnPoint p = RespawnPoint::New(*game_);
+    p.m_name = std::move(name);
+    p.m_position = position;
+    p.m_waveIndex = 1;
+    p.m_list = std::move(list);
+    m_respList.push_back(std::move(p));
+    return m_respList.back();
+}
+
+void WaveMgr::SetEscapeLimit(double limit) {
+    m_enemyLost = 0;
+    m_troLoseSum = limit;
+    game_->module<ui::uiglobal>().SetWaveCount(m_enemyLost, m_troLoseSum);
+}
+
+void WaveMgr::SetGoldBudget(double gold, double dropRate) {
+    game_->module<scripts::MoneyControl>().Init(gold, GetEnemyPoints(), dropRate);
 }
 
 void WaveMgr::reset(scripts::LevelScriptTable* level) {
@@ -163,13 +187,18 @@ void WaveMgr::update() {
     if (m_curSum <= 0) m_bClear = true;
     else if (m_curSum < m_fullNum) m_bClear = false;
     const bool challenge = game_->global().g_curLevel == 0;
-    m_bRest = m_bOver = m_bPause = true;
+    m_bRest = m_bOver = true;
     for (RespawnPoint& p : m_respList) {
         if (m_bBegin || challenge) p.update();
         m_bRest = m_bRest && p.m_bRest;
         m_bOver = m_bOver && p.m_bOver;
-        m_bPause = m_bPause && p.m_bPause;
     }
+    // A release clears every point's pause, also of a point that waits at its rest or has
+    // finished and so never pauses again: such a point must not hold the others' releases,
+    // or lists whose "over" slots stand at different numbers would hang.
+    m_bPause = true;
+    for (const RespawnPoint& p : m_respList)
+        m_bPause = m_bPause && (p.m_bPause || p.m_bOver || (p.m_bRest && !m_bRest));
     if (!m_bLose && game_->global().GetGlobalMsg().first == Value("msg_dielose")) m_bLoseDie = true;
     Outcome(dt);
     if (m_bLose) DefeatScene(dt);

@@ -137,6 +137,15 @@ public:
     using Init = std::function<void(WaveMgr&, scripts::LevelScriptTable*)>;
     Init init;
 
+    // What every level's init does: take the level's crystal and player first; add its
+    // points (starting at slot 1); on escape levels set and show the escape limit; last,
+    // the gold budget over the enemy points of all the lists.
+    void TakeLevel(scripts::LevelScriptTable* level);
+    // The point stays reachable through the reference until the next point is added.
+    RespawnPoint& AddPoint(std::string name, const Vector3& position, SpawnList list);
+    void SetEscapeLimit(double limit);
+    void SetGoldBudget(double gold, double dropRate);
+
     // Called once from the level's Init, after the player and the crystal exist.
     void reset(scripts::LevelScriptTable* level);
     // One frame, while the level's waves are on.

@@ -23,7 +23,8 @@ TEST(LevelTables, ModuleLoadSetsItsGlobalsOnEveryVisit) {
         Vector3 crystal;
         bool sitesEmptied;
     } steps[] = {
-        {"scripts/levels/town_night", startUp, true},  // no battle map has run yet
+        {"scripts/levels/town_day", startUp, true},  // no battle map has run yet
+        {"scripts/levels/town_night", startUp, true},
         {"scripts/levels/acdemy_1r_1", large, true},
         {"scripts/levels/town_night_chl", large, true},  // keeps the box in force
         {"scripts/levels/colosseum_1", large, false},

@@ -71,8 +71,8 @@ TEST(Summoner, MirrorHealthAndElement) {
     b.boss.enemy->SetMaxHP(4000);
     b.boss.enemy->SetCurHP(1000);
     auto& world = b.g.host().world();
+    const size_t from = b.mark();
     b.raise(b.boss, "msg_summon_begin");
-    const Vector3 p = b.boss.enemy->GetRefreshPoint();
     b.raise(b.boss, "msg_action");
     auto all = world.group(group::kEnemy);
     auto& red = b.H(static_cast<Enemy*>(all[all.size() - 2]));
@@ -82,7 +82,11 @@ TEST(Summoner, MirrorHealthAndElement) {
     EXPECT_EQ(red.GetCurHP(), 500);
     EXPECT_EQ(blue.mirror, 2);
     EXPECT_EQ(blue.GetCurHP(), std::min(1000.0, blue.GetMaxHP()));
-    EXPECT_EQ(red.GetPos().ToString(), p.ToString());
+    // Each copy stands at the point its begin marked.
+    const std::string crows = "scene/effects/characters/spell_dw_crows.fxp at ";
+    EXPECT_EQ(b.since(from, "effect")[1], crows + red.GetPos().ToString());
+    EXPECT_EQ(b.since(from, "effect")[2], crows + blue.GetPos().ToString());
+    EXPECT_NE(red.GetPos().ToString(), blue.GetPos().ToString());
     EXPECT_EQ(b.boss.enemy->GetCurHP(), 1000);
     for (auto* e : {&red, &blue})
         EXPECT_TRUE(std::static_pointer_cast<cb_summoner>(e->GetScriptCallback())->m_bMirror);

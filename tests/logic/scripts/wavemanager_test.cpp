@@ -324,6 +324,67 @@ TEST(WaveMgr, GoldenTimelineAlignedLists) {
     EXPECT_TRUE(w.g.journal().contains("music", "audio/event_win.ogg once fade 2"));
 }
 
+// Groups of one enemy each: `perWave` slots a wave, the last of them "over".
+SpawnList WaveList(const char* enemy, int perWave, int waves) {
+    SpawnList list;
+    for (int w = 0; w < waves; ++w) {
+        for (int k = 1; k < perWave; ++k) list.push_back({enemy});
+        list.push_back(Over);
+    }
+    return list;
+}
+
+// 7 slots a wave at one point, 6 at the other, the prototype's pacing (4 s between
+// releases). The shorter point rests first and the release it is in clears its pause, so
+// it starts the second wave alone at the rest's end; the longer one waits for the next
+// release. It finishes a group ahead, and its finished point must not hold the longer
+// one's last releases.
+TEST(WaveMgr, GoldenTimelineUnalignedLists) {
+    Waves w;
+    w.lists = {WaveList("gbl_ft", 7, 2), WaveList("gbl_ac", 6, 2)};
+    w.start();
+    ASSERT_TRUE(w.runUntil([&] { return w.g.Visible("winmenu"); }));
+    const std::vector<std::string> expected = {
+        "0.25 slot 2",      "1.25 leveltip",    "4.50 timecount",   "25.75 nextwavetip", "25.75 spawn 2",
+        "30.00 slot 3",     "30.25 spawn 2",    "34.50 slot 4",     "34.75 spawn 2",     "39.00 slot 5",
+        "39.25 spawn 2",    "43.50 slot 6",     "43.75 spawn 2",    "48.00 slot 7",      "48.25 spawn 1",
+        "51.25 waveovertip", "55.50 timecount", "55.50 recover",    "76.75 nextwavetip", "76.75 slot 8",
+        "77.00 spawn 1",    "81.25 slot 9",     "81.50 spawn 2",    "85.75 slot 10",     "86.00 spawn 2",
+        "90.25 slot 11",    "90.50 spawn 2",    "94.75 slot 12",    "95.00 spawn 2",     "99.25 slot 13",
+        "99.50 spawn 1",    "103.75 slot 14",   "104.00 spawn 1",   "105.25 win",        "108.50 timecount",
+        "108.50 graded",    "118.50 winmenu"};
+    EXPECT_EQ(w.timeline, expected);
+}
+
+// Points of one level whatever their slots a wave: every wave ends in one rest that both
+// points take part in, and the level is won with every enemy spawned.
+TEST(WaveMgr, UnalignedListsRestTogetherAndFinish) {
+    const std::vector<std::pair<int, int>> shapes = {{7, 6}, {6, 7}, {9, 6}, {2, 5}};
+    for (const auto& [a, b] : shapes) {
+        SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b) + " slots a wave");
+        Waves w;
+        w.lists = {WaveList("gbl_ft", a, 3), WaveList("gbl_ac", b, 3)};
+        w.start();
+        int rests = 0;
+        bool resting = false, together = true;
+        const bool won = w.runUntil([&] {
+            if (w.wave.m_bShownRest && !resting) {
+                ++rests;
+                for (const RespawnPoint& p : w.wave.m_respList) together = together && p.m_bRest;
+            }
+            resting = w.wave.m_bShownRest;
+            return w.g.Visible("winmenu");
+        }, 1200);
+        EXPECT_TRUE(won);
+        EXPECT_EQ(rests, 2);
+        EXPECT_TRUE(together);
+        double spawned = 0;
+        for (const auto& l : w.timeline)
+            if (auto at = l.find(" spawn "); at != std::string::npos) spawned += std::stod(l.substr(at + 7));
+        EXPECT_EQ(spawned, 3 * (a - 1) + 3 * (b - 1));
+    }
+}
+
 }  // namespace
 }  // namespace ck
 

@@ -1,0 +1,140 @@
+#include "logic/core/battle_level.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless/sim/entities.h"
+#include "logic/core/game.h"
+#include "logic/scripts/audio/audio_town_2r_1.h"
+#include "logic/scripts/audio/audio_town_night.h"
+#include "logic/scripts/global.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+using scripts::BattleLevel;
+
+// A level of any map with one empty-handed point, two tower sites and an ice preset; it
+// notes when its route builder and its waves' init run and what stood by then.
+struct MapLevel : BattleLevel {
+    MapLevel(Game& game, double scene, double level) : BattleLevel(game, "test/map", scene, level) {
+        m_playerPos = {1, 0, 1};
+        m_crystalPos = {0, 0, 0};
+        m_waveMgr.init = [this](WaveMgr& w, scripts::LevelScriptTable* l) {
+            w.TakeLevel(l);
+            order.push_back(std::string("waves") + (w.m_crystal && w.m_player ? " with crystal and player" : ""));
+            w.AddPoint("northPoint", {5, 0, 5}, {{"gbl_ft"}, Over});
+        };
+    }
+    void FillTowerSites(std::vector<Vector3>& sites) override { sites = {{-8, 0, 4}, {8, 0, 4}}; }
+    void PresetTowers() override { m_dts[1]->SetCurLv("ice", 2); }
+    void OnLevelMessage(const Value& msg) override { messages.push_back(msg); }
+    std::vector<std::string> order;
+    std::vector<Value> messages;
+};
+
+struct Frame {
+    explicit Frame(double scene, double levelNo) : g(testing::WithFrameTime(0.25)) {
+        g.logic().host().ui().LoadFile("ui/ui.lyt");
+        auto& gl = g.logic().global();
+        gl.g_curScene = scene;
+        gl.g_curLevel = levelNo;
+        gl.g_dtPoint = 7;
+        if (scene == 3) scripts::audio::audio_town_2r_1::Load(g.logic());
+        if (scene == 5) scripts::audio::audio_town_night::Load(g.logic());
+        for (const char* name : {"initAIPoint_1", "initAIPoint_2", "initAIPoint_3", "initAIPoint_4", "initAIPoint_5",
+                                 "initAIPoint_1_tro", "initAIPoint_2_tro", "initAIPoint_3_tro",
+                                 "initAIPoint_4_tro", "initAIPoint_5_tro"})
+            g.logic().registerFunction(name, [this, name](Args) {
+                level->order.push_back(std::string(name) + (level->m_crystal ? " after the crystal" : ""));
+                return Value();
+            });
+        level = std::make_unique<MapLevel>(g.logic(), scene, levelNo);
+    }
+    testing::HeadlessGame g;
+    std::unique_ptr<MapLevel> level;
+};
+
+TEST(BattleLevel, UsualInitTakesTheMapsSettingsInItsOrder) {
+    struct Case {
+        double scene, level;
+        const char* builder;
+        Vector3 eye;
+        Vector3 light;  // (0, 0, 0): none set
+        double towerPoints;  // 7: the previous level's stands
+        const char* music;
+        bool barShown, challenge, escapeCounter;
+    };
+    const Case cases[] = {
+        {2, 1, "initAIPoint_1", {-10, 43, 30}, {}, 7, "audio/msc_title.ogg", true, false, false},
+        {3, 2, "initAIPoint_2", {26, 43, -26}, {}, 9, "audio/msc_scene2.ogg", true, false, false},
+        {4, 0, "initAIPoint_3", {20, 43, 29}, {-43, 80, -26}, 20, "audio/msc_scene2.ogg", true, true, false},
+        {4, 2, "initAIPoint_3", {20, 43, 29}, {-43, 80, -26}, 10, "audio/msc_scene.ogg", true, false, false},
+        {4, -3, "initAIPoint_3", {20, 43, 29}, {-43, 80, -26}, 10, "audio/msc_scene.ogg", false, false, false},
+        {5, -1, "initAIPoint_4_tro", {26, 43, -26}, {}, 20, "audio/msc_scene2.ogg", false, false, true},
+        {6, 3, "initAIPoint_5", {19, 43, -34}, {40, 80, -26}, 7, "audio/msc_scene.ogg", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scene " + FormatNumber(c.scene) + " level " + FormatNumber(c.level));
+        Frame f(c.scene, c.level);
+        MapLevel& level = *f.level;
+        level.Init();
+        EXPECT_EQ(level.order, (std::vector<std::string>{c.builder, "waves with crystal and player"}));
+        EXPECT_TRUE(f.g.journal().contains("camera", "lookat " + c.eye.ToString() + " " + Vector3().ToString()));
+        EXPECT_EQ(dynamic_cast<headless::HPlayer&>(*level.m_player).lightDir, c.light);
+        EXPECT_EQ(f.g.logic().global().g_dtPoint, c.towerPoints);
+        EXPECT_TRUE(f.g.journal().contains("music", std::string(c.music) + " loop fade 2"));
+        ASSERT_NE(level.m_music, nullptr);
+        EXPECT_EQ(level.m_music->m_mscList.at("win"), "audio/event_win.ogg");
+        EXPECT_EQ(dynamic_cast<headless::HCrystal&>(*level.m_crystal).st.stateBar, c.barShown);
+        EXPECT_EQ(f.g.logic().global().g_bChl, c.challenge);
+        EXPECT_EQ(f.g.Visible("fightsyn"), c.escapeCounter);
+        EXPECT_EQ(f.g.logic().global().g_curLevelEntity, &level);
+        // Sites in order, the preset on the second, then the reset.
+        ASSERT_EQ(level.m_dts.size(), 2u);
+        EXPECT_EQ(level.m_dts[0]->m_curLv, 0);
+        EXPECT_EQ(level.m_dts[1]->m_curLv, 2);
+        EXPECT_EQ(level.m_dts[1]->m_element, "ice");
+        EXPECT_EQ(level.m_waveMgr.m_waveSum, 1);
+    }
+}
+
+// A map without a loaded builder still sets the level up, saying which builder it missed.
+TEST(BattleLevel, MissingRouteBuilderIsSaid) {
+    testing::HeadlessGame g;
+    g.logic().host().ui().LoadFile("ui/ui.lyt");
+    MapLevel level(g.logic(), 6, -1);
+    level.Init();
+    EXPECT_TRUE(g.journal().contains("print", "test/map: no route builder initAIPoint_5_tro"));
+    EXPECT_NE(level.m_crystal, nullptr);
+    EXPECT_EQ(level.m_waveMgr.m_respList.size(), 1u);
+}
+
+// A message goes to the level once and the field is cleared to what the level writes;
+// the level timer runs also while the waves are held, which then stand still.
+TEST(BattleLevel, UsualUpdate) {
+    Frame f(2, 1);
+    MapLevel& level = *f.level;
+    level.Init();
+    level.m_msgCleared = false;
+    level.m_msg = "msg_enchant";
+    f.g.Frames(1);
+    level.Update();
+    f.g.Frames(1);
+    level.Update();
+    EXPECT_EQ(level.messages, std::vector<Value>{Value("msg_enchant")});
+    EXPECT_EQ(level.m_msg, Value(false));
+    EXPECT_EQ(level.m_levelTimer, 0.5);
+    EXPECT_EQ(level.m_waveMgr.m_beginTimer, 0.5);
+    level.WaveSwitch(false);
+    for (int i = 0; i < 4; ++i) f.g.Frames(1), level.Update();
+    EXPECT_EQ(level.m_levelTimer, 1.5);
+    EXPECT_EQ(level.m_waveMgr.m_beginTimer, 0.5);
+    EXPECT_EQ(level.m_waveMgr.m_beginStep, 1);
+}
+
+}  // namespace
+}  // namespace ck
