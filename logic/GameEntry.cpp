@@ -138,7 +138,8 @@ void GameEntry::Update() {
         m_step = 1;
     } else if (m_step == 1 && m_timer > 1) {
         m_step = 2;
-        const std::string* file = SceneFileOf(g.g_curScene);
+        const auto* test = game().module<scripts::LevelTables>().TestEntryAt(g.g_curScene, g.g_curLevel);
+        const std::string* file = test ? &test->sceneFile : SceneFileOf(g.g_curScene);
         if (!file) {
             Print("no scene file for scene " + FormatNumber(g.g_curScene));
             return;
@@ -210,7 +211,8 @@ std::string GameEntry::LoadOver(double sence, double level) {
     game().module<ui::uiglobal>().ResetUI();
     Print("unlockNum:" + FormatNumber(game().module<SaveData>().m_unlockNum));
     std::string name = "level" + FormatNumber(level + sence - 1);
-    if (const std::string* path = ScriptOf(sence, level)) {
+    const auto* test = game().module<scripts::LevelTables>().TestEntryAt(sence, level);
+    if (const std::string* path = test ? &test->path : ScriptOf(sence, level)) {
         game().module<scripts::LevelTables>().Make(*path);  // the module runs afresh each visit
         ScriptEntity& entity = host().classes().NewScriptEntity(*path, name);
         levelScript = &entity;

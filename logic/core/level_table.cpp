@@ -62,14 +62,26 @@ std::unique_ptr<AmbienceSet> LevelTables::NewAudio() {
 }
 
 LevelScriptTable* LevelTables::Make(std::string_view path) {
-    auto it = Factories().find(path);
-    if (it == Factories().end()) {
+    Factory factory = nullptr;
+    if (auto it = Factories().find(path); it != Factories().end()) factory = it->second;
+    for (const auto& [at, entry] : testEntries_)
+        if (entry.path == path) factory = entry.factory;
+    if (!factory) {
         Print("no level module " + std::string(path));
         return nullptr;
     }
     Drop();
-    current_ = it->second(game());
+    current_ = factory(game());
     return current_.get();
+}
+
+void LevelTables::ListForTest(double scene, double level, TestEntry entry) {
+    testEntries_[{scene, level}] = std::move(entry);
+}
+
+const LevelTables::TestEntry* LevelTables::TestEntryAt(double scene, double level) const {
+    auto it = testEntries_.find({scene, level});
+    return it == testEntries_.end() ? nullptr : &it->second;
 }
 
 void LevelTables::Drop() {

@@ -102,6 +102,16 @@ public:
     void Drop();
     LevelScriptTable* current() const { return current_.get(); }
 
+    // A level module that only a test lists: LoadOver reaches it at its scene and level,
+    // and the timed load loads its scene file, in place of what the scene list holds there.
+    struct TestEntry {
+        std::string path;
+        std::string sceneFile;
+        Factory factory;
+    };
+    void ListForTest(double scene, double level, TestEntry entry);
+    const TestEntry* TestEntryAt(double scene, double level) const;
+
     // A module global the level modules share: the tower sites of the running map.
     std::vector<Vector3> dt_pos;
     // The global Audio: the set of the ambience module that ran last (several define it).
@@ -111,6 +121,7 @@ public:
 
 private:
     std::unique_ptr<LevelScriptTable> current_;
+    std::map<std::pair<double, double>, TestEntry> testEntries_;
 };
 
 }  // namespace ck::scripts

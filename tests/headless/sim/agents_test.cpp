@@ -1,42 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "headless/sim/agents.h"
-#include "logic/core/trigger_table.h"
+#include "tests/support/fixture_routes.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
 namespace {
 
 constexpr const char* kFixture = "scene/levels/fixture/fixture.lv";
-
-// A route point steered by host calls alone: walk on to the next point, or, at the
-// last one, move on by itself; each point marks its stage so that it steers once.
-class RoutePoint : public TriggerTable {
-public:
-    RoutePoint(double stage, std::optional<Vector3> next) : stage_(stage), next_(next) { OnEnter = "Enter"; }
-    void Enter(Entity* actor) {
-        auto* enemy = dynamic_cast<Enemy*>(actor);
-        if (!enemy || enemy->IsTriggerLevel(stage_)) return;
-        if (next_) {
-            enemy->SetMoveAI(1);
-            enemy->SetRoadPoint(*next_);
-        } else {
-            enemy->SetMoveAI(0);
-        }
-        enemy->SetTriggerLevel(stage_);
-        ++handled;
-    }
-    static const MethodTable& Methods() {
-        static const MethodTable t{{"Enter", &RoutePoint::Enter}};
-        return t;
-    }
-    const MethodTable& methods() const override { return Methods(); }
-    int handled = 0;
-
-private:
-    double stage_;
-    std::optional<Vector3> next_;
-};
 
 // The fixture scene with two entries (1 and 2), their chains 1→3→5 and 2→4→5, and a crystal.
 struct Battle {
@@ -48,20 +19,7 @@ struct Battle {
         }
         world().sceneLoaded(kFixture);
         auto centre = [&](const char* n) { return host.global().GetSpherePos(n); };
-        struct Row {
-            const char* sphere;
-            double stage;
-            const char* next;
-        } rows[] = {{"AIPoints1", 1, "AIPoints3"}, {"AIPoints2", 1, "AIPoints4"}, {"AIPoints3", 2, "AIPoints5"},
-                    {"AIPoints4", 2, "AIPoints5"}, {"AIPoints5", 3, nullptr}};
-        for (const auto& r : rows) {
-            GameTrigger& t = world().NewGameTrigger();
-            t.CreateSphere(r.sphere);
-            world().AddEntityRef(&t, group::kTrap);
-            auto table = std::make_shared<RoutePoint>(r.stage, r.next ? std::optional(centre(r.next)) : std::nullopt);
-            t.SetScriptCallback(table);
-            points.push_back(table);
-        }
+        points = testing::FixtureRoutes(game.logic().host());
         crystal = &world().NewCrystalTower();
         crystal->SetPos(world().scene()->crystal);
         crystal->LoadAttribute("crystal");
@@ -89,7 +47,7 @@ struct Battle {
     }
 
     testing::HeadlessGame game;
-    std::vector<std::shared_ptr<RoutePoint>> points;
+    std::vector<std::shared_ptr<testing::RoutePoint>> points;
     CrystalTower* crystal = nullptr;
     std::vector<Vector3> entries;
     std::vector<Enemy*> enemies;

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "headless/sim/agents.h"
 #include "headless/sim/entities.h"
 #include "logic/core/game.h"
 #include "logic/scripts/audio/audio_town_2r_1.h"
 #include "logic/scripts/audio/audio_town_night.h"
 #include "logic/scripts/global.h"
+#include "tests/support/fixture_level.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -134,6 +137,64 @@ TEST(BattleLevel, UsualUpdate) {
     EXPECT_EQ(level.m_levelTimer, 1.5);
     EXPECT_EQ(level.m_waveMgr.m_beginTimer, 0.5);
     EXPECT_EQ(level.m_waveMgr.m_beginStep, 1);
+}
+
+// The index of the first journal line of a kind whose text starts with `text`.
+size_t FirstLine(testing::HeadlessGame& g, std::string_view kind, std::string_view text) {
+    const auto& lines = g.journal().lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].kind == kind && lines[i].text.starts_with(text)) return i;
+    return lines.size();
+}
+
+// The fixture level reached as the scene select reaches a level: the scene loads, the
+// level's Init runs after LoadOver, its first groups come out at the two entry markers,
+// and an agent plays it to its end.
+TEST(BattleLevel, FixtureLevelPlaysToItsEnd) {
+    struct Case {
+        const char* agent;
+        const char* screen;
+        bool won;
+    };
+    for (const Case& c : {Case{"defender", "winmenu", true}, Case{"idle", "losemenu", false}}) {
+        SCOPED_TRACE(c.agent);
+        testing::HeadlessGame g;
+        std::shared_ptr<headless::Agent> agent = headless::Agent::Make(c.agent);
+        g.host().input = [agent](headless::HeadlessHost& h) { agent->act(h); };
+        testing::ListFixtureLevel<1>(g.logic());
+        g.Boot();
+        g.Frames(150);
+        auto& gl = g.logic().global();
+        gl.g_curScene = 2;
+        gl.g_curLevel = 1;
+        g.logic().CameraTrackOver();
+        Host& host = g.logic().host();
+        for (int i = 0; i < 90 && FirstLine(g, "scene", "loaded 2 1") == g.journal().lines().size(); ++i) g.Frames(1);
+        // Each point's first enemy appears on its marker.
+        const Vector3 west = host.global().GetSpherePos("AIPoints1"), east = host.global().GetSpherePos("AIPoints2");
+        std::set<Entity*> seen;
+        bool atWest = false, atEast = false;
+        for (int i = 0; i < 40 * 30 && !(atWest && atEast); ++i) {
+            g.Frames(1);
+            for (Entity* e : g.host().world().group(group::kEnemy))
+                if (seen.insert(e).second) {
+                    atWest = atWest || e->GetPos().Distance(west) < 2;
+                    atEast = atEast || e->GetPos().Distance(east) < 2;
+                }
+        }
+        EXPECT_TRUE(atWest && atEast);
+        const size_t loaded = FirstLine(g, "scene", "loaded 2 1");
+        EXPECT_LT(loaded, FirstLine(g, "camera", "lookat " + Vector3(-10, 43, 30).ToString()));
+        EXPECT_LT(loaded, g.journal().lines().size());
+        for (int i = 0; i < 400 * 30 && !g.Visible("winmenu") && !g.Visible("losemenu"); ++i) g.Frames(1);
+        EXPECT_TRUE(g.Visible(c.screen));
+        auto* level = dynamic_cast<testing::FixtureLevel*>(g.logic().module<scripts::LevelTables>().current());
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->m_initCount, 1);
+        EXPECT_EQ(level->m_waveMgr.m_bWin, c.won);
+        EXPECT_EQ(level->m_waveMgr.m_bLose, !c.won);  // the crystal's fall, not the player's death
+        EXPECT_EQ(level->m_crystal->GetCurHP() > 0, c.won);
+    }
 }
 
 }  // namespace
