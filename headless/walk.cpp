@@ -50,6 +50,7 @@ public:
         auto args = [&](size_t n) { return w.size() == n + 1; };
         double n = 0;
         if (cmd == "click" && args(2)) return done(ui.click(w[1], w[2]));
+        if (cmd == "tap" && args(1)) return done(ui.click(w[1], ""));
         if (cmd == "row" && args(3) && Number(w[3], n)) return done(ui.tapRow(w[1], w[2], n));
         if (cmd == "event" && args(4) && Number(w[3], n)) return done(ui.rowEvent(w[1], w[2], n, w[4]));
         if ((cmd == "tab" || cmd == "chest") && args(3) && Number(w[3], n)) return done(ui.tapRow(w[1], w[2], n));

@@ -2,6 +2,7 @@
 // played on the headless host one step at a time, the screen printed after each step.
 //
 //   click W C          the button or check button C of window (or row frame) W
+//   tap W              a tap on window W itself, off its controls
 //   row W T i          a tap on row i of table T
 //   event W T i C      the button C inside row i of table T
 //   tab W T i          a touch on label i of tab control T

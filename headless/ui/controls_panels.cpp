@@ -29,6 +29,25 @@ void HChestStrip::Clear() {
     categories.clear();
     values.clear();
     playing.clear();
+    open.clear();
+}
+
+void HChestStrip::PlayAnimation(double index, double times) {
+    const int i = IntKey(index);
+    playing[i] = times;
+    if (i == -1) open.clear();
+    else open.erase(i);
+}
+
+void HChestStrip::StopAnimation(double index) {
+    const int i = IntKey(index);
+    if (i < 0 || static_cast<size_t>(i) >= items.size()) {
+        ws_.error("chest strip " + st.window + "." + st.name + " has no chest " + Num(index) + " to open");
+        return;
+    }
+    playing.erase(i);
+    open.insert(i);
+    ws_.note("chest", st.window + "." + st.name + " " + Num(index) + " opened");
 }
 
 std::string HChestStrip::describe() const {
@@ -36,6 +55,7 @@ std::string HChestStrip::describe() const {
     for (size_t i = 0; i < items.size(); ++i) {
         auto v = values.find(IntKey(i));
         out += " " + items[i] + (v == values.end() ? "" : "x" + Num(v->second));
+        if (open.count(static_cast<int>(i))) out += " (open)";
     }
     return out;
 }

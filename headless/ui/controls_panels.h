@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,13 @@ public:
     void AddCategory(std::string_view c) override { categories.emplace_back(c); }
     void SetValue(double i, double amount) override { values[IntKey(i)] = amount; }
     void SetAnimationWidth(double w) override { width = w; }
-    void PlayAnimation(double index, double times) override { playing[IntKey(index)] = times; }
-    void StopAnimation(double index) override { playing.erase(IntKey(index)); }
+    // A chest playing its loop is shut (-1: every chest); stopping it opens it.
+    void PlayAnimation(double index, double times) override;
+    void StopAnimation(double index) override;
     std::string describe() const override;
     std::vector<std::string> animations, items, categories;
     std::map<int, double> values, playing;
+    std::set<int> open;
     double width = 0;
 };
 

@@ -111,11 +111,44 @@ std::vector<WindowLayout> MakeLayout() {
           {"ReviveFont", K::Static},
           {"QuitFont", K::Static}}},
         {"timecount", {{"Time", K::Number}, {"SkipFont", K::Static}, {"Skip", K::Button, "OnSkip"}}},
-        {"winmenu", [&] {
+        // The figures roll in one after the other, the grade strip fills, then the
+        // chests come; a tap on the screen skips the roll-up.
+        {"winmenu",
+         [&] {
              auto c = resultControls;
-             c.insert(c.end(), {{"NextLevel", K::Button}, {"Quit", K::Button}, {"GoMarket", K::Button}});
+             c.insert(c.end(), {{"Item3figure", K::Number},
+                                {"TimePot1", K::Static},
+                                {"TimePot2", K::Static},
+                                {"NextLevel", K::Button, "NextClick"},
+                                {"Quit", K::Button, "QuitClick"},
+                                {"GoMarket", K::Button, "OnGoMarket"},
+                                {"GameCenterSur", K::Button, "OnGameCenterSur"},
+                                {"GameCenter", K::Button, "OnGameCenterSur"},
+                                {"TakePhoto", K::Button, "OnPhoto"},
+                                {"Grade", K::Button, "OnGrade"},
+                                {"MarkTip", K::Static},
+                                {"Stabg", K::Static},
+                                {"WinIcon", K::Static},
+                                {"Item1", K::Static},
+                                {"Item2", K::Static},
+                                {"Item3", K::Static},
+                                {"Equipment", K::Button, "EquipClick"}});
              return c;
-         }()},
+         }(),
+         {{"Item2figure", 0.5},
+          {"Item1figure", 1},
+          {"Item3figure", 1.5},
+          {"Item6figure", 2},
+          {"ShowStart", 2.5},
+          {"ShowStartAll", 3.5}},
+         {},
+         false,
+         K::Window,
+         false,
+         {},
+         "OnFk",
+         {"Item1figure", "Item2figure", "Item3figure", "Item4figure", "Item5figure", "Item6figure", "TimePot1",
+          "TimePot2", "Achieve", "GoMarket"}},
         {"losemenu", resultControls},
         {"waveovertip", {{"Cur", K::Number}, {"Total", K::Number}}},
         {"nextwavetip", {{"Cur", K::Number}, {"Total", K::Number}}},
@@ -151,6 +184,15 @@ std::vector<WindowLayout> MakeLayout() {
         {"nomoneytip", {{"Cancel", K::Button, "OnCancel"}}},
         {"nogoldtip", {{"Cancel", K::Button, "OnCancel"}}},
         {"chest", {{"ChestAni", K::ChestStrip}}, {}, {}, false, K::Window, false, "ChestAni"},
+        {"chestnomoneytip",
+         {{"Cancel", K::Button, "OnCancel"}, {"Title", K::Static}, {"dialoguefont", K::Static}, {"bg", K::Static}}},
+        {"gradetip",
+         {{"Ok", K::Button, "OnOk"},
+          {"Cancel", K::Button, "OnCancel"},
+          {"GradeFont", K::Static},
+          {"CancelFont", K::Static},
+          {"Title", K::Static},
+          {"dialoguefont", K::Static}}},
         {"equipupgrade",
          {{"GoldBt", K::Button},
           {"GoldValue", K::Static},
@@ -259,6 +301,7 @@ std::vector<std::string> UnboundHandlers(const std::vector<WindowLayout>& layout
             if (!c.handler.empty()) check(w.name, c.handler, "the handler of " + std::string(c.name));
         for (const auto& frame : w.showFrames) check(w.name, frame.name, "a key frame of its show effect");
         for (const auto& frame : w.hideFrames) check(w.name, frame.name, "a key frame of its hide effect");
+        if (!w.tapHandler.empty()) check(w.name, w.tapHandler, "the handler of a tap on the window");
     }
     return out;
 }

@@ -39,6 +39,10 @@ struct WindowLayout {
     bool fullScreen = false;
     // The control that OnShow carries in place of the window, "" for the window itself.
     std::string_view showCarries = {};
+    // The method a tap on the window itself (not on one of its controls) calls; "" for none.
+    std::string_view tapHandler = {};
+    // Controls the show effect starts hidden, for its key frames' handlers to reveal.
+    std::vector<std::string_view> hiddenAtShow = {};
 };
 
 inline constexpr double kScreenWidth = 1024, kScreenHeight = 768;

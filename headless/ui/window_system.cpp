@@ -211,6 +211,9 @@ void WindowSystem::ShowWindow(std::string_view name, bool show) {
     if (!show) w.modal = false;
     unsigned epoch = ++w.epoch;
     if (show) w.raised = ++raiseSerial_;
+    if (show && w.desc)
+        for (auto name : w.desc->hiddenAtShow)
+            if (HNode* c = w.find(name)) c->st.visible = false;
     Value a[] = {Value(&w.ui())};
     if (HNode* carried = show && w.desc && !w.desc->showCarries.empty() ? w.find(w.desc->showCarries) : nullptr)
         a[0] = Value(&carried->ui());
@@ -391,14 +394,16 @@ HNode* WindowSystem::reachable(std::string_view window, std::string_view control
 bool WindowSystem::click(std::string_view window, std::string_view control) {
     HNode* c = reachable(window, control, "click");
     if (!c) return false;
-    press(*c, std::string(window) + "." + std::string(control));
+    press(*c, std::string(window) + (control.empty() ? "" : "." + std::string(control)));
     return true;
 }
 
 void WindowSystem::press(HNode& c, std::string_view what) {
     note("click", std::string(what));
     Value self[] = {Value(&c.ui())};
-    std::string_view handler = c.controlLayout ? c.controlLayout->handler : std::string_view();
+    std::string_view handler = c.controlLayout ? c.controlLayout->handler
+                               : c.desc && !c.parent ? c.desc->tapHandler
+                                                     : std::string_view();
     HNode& owner = c.ownerWindow();
     // A button inside a table row selects its row first.
     auto* table = owner.kind() == UiKind::TableItem ? dynamic_cast<HTable*>(owner.parent) : nullptr;
@@ -531,6 +536,7 @@ bool WindowSystem::tapRow(std::string_view window, std::string_view control, dou
             const auto at = WholeIn(index, 0, static_cast<long long>(cs.items.size()) - 1);
             if (!at) return refuse(what, "no such chest");
             const auto i = static_cast<size_t>(*at);
+            if (cs.open.count(static_cast<int>(i))) return refuse(what, "already open");
             note("click", what);
             auto v = cs.values.find(static_cast<int>(i));
             Value a[] = {Value(index), Value(v == cs.values.end() ? 0.0 : v->second),

@@ -56,6 +56,7 @@ public:
     // a refused one is journaled with its reason.
     // A button's or check button's click (a button inside a table row selects its row
     // first); a control is addressed in its window or in a row by the row's frame name.
+    // An empty control is a tap on the window itself, off its controls.
     bool click(std::string_view window, std::string_view control);
     // A tap on a table row, a list entry, a tab label or a chest.
     bool tapRow(std::string_view window, std::string_view control, double index);

@@ -43,11 +43,13 @@
 #include "logic/ui/blackshield.h"
 #include "logic/ui/channel.h"
 #include "logic/ui/chest.h"
+#include "logic/ui/chestnomoneytip.h"
 #include "logic/ui/crystaladd.h"
 #include "logic/ui/equipupgrade.h"
 #include "logic/ui/fight.h"
 #include "logic/ui/figure.h"
 #include "logic/ui/frameof3d.h"
+#include "logic/ui/gradetip.h"
 #include "logic/ui/helpfrm.h"
 #include "logic/ui/illustration.h"
 #include "logic/ui/itemlist.h"
@@ -83,6 +85,7 @@
 #include "logic/ui/warming.h"
 #include "logic/ui/warmingary.h"
 #include "logic/ui/whiteshield.h"
+#include "logic/ui/winmenu.h"
 
 namespace ck {
 
@@ -121,6 +124,8 @@ void Game::createModules() {
     Make<pause, leveltip, traplist, tabtrapframe, revive>(*this);
     // The market's tab pages and the dialogs it opens.
     Make<tabstaffframe, player_crystal_talent, talenttree, resettalent, frameof3d, equipupgrade>(*this);
+    // The victory screen and what it opens.
+    Make<winmenu, chestnomoneytip, gradetip>(*this);
     // Start-up and front end.
     Make<tolviclogo, logofrm, selectsence>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);

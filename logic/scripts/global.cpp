@@ -128,6 +128,17 @@ void global::SetCurSummonPet(const std::string& name) {
     Print("the set cur Summon pet name is " + name);
 }
 
+void global::CountStaffOfGrade(double grade) {
+    std::pair<double*, double*> tier;
+    if (grade == 2) tier = {&STAFF_LV1, &PROG_STAFF_LV1};
+    else if (grade == 3) tier = {&STAFF_LV2, &PROG_STAFF_LV2};
+    else if (grade == 4) tier = {&STAFF_LV3, &PROG_STAFF_LV3};
+    else return;
+    auto [count, progress] = tier;
+    if (*count <= 3) *count += 1;
+    *progress = *count / 3;
+}
+
 void global::AddScore(double score) {
     g_radirezaScore += score;
     g_curLevelScore += score;

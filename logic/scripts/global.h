@@ -211,6 +211,10 @@ public:
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 
+    // A staff of tier `grade` was given: its collection counter (tiers 2 to 4) rises and
+    // stops at 4, its progress follows; other tiers count nothing.
+    void CountStaffOfGrade(double grade);
+
     // Achievement counters and stored progress values
     double STAFF_LV1 = 0, STAFF_LV2 = 0, STAFF_LV3 = 0;
     double PROG_COMBO_LV1 = 0, PROG_COMBO_LV2 = 0, PROG_COMBO_LV3 = 0;

@@ -131,7 +131,8 @@ void uiglobal::SetLoadingTips() {
 void uiglobal::ResetUI() {
     game().module<market>().bShowFight = true;
     game().module<market>().bShowSelectLevle = false;
-    game().module<chest>().m_bEnable = true;
+    game().module<chest>().SetEnable(true);
+    game().module<chest>().ResetOpened();
     game().module<nogoldtip>().b_IsResume = false;
     game().module<nomoneytip>().b_IsResume = true;
     KeepFigureWindow();

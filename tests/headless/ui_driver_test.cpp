@@ -302,5 +302,60 @@ TEST(UiDriver, RowsClearedFromATableLeaveNothingRunning) {
     EXPECT_TRUE(traps.GetItem(0).Child<UiCooldownMask>("MaskSt").IsItemActive());
 }
 
+// The victory screen's chests: a chest the game opened takes no more taps, and the
+// screen tells open chests from shut ones.
+TEST(UiDriver, AChestStripRefusesATapOnAnOpenChest) {
+    testing::HeadlessGame g;
+    testing::UiRecorder chest;
+    g.logic().registerTable("chest", chest);
+    auto& ui = g.host().windows();
+    ui.ShowWindow("chest", true);
+    auto& strip = ui.GetFrame("chest").Child<UiChestStrip>("ChestAni");
+    for (const char* item : {"coin", "drug1", "diamond"}) strip.AddItemSymbol(item);
+    strip.PlayAnimation(-1, -1);
+    strip.StopAnimation(1);
+    chest.clear();
+    EXPECT_FALSE(g.TapRow("chest", "ChestAni", 1));
+    EXPECT_TRUE(g.journal().contains("click", "refused tap chest.ChestAni 1: already open"));
+    EXPECT_TRUE(g.TapRow("chest", "ChestAni", 2));
+    EXPECT_FALSE(g.TapRow("chest", "ChestAni", 3));
+    EXPECT_EQ(chest.log, Log{"OnMouseDown"});
+    EXPECT_NE(g.Screen().find("chests coin drug1 (open) diamond"), std::string::npos) << g.Screen();
+
+    strip.PlayAnimation(-1, -1);  // every chest shut again
+    EXPECT_TRUE(g.TapRow("chest", "ChestAni", 1));
+    strip.StopAnimation(3);  // no such chest
+    g.expectHostErrors(1);
+}
+
+// A tap off the controls reaches the window's own handler; the controls its show
+// effect reveals start hidden at every showing.
+TEST(UiDriver, ATapOnAWindowAndTheControlsItsShowReveals) {
+    const std::vector<headless::WindowLayout> layout = {
+        {"prompt", {{"BackGround", UiKind::Static}, {"Back", UiKind::Static}}, {}, {}, false, UiKind::Window, false,
+         {}, "OnCancel", {"Back"}},
+        {"talkdialog", {}}};
+    testing::HeadlessGame g;
+    auto& ui = g.host().windows();
+    ui.useLayout(layout);
+    testing::UiRecorder prompt, talk;
+    g.logic().registerTable("prompt", prompt);
+    g.logic().registerTable("talkdialog", talk);
+    ui.ShowWindow("prompt", true);
+    ui.ShowWindow("talkdialog", true);
+    EXPECT_FALSE(ui.findControl("prompt", "Back")->st.visible);
+    EXPECT_TRUE(ui.findControl("prompt", "BackGround")->st.visible);
+    ui.GetFrame("prompt").Child<UiStatic>("Back").Show(true);
+    prompt.clear();
+    EXPECT_TRUE(g.Click("prompt", ""));
+    EXPECT_EQ(prompt.log, Log{"OnCancel"});
+    EXPECT_EQ(prompt.objects[0], &ui.GetFrame("prompt"));
+    EXPECT_TRUE(g.Click("talkdialog", ""));
+    EXPECT_TRUE(g.journal().contains("click", "talkdialog has no handler"));
+    ui.ShowWindow("prompt", false);
+    ui.ShowWindow("prompt", true);
+    EXPECT_FALSE(ui.findControl("prompt", "Back")->st.visible);
+}
+
 }  // namespace
 }  // namespace ck
