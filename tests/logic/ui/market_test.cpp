@@ -9,6 +9,7 @@
 #include "logic/SaveData.h"
 #include "logic/ui/nomoneytip.h"
 #include "logic/ui/selectsence.h"
+#include "logic/ui/winmenu.h"
 #include "tests/logic/ui/uikit_fixture.h"
 
 namespace ck {
@@ -75,7 +76,7 @@ TEST(Market, EveryOpenerGetsItsScreenBackAndTheFlagsTheirDefaults) {
              g.m().ChooseLable(2);
          },
          false, true, true},
-        {"victory screen", FromResultScreen, false, true, true},
+        {"victory screen", [](Market& g) { g.logic().module<ui::winmenu>().OnGoMarket({}); }, false, true, true},
         {"scene select", [](Market& g) { g.logic().module<ui::selectsence>().OnGoMarket(); }, false, false, false},
         {"talent tree closing",
          [](Market& g) {
