@@ -23,6 +23,17 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     world_.gameInput = [this] { return windows_.gameInput(); };
     items_.onUpgrade = [this](std::string_view c, std::string_view k, double g) { return property_.upgrade(c, k, g); };
     pets_.summonedPet = [this] { return world_.GetPlayer().GetCurPetName(); };
+    // An item list shows the held items of its kind, of its element where records carry one.
+    windows_.listSource = [this](std::string_view category, double element) {
+        std::vector<std::string> keys;
+        if (const auto* list = property_.items(category))
+            for (const auto& item : *list) {
+                Value el = item->GetField("Element");
+                if (el.isNumber() && el.asNumber() != element) continue;
+                if (items_.GetItemNum(category, item->GetName()) > 0) keys.push_back(item->GetName());
+            }
+        return keys;
+    };
     world_.pets().connect(pets_, property_);
     host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
                                    talents_, gameData_, battle_, functions_,
@@ -46,6 +57,7 @@ void HeadlessHost::stepLoad() {
         double scene = level_.scene, lvl = level_.level;
         e->StartLoad(scene, lvl);
         world_.sceneLoaded(level_.file);
+        battle_.reset();
         if (level_.loadStage == 2) e->OnLoad(1);
     } else if (level_.loadStage == 2) {
         level_.loadStage = 0;

@@ -12,6 +12,7 @@
 #include "headless/managers/managers.h"
 #include "headless/managers/pet_manager.h"
 #include "headless/managers/property_mgr.h"
+#include "headless/sim/pickups.h"
 #include "headless/sim/world.h"
 #include "headless/store.h"
 #include "headless/ui/window_system.h"

@@ -112,23 +112,6 @@ private:
     HostCore& core_;
 };
 
-class HBattle : public Battle {
-public:
-    explicit HBattle(HostCore& core) : core_(core) {}
-    void AddPickGold(double amount, const Vector3& pos) override {
-        pickedGold += amount;
-        core_.journal.add("pickgold", FormatNumber(amount) + " at " + pos.ToString());
-    }
-    void AddPickBlood(double amount, const Vector3& pos) override {
-        pickedBlood += amount;
-        core_.journal.add("pickblood", FormatNumber(amount) + " at " + pos.ToString());
-    }
-    double pickedGold = 0, pickedBlood = 0;
-
-private:
-    HostCore& core_;
-};
-
 class HHostFunctions : public HostFunctions {
 public:
     explicit HHostFunctions(HostCore& core) : core_(core) {}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "headless/headless_host.h"
+#include "headless/sim/pickups.h"
 
 namespace ck::headless {
 
@@ -47,12 +48,12 @@ class Defender : public Agent {
             if (me.attackOrder != enemy->self) world.attack(enemy->self);
             return;
         }
-        // Drops lie as clickable pickups; walking onto one picks it up.
-        for (Entity* e : world.group(group::kClickable)) {
-            auto* c = dynamic_cast<HInteractive*>(e);
-            if (!c || c->func != "OnItemClicked" || !c->shown) continue;
-            if (c->st.pos.Distance(post) > kGuardRadius || nearPortal(host, c->st.pos)) continue;
-            world.walkTo(c->st.pos);
+        // Walking over a drop picks it up; one that only a touch takes is tapped on arrival.
+        if (HInteractive* drop = NearestPickup(world, me.st.pos, 2 * kGuardRadius);
+            drop && drop->st.pos.Distance(post) <= kGuardRadius && !nearPortal(host, drop->st.pos)) {
+            const Vector3 under{drop->st.pos.x, me.st.pos.y, drop->st.pos.z};
+            if (me.st.pos.Distance(under) < 1) world.touch(drop);
+            else world.walkTo(under);
             return;
         }
         if (me.st.pos.Distance(post) > 4 && !me.st.hasGoal) world.walkTo(post.Add({0, 0, -3}));

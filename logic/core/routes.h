@@ -25,6 +25,10 @@ struct RoutedCall {
     X(losemenu, GuideDialogOff)         \
     X(playerteach_ui, DrugTeach)        \
     X(playerteach_ui, HandleClickEvent) \
+    X(playerteach_ui, OnGetPetThunLv1)  \
+    X(playerteach_ui, OnGetStaffFireLv2) \
+    X(playerteach_ui, OnGetStaffIceLv1) \
+    X(playerteach_ui, OnGetStaffThunLv1) \
     X(playerteach_ui, OnShowTalkPanel)  \
     X(playerteach_ui, OnStopTeachArrow) \
     X(playerteach_ui, StartStoreTeach)  \
@@ -68,7 +72,9 @@ struct TouchFunction {
     X(OnChargeClicked)        \
     X(OnOffClicked)           \
     X(OnTouch)                \
-    X(OnStartClicked)
+    X(OnStartClicked)         \
+    X(OnItemClicked)          \
+    X(OnWandClicked)
 // Touch functions a module defines only when it runs: the walk-around hub's store and
 // challenge buttons. No scene loads that hub, so the check does not expect them.
 #define CK_RUN_TOUCH_FUNCTIONS(X) \
@@ -83,8 +89,7 @@ struct TouchFunction {
     X(OnPointerClicked)                 \
     X(crystal_chclicked)                \
     X(RangeCircle)                      \
-    X(OnPortalClick)                    \
-    X(OnItemClicked)
+    X(OnPortalClick)
 
 namespace touch {
 #define CK_TOUCH(name) inline constexpr TouchFunction name{#name};

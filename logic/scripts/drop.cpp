@@ -4,11 +4,22 @@
 
 #include "host/entity_manager.h"
 #include "host/host.h"
+#include "host/interactive_entity.h"
+#include "host/layout.h"
+#include "host/managers.h"
+#include "host/property.h"
+#include "host/ui/button.h"
+#include "host/ui/table.h"
+#include "host/ui/window.h"
 #include "logic/GameEntry.h"
+#include "logic/SaveData.h"
 #include "logic/core/game.h"
 #include "logic/core/routes.h"
+#include "logic/scripts/actor_callback.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/library.h"
 #include "logic/scripts/moneycontrol.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::scripts {
 
@@ -65,6 +76,21 @@ const PickupKindRow* FindPickupKind(const std::string& kind) {
     for (const auto& r : PickupKinds())
         if (kind == r.kind) return &r;
     return nullptr;
+}
+
+drop::drop(Game& game)
+    : Module(game),
+      TestPack(Pack({ThreeGreatStones(3), ThreeStones(6), SixPotions(3), Items({"pet_egg_1", "pet_egg_2", "pet_egg_3"}, 1)})),
+      TestPack2(Pack({SixPotions(3), Items({"pet_egg_1", "pet_egg_2", "pet_egg_3"}, 1)})),
+      TestPack3(Coins({300, 100, 150, 400, 200}, 3)),
+      TestPack4(Pack({Coins({300, 100, 150, 400, 200}, 8), TestPack2, ThreeGreatStones(3), ThreeStones(6)})) {}
+
+const MethodTable& drop::Methods() {
+    static const MethodTable t{
+        {std::string(touch::OnItemClicked.name), &drop::OnItemClicked, Reach::Function},
+        {std::string(touch::OnWandClicked.name), &drop::OnWandClicked, Reach::Function},
+    };
+    return t;
 }
 
 double drop::Draw() { return host().global().RandUniform(); }
@@ -180,7 +206,7 @@ std::shared_ptr<pickable_item> drop::DropItem(const Vector3& pos, const scripts:
         Print("teach not over, can not drop egg");
         return nullptr;
     }
-    auto item = std::make_shared<pickable_item>();
+    auto item = std::make_shared<pickable_item>(game());
     item->m_entMgr = &host().global().GetEntityManager();
     item->m_player = &item->m_entMgr->GetPlayer();
     item->m_func = pair ? kind : scripts::DropItem{name, std::nullopt, 0};
@@ -213,7 +239,7 @@ std::shared_ptr<pickable_item> drop::DropItem(const Vector3& pos, const scripts:
     InteractiveEntity& ent =
         host().classes().NewInteractiveEntity(touch::OnItemClicked.name, Value(static_cast<LogicTable*>(item.get())));
     item->m_entity = &ent;
-    ent.SetPos(item->m_pos);
+    ent.SetPos(pos.Add({0, 1, 0}));  // a coin's stored position is higher: the magnet lifts it
     ent.LoadEffect(row->look);
     if (name == "staff_th_2") {
         InteractiveEntity& icon =
@@ -231,6 +257,276 @@ std::shared_ptr<pickable_item> drop::DropItem(const Vector3& pos, const scripts:
     ent.Show(true);
     ent.FadeIn(3);
     return item;
+}
+
+// ---- The pickups ----
+
+namespace {
+
+constexpr double kWalkOver2 = 9;      // within 3 units
+constexpr double kMagnetReach2 = 1e8;  // the magnet pulls coins from anywhere on a map
+constexpr double kClearAfter = 2;     // a health orb stays this long after the pickup
+constexpr double kBagRise = 10;       // units a second
+constexpr double kBagFor = 0.5;
+constexpr const char* kItemSound = "audio/event_itempicked.ogg";
+
+// What a bag pickup puts into the inventory.
+const char* BagKey(const std::string& kind) {
+    static const std::pair<const char*, const char*> keys[] = {
+        {"drug_curedebuff", "rdcpoison"}, {"drug_defup", "nodamage"},  {"drug_speedup", "addspeed"},
+        {"drug_crycure", "crystal1"},     {"drug_sandglass", "bullet1"}, {"pet_food", "petfood1"},
+        {"pet_food_greater", "petfood2"},
+    };
+    for (const auto& [k, key] : keys)
+        if (kind == k) return key;
+    if (kind.starts_with("item_") && kind.find("_stone") != std::string::npos) return kind.c_str();
+    return nullptr;
+}
+
+struct EggKind {
+    const char* kind;
+    double level;
+    const char* notice;
+};
+constexpr EggKind kEggs[] = {
+    {"pet_egg_1", 1, "wn_getegg"}, {"pet_egg_teach", 1, "wn_getegg"},
+    {"pet_egg_2", 2, "wn_getegg2"}, {"pet_egg_3", 3, "wn_getegg3"},
+};
+
+// The tutorial pickups: the tutorial driver gives what they stand for.
+struct TutorialGift {
+    const char* kind;
+    RoutedCall route;
+    const char* wp;
+    double id;
+};
+const TutorialGift kGifts[] = {
+    {"staff_fire_2", route::playerteach_ui_OnGetStaffFireLv2, "wp", 0},
+    {"staff_ice_1", route::playerteach_ui_OnGetStaffIceLv1, "wp", 1},
+    {"staff_lightning_1", route::playerteach_ui_OnGetStaffThunLv1, "wp", 0},
+    {"pet_lightning_1", route::playerteach_ui_OnGetPetThunLv1, "", 0},
+};
+
+}  // namespace
+
+pickable_item::pickable_item(Game& game) : CallbackTableOf(game) {
+    Triggers = {{"msg_pick", "OnPick"}};
+    Update = "OnUpdate";
+}
+
+const MethodTable& pickable_item::Methods() {
+    static const MethodTable t{
+        {"OnUpdate", &pickable_item::OnUpdate},
+        {"OnPick", &pickable_item::OnPick},
+    };
+    return t;
+}
+
+void pickable_item::clearAway() {
+    if (m_entMgr && m_entity) m_entMgr->RemoveEntityRef(m_entity, group::kClickable, false);
+}
+
+void pickable_item::OnUpdate(const Value&) {
+    if (!m_entity || !m_player) return;
+    const double dt = ElapsedTime();
+    m_age += dt;
+    if (m_duration > 0 && m_age > m_duration && !m_bTimeUp) {
+        m_age = 0;
+        m_entity->Show(false);
+        m_entity->Enable(false);
+        m_bTimeUp = true;
+        clearAway();
+        return;  // gone: not to be taken in the frame it went
+    }
+    if (!m_bPicked && m_bPickable) {
+        const double d2 = m_entity->GetPos().Distance2(m_player->GetPos());
+        if (game().global().IsBuyPickGoldItem() && d2 < kMagnetReach2 && !m_bMagnet) {
+            if (isCoin()) m_bMagnet = true;
+            else if (d2 < kWalkOver2) game().module<drop>().OnItemClicked(Value(static_cast<HostObject*>(m_entity)), this);
+        } else if (d2 < kWalkOver2) {
+            game().module<drop>().OnItemClicked(Value(static_cast<HostObject*>(m_entity)), this);
+        }
+    }
+    if (!m_bPicked && m_bMagnet) {
+        m_v = m_player->GetPos().Sub(m_entity->GetPos());
+        // On the player already: no direction to fly in; the walk-over takes it next frame.
+        if (m_v.Length2() > 0) {
+            m_v.Normalize();
+            m_v.Scale(m_maxSpeed * dt);
+            m_pos = m_pos.Add(m_v);
+            m_entity->SetPos(m_pos);
+        }
+    }
+    if (m_bPicked) {
+        m_timer += dt;
+        if (m_bInPack) {
+            m_pos = m_pos.Add({0, kBagRise * dt, 0});
+            m_entity->SetPos(m_pos);
+            if (m_timer > kBagFor) {
+                m_entity->Enable(false);
+                m_entity->Show(false);
+                clearAway();
+            }
+        } else if (m_timer > kClearAfter) {
+            clearAway();
+        }
+    }
+}
+
+void drop::OnItemClicked(const Value& button, const Value& item) {
+    auto* p = item.as<pickable_item>();
+    if (!p || !p->m_entity) {
+        Print("OnItemClicked: not a pickup");
+        return;
+    }
+    // A touch and the walk-over in one frame, or a repeated call: taken once.
+    if (p->m_bPicked) {
+        Print("OnItemClicked: the pickup is taken already");
+        return;
+    }
+    auto* touched = button.as<InteractiveEntity>();
+    (touched ? touched : p->m_entity)->Enable(false);
+    p->m_bPicked = true;
+
+    Global& global = host().global();
+    auto& g = game().global();
+    auto& ui = game().module<ui::uiglobal>();
+    InteractiveEntity& ent = *p->m_entity;
+    EntityManager& entities = global.GetEntityManager();
+    const std::string& kind = p->m_func.kind;
+
+    if (kind == "health") {
+        auto& self = *game().module<actor_callback>().PlayerCallback();
+        Player& player = entities.GetPlayer();
+        if (!self.m_bDead) {
+            global.PlaySound("audio/ui_pick_heal.ogg", 0);
+            const double f = p->m_value.value_or(0.4);
+            const double heal = player.GetMaxHP() * f;
+            player.SetCurHP(std::min(player.GetMaxHP(), player.GetCurHP() + heal));
+            player.BindEffect("scene/effects/characters/drop_health_pick.fxp", "Bip01 Spine1", 0);
+            host().battle().AddPickBlood(heal, player.GetPos());
+            ent.FadeOut(0.5);
+        }
+    } else if (p->isCoin()) {
+        const bool big = kind != "coin";
+        ent.Show(false);
+        entities.RemoveEntityRef(&ent, group::kClickable, false);
+        global.PlaySound(big ? "audio/ui_pick_coin_2.ogg" : "audio/ui_pick_coin.ogg", 0);
+        entities.PlayEffect(big ? "scene/effects/characters/drop_coin_pick2.fxp"
+                                : "scene/effects/characters/drop_coin_pick.fxp",
+                            p->m_pos, 0);
+        const double v = p->m_value.value_or(30);
+        g.g_levelGold += v;
+        ui.UpDataMoney(v, 0);
+        game().module<library>().RefreshGoldData();
+        host().battle().AddPickGold(v, p->m_pos);
+    } else if (kind == "dtp") {
+        ent.Enable(false);
+        ent.Show(false);
+        entities.RemoveEntityRef(&ent, group::kClickable, false);
+        global.PlaySound("audio/fangyudiaoluo.ogg", 0);
+        g.g_dtPoint += 1;
+        host().functions().SetTowerNumber(g.g_dtPoint);
+    } else if (const char* key = BagKey(kind)) {
+        global.PlaySound(kItemSound, 0);
+        p->m_bInPack = true;
+        host().items().AddItem("drug", key);
+        ui.ShowWarmingWnd(1, "wn_getitem", Value(std::string(key)), true);
+    } else if (auto egg = std::find_if(std::begin(kEggs), std::end(kEggs), [&](const EggKind& e) { return kind == e.kind; });
+               egg != std::end(kEggs)) {
+        global.PlaySound(kItemSound, 0);
+        p->m_bInPack = true;
+        host().pets().AddEgg(egg->level, 1);
+        ui.ShowWarmingWnd(1, egg->notice);
+    } else if (auto gift = std::find_if(std::begin(kGifts), std::end(kGifts), [&](const TutorialGift& t) { return kind == t.kind; });
+               gift != std::end(kGifts)) {
+        global.PlaySound(kItemSound, 0);
+        p->m_bInPack = true;
+        g.g_msg = "msg_staffpicked";
+        SendScriptMsg(global, gift->route, Value(std::string(gift->kind)), Value(std::string(gift->wp)), gift->id);
+    } else if (kind == "staff_th_2") {
+        global.PlaySound(kItemSound, 0);
+        p->m_bInPack = true;
+        g.g_msg = "msg_staffpicked";
+        GiveThunderStaff();
+    }
+    ui.UpdateDrugItemList();
+}
+
+void drop::GiveThunderStaff() {
+    constexpr const char* kStaff = "LightningSpirl_lv1";
+    PropertyItem* staff = host().property().GetPropertyTable("wand", kStaff);
+    if (!staff) {
+        Print(std::string("no staff record ") + kStaff + ": the staff is not given");
+        return;
+    }
+    staff->SetShow(true);
+    host().items().AddItem("wand", kStaff);
+    auto& list = host().layout().GetFrame("equip").Child<UiList>("ThunList");
+    list.AddItem("wand", 2);
+    list.GetItemByName(kStaff).SetEquip(true);
+    Player& player = host().global().GetEntityManager().GetPlayer();
+    player.LoadWand(staff->GetName(), 2);
+    player.SetAttackState(2);
+    host().items().SetPlayerOwnStaff(kStaff, 2);
+    UiWindow& fight = host().layout().GetFrame("fight");
+    fight.Child<UiCheckButton>("FireBt").SetCheck(false);
+    fight.Child<UiCheckButton>("IceBt").SetCheck(false);
+    fight.Child<UiCheckButton>("ThunderBt").SetCheck(true);
+    game().module<ui::uiglobal>().CountStaffGain(staff->GetGrade());
+    game().module<ui::uiglobal>().RefreshColletStaff();
+    game().module<SaveData>().Save();
+}
+
+// ---- The older staff pickup ----
+
+namespace {
+constexpr double kWandReach = 8;
+}
+
+pickable_wand::pickable_wand(Game& game) : CallbackTableOf(game) { Update = "OnUpdate"; }
+
+const MethodTable& pickable_wand::Methods() {
+    static const MethodTable t{{"OnUpdate", &pickable_wand::OnUpdate}};
+    return t;
+}
+
+// The flag records that the player came to the staff and walked off without it.
+void pickable_wand::OnUpdate(const Value&) {
+    if (!m_entity) return;
+    const bool near = m_entity->GetPos().Distance(host().global().GetEntityManager().GetPlayer().GetPos()) < kWandReach;
+    if (near == m_bNear) return;
+    m_bNear = near;
+    m_entity->Enable(near);
+    if (!near) game().global().g_bFetchWand = true;
+}
+
+std::shared_ptr<pickable_wand> drop::AddPickableWand(std::optional<Vector3> pos, std::optional<std::string> name,
+                                                    std::optional<std::string> effect) {
+    auto wand = std::make_shared<pickable_wand>(game());
+    if (pos) wand->m_pos = *pos;
+    if (name) wand->m_name = *name;
+    if (effect) wand->m_effect = *effect;
+    InteractiveEntity& ent = host().classes().NewInteractiveEntity(touch::OnWandClicked.name, Value(wand.get()));
+    wand->m_entity = &ent;
+    ent.SetPos(wand->m_pos);
+    ent.LoadEffect(wand->m_effect);
+    host().global().GetEntityManager().AddEntityRef(&ent, group::kClickable);
+    ent.SetScriptCallback(wand);
+    ent.Show(true);
+    ent.Enable(false);
+    return wand;
+}
+
+void drop::OnWandClicked(const Value&, const Value& owner) {
+    auto* wand = owner.as<pickable_wand>();
+    if (!wand || !wand->m_entity) {
+        Print("OnWandClicked: not a staff pickup");
+        return;
+    }
+    wand->m_entity->Enable(false);
+    wand->m_entity->Show(false);
+    host().global().GetEntityManager().GetPlayer().LoadWand(wand->m_name, 0);
 }
 
 }  // namespace ck::scripts

@@ -21,7 +21,20 @@ class Player;
 namespace ck::scripts {
 
 // A pickup lying in the scene; also the callback table of its entity.
-struct pickable_item : LogicTable {
+struct pickable_item : CallbackTableOf<pickable_item, ActorCallback> {
+    explicit pickable_item(Game& game);
+
+    // Ages, expires, takes the pickup when the player walks close, pulls coins under
+    // the magnet, and clears a taken one away.
+    void OnUpdate(const Value& entity);
+    void OnPick(const Value&) {}
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
+
+    // A coin, of any look, or a coin pair: what the magnet pulls.
+    bool isCoin() const { return m_func.kind.compare(0, 4, "coin") == 0; }
+
     InteractiveEntity* m_entity = nullptr;
     InteractiveEntity* m_entity2 = nullptr;  // pointer icon
     EntityManager* m_entMgr = nullptr;
@@ -40,6 +53,25 @@ struct pickable_item : LogicTable {
     bool m_bMagnet = false;
     double m_maxSpeed = 30;
     Vector3 m_v;
+
+private:
+    void clearAway();
+};
+
+// A staff lying for the player to fetch, touchable while the player stands near it.
+struct pickable_wand : CallbackTableOf<pickable_wand, ActorCallback> {
+    explicit pickable_wand(Game& game);
+
+    void OnUpdate(const Value& entity);
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
+
+    InteractiveEntity* m_entity = nullptr;
+    std::string m_name = "Fire1";
+    Vector3 m_pos{0, 11.33, 22.58};
+    std::string m_effect = "scene/effects/characters/wand_fire_1.fxp";
+    bool m_bNear = false;
 };
 
 // The look, life, budget value and condition of each pickup kind.
@@ -56,7 +88,7 @@ const PickupKindRow* FindPickupKind(const std::string& kind);
 
 class drop : public Module {
 public:
-    explicit drop(Game& game) : Module(game) {}
+    explicit drop(Game& game);
 
     struct EnemyDropCall {
         std::shared_ptr<const EnemyCallback> table;  // a snapshot of the table as it was given
@@ -79,11 +111,25 @@ public:
         return DropItem(pos, scripts::DropItem{kind, std::nullopt, 0}, value);
     }
 
+    // The touch function of every pickup, and of the walk-over.
+    void OnItemClicked(const Value& button, const Value& item);
+    // Unset parts take the prototype's.
+    std::shared_ptr<pickable_wand> AddPickableWand(std::optional<Vector3> pos = {}, std::optional<std::string> name = {},
+                                                   std::optional<std::string> effect = {});
+    void OnWandClicked(const Value& button, const Value& wand);
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
+
+    // Packs kept as data for trying out the drops; no enemy uses them.
+    const DropItems TestPack, TestPack2, TestPack3, TestPack4;
+
     // Settled loot and packs, in order, for those that follow a battle.
     std::vector<EnemyDropCall> enemyDrops;
     std::vector<DropPackCall> packDrops;
 
 private:
+    void GiveThunderStaff();
     double Draw();
 };
 

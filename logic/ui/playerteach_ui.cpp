@@ -1,5 +1,8 @@
 #include "logic/ui/playerteach_ui.h"
 
+#include "host/entity_manager.h"
+#include "host/managers.h"
+#include "host/property.h"
 #include "host/ui/button.h"
 #include "host/ui/static.h"
 #include "logic/core/game.h"
@@ -54,6 +57,46 @@ double playerteach_ui::DrugTeach(const Value&, const Value&, double index) {
     return 1;
 }
 
+void playerteach_ui::GiveStaff(std::string_view key, std::optional<double> slot) {
+    PropertyItem* staff = host().property().GetPropertyTable("wand", key);
+    if (!staff) {
+        Print("no staff record " + std::string(key) + ": the gift is not given");
+        return;
+    }
+    staff->SetShow(true);
+    host().items().AddItem("wand", key);
+    if (slot) {
+        host().items().SetPlayerOwnStaff(key, *slot);
+        host().global().GetEntityManager().GetPlayer().LoadWand(key, *slot);
+    }
+    auto& ui = game().module<uiglobal>();
+    ui.CountStaffGain(staff->GetGrade());
+    ui.RefreshColletStaff();
+}
+
+double playerteach_ui::OnGetStaffFireLv2(const Value&, const Value&, const Value&) {
+    GiveStaff("FireBall_lv2", std::nullopt);
+    return 1;
+}
+
+double playerteach_ui::OnGetStaffIceLv1(const Value&, const Value&, const Value&) {
+    GiveStaff("IceBlade_lv1", 1);
+    return 1;
+}
+
+double playerteach_ui::OnGetStaffThunLv1(const Value&, const Value&, const Value&) {
+    GiveStaff("ThunderBall_lv1", 2);
+    return 1;
+}
+
+double playerteach_ui::OnGetPetThunLv1(const Value&, const Value&, const Value&) {
+    if (PropertyItem* record = host().property().GetPropertyTable("pet", "pet1")) record->SetShow(true);
+    host().items().AddItem("pet", "pet1");
+    if (Pet* pet = host().pets().GetPetTable("pet1")) pet->Feed(15);
+    host().global().EventNoticeEx("perchase", "pet1");
+    return 1;
+}
+
 const MethodTable& playerteach_ui::Methods() {
     static const MethodTable t{
         {"HandleClickEvent", &playerteach_ui::HandleClickEvent},
@@ -70,6 +113,10 @@ const MethodTable& playerteach_ui::Methods() {
         {"StartTalentTeach", &playerteach_ui::StartTalentTeach},
         {"StartTowerTalentTeach", &playerteach_ui::StartTowerTalentTeach},
         {"StartTalentTreeTeach", &playerteach_ui::StartTalentTreeTeach},
+        {"OnGetStaffFireLv2", &playerteach_ui::OnGetStaffFireLv2},
+        {"OnGetStaffIceLv1", &playerteach_ui::OnGetStaffIceLv1},
+        {"OnGetStaffThunLv1", &playerteach_ui::OnGetStaffThunLv1},
+        {"OnGetPetThunLv1", &playerteach_ui::OnGetPetThunLv1},
     };
     return t;
 }

@@ -2,6 +2,7 @@
 // talk bubble and the prompt.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "logic/core/module.h"
@@ -56,8 +57,19 @@ public:
     double StartTalentTeach(const Value&, const Value&, const Value&) { return 1; }
     double StartTowerTalentTeach(const Value&, const Value&, const Value&) { return 1; }
     double StartTalentTreeTeach(const Value&, const Value&, const Value&) { return 1; }
+    // The tutorial's gifts, given when their pickups are taken; the arguments are not read.
+    double OnGetStaffFireLv2(const Value& lp, const Value& wp, const Value& id);
+    double OnGetStaffIceLv1(const Value& lp, const Value& wp, const Value& id);
+    double OnGetStaffThunLv1(const Value& lp, const Value& wp, const Value& id);
+    double OnGetPetThunLv1(const Value& lp, const Value& wp, const Value& id);
 
     static const MethodTable& Methods();
+
+private:
+    // Shows the staff in lists, puts it in the bag and counts it; a slot also equips it.
+    void GiveStaff(std::string_view key, std::optional<double> slot);
+
+public:
     const MethodTable& methods() const override { return Methods(); }
 };
 

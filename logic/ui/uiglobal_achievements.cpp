@@ -97,23 +97,19 @@ void uiglobal::RefreshColletStaff() {
     }
 }
 
-void uiglobal::CountStaffTier(double tier) {
+void uiglobal::CountStaffGain(double grade) {
     auto& gl = game().global();
-    struct Counter {
-        double tier;
-        double& count;
-        double& progress;
+    const std::pair<double*, double*> tiers[] = {
+        {&gl.STAFF_LV1, &gl.PROG_STAFF_LV1},
+        {&gl.STAFF_LV2, &gl.PROG_STAFF_LV2},
+        {&gl.STAFF_LV3, &gl.PROG_STAFF_LV3},
     };
-    const Counter counters[] = {
-        {2, gl.STAFF_LV1, gl.PROG_STAFF_LV1},
-        {3, gl.STAFF_LV2, gl.PROG_STAFF_LV2},
-        {4, gl.STAFF_LV3, gl.PROG_STAFF_LV3},
-    };
-    for (const Counter& c : counters) {
-        if (c.tier != tier) continue;
-        if (c.count <= 3) c.count += 1;
-        c.progress = c.count / 3;
-    }
+    const auto tier = WholeIn(grade, 2, 4);
+    if (!tier) return;
+    auto [count, progress] = tiers[*tier - 2];
+    if (*count > 3) return;
+    *count += 1;
+    *progress = *count / 3;
 }
 
 void uiglobal::ShowOpenEggAni(double index, std::string_view name) {

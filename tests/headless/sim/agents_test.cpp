@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/sim/agents.h"
+#include "logic/scripts/drop.h"
 #include "tests/support/fixture_routes.h"
 #include "tests/support/headless_game.h"
 
@@ -77,6 +78,22 @@ TEST(Agents, TheDefenderKillsThemAndKeepsTheCrystal) {
     EXPECT_EQ(b.Killed(), 8);
     EXPECT_EQ(b.world().GetEnemyCount(), 0);
     EXPECT_GT(b.crystal->GetCurHP(), 0);
+}
+
+TEST(Agents, TheDefenderPicksUpTheDropsNearItsPost) {
+    Battle b("defender");
+    auto& drops = b.game.logic().module<scripts::drop>();
+    const Vector3 post = b.crystal->GetPos();
+    auto near = drops.DropItem(post.Add({12, 0, 5}), "coin", 40);
+    auto touchOnly = drops.DropItem(post.Add({-8, 0, 10}), "coin", 25);
+    touchOnly->m_bPickable = false;  // as a tutorial's: only a touch takes it
+    auto far = drops.DropItem(post.Add({0, 0, headless::Agent::kGuardRadius + 5}), "coin", 100);
+    b.game.Seconds(20);
+    EXPECT_TRUE(near->m_bPicked);
+    EXPECT_TRUE(touchOnly->m_bPicked);
+    EXPECT_FALSE(far->m_bPicked);
+    EXPECT_EQ(b.game.host().battle().pickedGold, 65);
+    EXPECT_EQ(b.game.host().battle().goldPicks, 2);
 }
 
 TEST(Agents, TheQuitterWalksIntoThemAndDies) {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "headless/sim/entities.h"
+#include "headless/ui/controls_basic.h"
+#include "headless/ui/controls_tables.h"
 #include "logic/GameEntry.h"
+#include "logic/scripts/actor_callback.h"
 #include "logic/scripts/actor_callback_carriers.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/moneycontrol.h"
@@ -18,7 +22,7 @@ using scripts::DropItems;
 using scripts::pickable_item;
 
 struct Loot {
-    testing::HeadlessGame g;
+    testing::HeadlessGame g{testing::WithFrameTime(0.25)};  // exact sums of frame times
     scripts::drop& d = g.logic().module<scripts::drop>();
     scripts::MoneyControl& money = g.logic().module<scripts::MoneyControl>();
     scripts::global& global = g.logic().global();
@@ -29,6 +33,7 @@ struct Loot {
         global.g_bDrugTeach = true;
         global.g_bRewardPet1 = true;
         global.g_levelGoldDrop = 0;
+        global.g_levelGold = 0;  // as a level's start sets it
         e.m_bAutoDrop = false;  // roll mode unless a case asks for money
         e.m_level = 1;
         e.m_dropNum.reset();
@@ -48,6 +53,14 @@ struct Loot {
             if (auto* p = dynamic_cast<pickable_item*>(ent->GetScriptCallback().get())) out.push_back(p);
         return out;
     }
+    headless::HPlayer& player() { return g.host().world().player(); }
+    // The player stands dx from the pickup's entity along x, on the ground.
+    void playerBeside(pickable_item& p, double dx) {
+        const Vector3 at = p.m_entity->GetPos();
+        player().SetPos({at.x + dx, 0, at.z});
+    }
+    void playerAway() { player().SetPos({500, 0, 500}); }
+    bool lying(pickable_item& p) { return g.host().world().inGroup(p.m_entity, group::kClickable); }
     std::vector<std::string> kinds() {
         std::vector<std::string> out;
         for (auto* p : placed()) out.push_back(p->m_func.kind);
@@ -102,7 +115,7 @@ TEST(Drop, KindsTable) {
         EXPECT_EQ(p->m_duration, c.life);
         EXPECT_EQ(l.money.m_DropItem, c.budget);
         EXPECT_EQ(p->m_pos, l.pos.Add({0, c.raise, 0}));
-        EXPECT_EQ(ent.GetPos(), p->m_pos);
+        EXPECT_EQ(ent.GetPos(), l.pos.Add({0, 1, 0}));
         EXPECT_EQ(ent.GetFuncName(), "OnItemClicked");
         EXPECT_TRUE(ent.shown);
         EXPECT_EQ(ent.fade, 3);
@@ -282,6 +295,284 @@ TEST(Drop, PackTakesPlainEntriesAtWeightOne) {
     l.draws({0.5, 0.5, 0.6});
     l.d.DropPack(1, l.pos, scripts::Kinds({"dtp", "health"}));
     EXPECT_EQ(l.kinds(), std::vector<std::string>{"health"});
+}
+
+// ---- The pickups ----
+
+TEST(Pickup, WalkOverTakesWithinThreeUnits) {
+    // The entity lies 1 above the ground, so the ground distance d gives d^2 + 1.
+    struct Case {
+        const char* name;
+        double dx;
+        bool pickable, taken;
+    } cases[] = {
+        {"just inside", 2.8, true, true},     // 8.84
+        {"just outside", 2.85, true, false},  // 9.1225
+        {"far", 10, true, false},
+        {"not pickable: walking over leaves it", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loot l;
+        auto p = l.d.DropItem(l.pos, "pet_food");
+        p->m_bPickable = c.pickable;
+        l.playerBeside(*p, c.dx);
+        l.g.Frames(1);
+        EXPECT_EQ(p->m_bPicked, c.taken);
+        EXPECT_EQ(l.g.host().items().GetItemNum("drug", "petfood1"), c.taken ? 1 : 0);
+    }
+}
+
+TEST(Pickup, ATouchAlwaysTakesAndOnlyOnce) {
+    Loot l;
+    auto p = l.d.DropItem(l.pos, "coin");
+    p->m_bPickable = false;
+    l.playerAway();
+    ASSERT_TRUE(l.g.host().world().touch(p->m_entity));
+    EXPECT_TRUE(p->m_bPicked);
+    // A second call for the same pickup, as a touch racing the walk-over would make.
+    l.d.OnItemClicked(Value(static_cast<HostObject*>(p->m_entity)), p.get());
+    l.g.Frames(1);
+    EXPECT_EQ(l.global.g_levelGold, 30);
+    EXPECT_EQ(l.g.host().battle().goldPicks, 1);
+    EXPECT_TRUE(l.g.journal().contains("print", "OnItemClicked: the pickup is taken already"));
+    // Anything else handed over as a pickup changes nothing.
+    l.d.OnItemClicked({}, Value("coin"));
+    EXPECT_EQ(l.global.g_levelGold, 30);
+}
+
+TEST(Pickup, WhatEachKindGives) {
+    struct Case {
+        const char* kind;
+        std::optional<double> value;
+        const char* sound;
+        bool goneAtOnce;    // out of the clickable group in the frame it is taken
+        double clearAfter;  // else: seconds after the pickup it leaves
+        std::function<void(Loot&)> check;
+    } cases[] = {
+        {"coin", std::nullopt, "audio/ui_pick_coin.ogg", true, 0,
+         [](Loot& l) {
+             EXPECT_EQ(l.global.g_levelGold, 30);
+             EXPECT_EQ(l.global.GetGold(), 30);
+             EXPECT_EQ(l.g.host().battle().pickedGold, 30);
+             EXPECT_TRUE(l.g.journal().contains("effect", "scene/effects/characters/drop_coin_pick.fxp at (10,1.5,-4)"));
+         }},
+        {"coin_500", std::nullopt, "audio/ui_pick_coin_2.ogg", true, 0,
+         [](Loot& l) {
+             EXPECT_EQ(l.global.g_levelGold, 500);
+             EXPECT_TRUE(l.g.journal().contains("effect", "scene/effects/characters/drop_coin_pick2.fxp at (10,1,-4)"));
+         }},
+        {"dtp", std::nullopt, "audio/fangyudiaoluo.ogg", true, 0,
+         [](Loot& l) {
+             EXPECT_EQ(l.global.g_dtPoint, 1);
+             EXPECT_EQ(l.g.host().functions().towerNumber, 1);
+         }},
+        {"drug_speedup", std::nullopt, "audio/event_itempicked.ogg", false, 0.5,
+         [](Loot& l) { EXPECT_EQ(l.g.host().items().GetItemNum("drug", "addspeed"), 1); }},
+        {"item_ice_stone_2", std::nullopt, "audio/event_itempicked.ogg", false, 0.5,
+         [](Loot& l) { EXPECT_EQ(l.g.host().items().GetItemNum("drug", "item_ice_stone_2"), 1); }},
+        {"pet_egg_2", std::nullopt, "audio/event_itempicked.ogg", false, 0.5,
+         [](Loot& l) { EXPECT_EQ(l.g.host().pets().GetEggNum(2), 1); }},
+        {"pet_egg_teach", std::nullopt, "audio/event_itempicked.ogg", false, 0.5,
+         [](Loot& l) { EXPECT_EQ(l.g.host().pets().GetEggNum(1), 1); }},
+        {"health", 0.25, "audio/ui_pick_heal.ogg", false, 2,
+         [](Loot& l) {
+             const double max = l.player().GetMaxHP();
+             EXPECT_DOUBLE_EQ(l.player().GetCurHP(), std::min(max, 0.5 * max + 0.25 * max));
+             EXPECT_DOUBLE_EQ(l.g.host().battle().pickedBlood, 0.25 * max);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Loot l;
+        l.player().SetCurHP(l.player().GetMaxHP() / 2);
+        l.draws({0.5});
+        auto p = l.d.DropItem(l.pos, c.kind, c.value);
+        ASSERT_TRUE(p);
+        l.playerBeside(*p, 0);
+        l.g.Frames(1);
+        ASSERT_TRUE(p->m_bPicked);
+        EXPECT_TRUE(l.g.journal().contains("sound", c.sound));
+        c.check(l);
+        EXPECT_EQ(l.lying(*p), !c.goneAtOnce);
+        if (c.goneAtOnce) continue;
+        l.playerAway();
+        const double y = p->m_entity->GetPos().y;
+        const double left = c.clearAfter - 0.25;  // the frame of the pickup counts
+        l.g.Seconds(left);
+        EXPECT_TRUE(l.lying(*p));
+        if (p->m_bInPack) {
+            EXPECT_DOUBLE_EQ(p->m_entity->GetPos().y, y + 10 * left);  // rises into the bag
+        }
+        l.g.Frames(1);
+        EXPECT_FALSE(l.lying(*p));
+    }
+}
+
+TEST(Pickup, AHealthOrbHealsNoDeadPlayerAndIsUsedUp) {
+    Loot l;
+    l.player().SetCurHP(10);
+    l.g.logic().module<scripts::actor_callback>().PlayerCallback()->m_bDead = true;
+    auto p = l.d.DropItem(l.pos, "health");
+    l.playerBeside(*p, 0);
+    l.g.Frames(1);
+    EXPECT_TRUE(p->m_bPicked);
+    EXPECT_EQ(l.player().GetCurHP(), 10);
+    EXPECT_EQ(l.g.host().battle().bloodPicks, 0);
+    l.g.Seconds(2.25);
+    EXPECT_FALSE(l.lying(*p));
+}
+
+TEST(Pickup, TheMagnetPullsCoinsOnly) {
+    Loot l;
+    l.g.host().items().AddItem("drug", "item_greedy");
+    auto coin = l.d.DropItem(l.pos, scripts::DropItem{"coin", 100, 1});
+    auto orb = l.d.DropItem(l.pos.Add({0, 0, 4}), "health");
+    l.player().SetPos(l.pos.Add({60, 0, 0}));
+    l.g.Frames(1);
+    EXPECT_TRUE(coin->m_bMagnet);
+    EXPECT_FALSE(orb->m_bMagnet);
+    // The first step flies from the stored position, 1.5 above the drop point, toward the player.
+    const Vector3 from = l.pos.Add({0, 1, 0});
+    Vector3 dir = l.player().GetPos().Sub(from);
+    dir.Normalize();
+    dir.Scale(30 * 0.25);
+    const Vector3 expect = l.pos.Add({0, 1.5, 0}).Add(dir);
+    EXPECT_NEAR(coin->m_entity->GetPos().x, expect.x, 1e-9);
+    EXPECT_NEAR(coin->m_entity->GetPos().y, expect.y, 1e-9);
+    l.g.Seconds(2);  // 60 units at 30 a second
+    EXPECT_TRUE(coin->m_bPicked);
+    EXPECT_EQ(l.g.host().battle().goldPicks, 1);
+    EXPECT_FALSE(orb->m_bPicked);
+    // Items still need the player within 3 units.
+    l.playerBeside(*orb, 2.8);
+    l.g.Frames(1);
+    EXPECT_TRUE(orb->m_bPicked);
+}
+
+TEST(Pickup, ExpiresAtItsLifeAndStaffsNever) {
+    struct Case {
+        const char* kind;
+        double life;
+    } cases[] = {{"drug_sandglass", 40}, {"health", 60}, {"coin", 60}, {"dtp", 60}, {"staff_fire_2", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Loot l;
+        l.playerAway();
+        auto p = l.d.DropItem(l.pos, c.kind);
+        const double life = c.life > 0 ? c.life : 1000;
+        l.g.Seconds(life);  // the age reaches the life, not past it
+        EXPECT_TRUE(l.lying(*p));
+        l.g.Frames(1);
+        EXPECT_EQ(p->m_bTimeUp, c.life > 0);
+        EXPECT_EQ(l.lying(*p), c.life == 0);
+        if (c.life > 0) {
+            auto& ent = Entity_(p.get());
+            EXPECT_FALSE(ent.shown);
+            EXPECT_FALSE(ent.enabled);
+            // Gone before the player came: walking there now takes nothing.
+            l.playerBeside(*p, 0);
+            l.g.Frames(1);
+            EXPECT_FALSE(p->m_bPicked);
+        }
+    }
+}
+
+
+// The staff pickups give staffs from the catalogue, which the start-up hands the host.
+struct BootedLoot : Loot {
+    BootedLoot() {
+        g.Boot();
+        g.Seconds(2);  // the start menu is in
+        playerAway();
+    }
+    headless::HUserItemMgr& items() { return g.host().items(); }
+    void take(const char* kind) {
+        auto p = d.DropItem(pos, kind);
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(g.host().world().touch(p->m_entity));
+        EXPECT_EQ(global.g_msg, Value("msg_staffpicked"));
+    }
+};
+
+TEST(Pickup, TheThunderStaffIsGivenEquippedAndCounted) {
+    BootedLoot l;
+    l.global.g_lastMsg = "kept";
+    l.take("staff_th_2");
+    EXPECT_EQ(l.global.g_lastMsg, Value("kept"));
+    EXPECT_EQ(l.items().GetItemNum("wand", "LightningSpirl_lv1"), 1);
+    EXPECT_EQ(l.player().wands[2], "LightningSpirl_lv1");
+    EXPECT_EQ(l.player().attackSlot, 2);
+    EXPECT_TRUE(testing::ControlOf<headless::HCheckButton>(l.g, "fight", "ThunderBt").checked);
+    EXPECT_FALSE(testing::ControlOf<headless::HCheckButton>(l.g, "fight", "FireBt").checked);
+    auto& list = testing::ControlOf<headless::HList>(l.g, "equip", "ThunList");
+    EXPECT_TRUE(static_cast<headless::HListItem&>(list.GetItemByName("LightningSpirl_lv1")).equipped);
+    const double grade = l.g.host().property().GetPropertyTable("wand", "LightningSpirl_lv1")->GetGrade();
+    ASSERT_EQ(grade, 3);
+    EXPECT_EQ(l.global.STAFF_LV2, 1);
+    EXPECT_DOUBLE_EQ(l.global.PROG_STAFF_LV2, 1.0 / 3);
+    EXPECT_EQ(l.global.STAFF_LV1 + l.global.STAFF_LV3, 0);
+}
+
+TEST(Pickup, StaffCountersStopAtFour) {
+    struct Case {
+        double before, after;
+        bool achieved;
+    } cases[] = {{2, 3, true}, {3, 4, true}, {4, 4, true}, {0, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        BootedLoot l;
+        l.global.STAFF_LV2 = c.before;
+        l.take("staff_th_2");
+        EXPECT_EQ(l.global.STAFF_LV2, c.after);
+        EXPECT_DOUBLE_EQ(l.global.PROG_STAFF_LV2, c.before > 3 ? 0 : c.after / 3);  // untouched once stopped
+        EXPECT_EQ(l.global.g_achvInfo[ACHV_STAFF_LV2], c.achieved);
+    }
+}
+
+TEST(Pickup, TutorialPickupsGoThroughTheTutorialDriver) {
+    struct Case {
+        const char* kind;
+        const char* category;
+        const char* key;
+        int slot;  // -1: not equipped
+    } cases[] = {
+        {"staff_fire_2", "wand", "FireBall_lv2", -1},
+        {"staff_ice_1", "wand", "IceBlade_lv1", 1},
+        {"staff_lightning_1", "wand", "ThunderBall_lv1", 2},
+        {"pet_lightning_1", "pet", "pet1", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        BootedLoot l;
+        l.take(c.kind);
+        EXPECT_EQ(l.items().GetItemNum(c.category, c.key), 1);
+        for (int slot : {0, 1, 2}) EXPECT_EQ(l.player().wands[slot] == c.key, slot == c.slot) << slot;
+    }
+}
+
+TEST(Pickup, TheOlderStaffPickupOpensNearThePlayer) {
+    BootedLoot l;
+    auto wand = l.d.AddPickableWand();
+    auto& ent = dynamic_cast<headless::HInteractive&>(*wand->m_entity);
+    EXPECT_EQ(ent.GetFuncName(), "OnWandClicked");
+    EXPECT_EQ(ent.effect, "scene/effects/characters/wand_fire_1.fxp");
+    const Vector3 at{0, 11.33, 22.58};
+    l.g.Frames(1);
+    EXPECT_FALSE(ent.enabled);
+    EXPECT_FALSE(l.global.g_bFetchWand);  // never near: nothing to walk away from
+    l.player().SetPos(at.Add({7.9, 0, 0}));
+    l.g.Frames(1);
+    EXPECT_TRUE(ent.enabled);
+    l.player().SetPos(at.Add({8.1, 0, 0}));
+    l.g.Frames(1);
+    EXPECT_FALSE(ent.enabled);
+    EXPECT_TRUE(l.global.g_bFetchWand);
+    l.player().SetPos(at);
+    l.g.Frames(1);
+    ASSERT_TRUE(l.g.host().world().touch(&ent));
+    EXPECT_FALSE(ent.shown);
+    EXPECT_EQ(l.player().wands[0], "Fire1");
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST(StaffPage, TierCounterRisesToFourAndItsAchievementPopsOnceAtThree) {
         SCOPED_TRACE(c.preset);
         StaffPage g(10);
         g.gl().STAFF_LV1 = c.preset;
+        g.gl().PROG_STAFF_LV1 = c.preset / 3;
         if (c.preset >= 3) g.gl().g_achvInfo[ACHV_STAFF_LV1] = true;  // popped when it reached 3
         g.open();
         ASSERT_TRUE(g.press("IceBlade_lv2", "goldpay"));

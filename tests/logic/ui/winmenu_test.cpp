@@ -43,6 +43,9 @@ TEST(VictoryScreen, NextIsGreyedWhereNoLevelFollowsAndTheLastStoryLevelRaisesThe
         EXPECT_EQ(g.journal().of("analytics"), std::vector<std::string>{std::string("win ") + c.win});
         EXPECT_TRUE(g.shown("figure"));
         EXPECT_FALSE(g.shown("crystaladd"));
+        // The free chest's save writes the raise at once.
+        g.rollUp();
+        EXPECT_EQ(g.host().store().read().record.asTable()->get("m_data46"), Value(c.difficultyAfter));
     }
 }
 
