@@ -95,7 +95,7 @@ const MethodTable& drop::Methods() {
 
 double drop::Draw() { return host().global().RandUniform(); }
 
-void drop::EnemyDrop(EnemyCallback& e, const Vector3& pos, Entity* actor) {
+void drop::EnemyDrop(EnemyCallback& e, const Vector3& pos, Entity*) {
     if (e.m_bDroped) return;
     auto& money = game().module<MoneyControl>();
     money.AddDropPoint(e.m_level);
@@ -158,11 +158,9 @@ void drop::EnemyDrop(EnemyCallback& e, const Vector3& pos, Entity* actor) {
         }
     }
     e.m_bDroped = true;
-    enemyDrops.push_back({std::static_pointer_cast<const EnemyCallback>(e.clone()), pos, actor});
 }
 
 void drop::DropPack(double count, const Vector3& pos, const DropItems& pack) {
-    packDrops.push_back({count, pos, pack});
     // Counts come from scripts; a huge or odd one is held to what a scene can show.
     const long long n = ClampWhole(count, 0, 1000);
     const double spread = std::sqrt(static_cast<double>(n));

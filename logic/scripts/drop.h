@@ -90,17 +90,6 @@ class drop : public Module {
 public:
     explicit drop(Game& game);
 
-    struct EnemyDropCall {
-        std::shared_ptr<const EnemyCallback> table;  // a snapshot of the table as it was given
-        Vector3 pos;
-        Entity* actor = nullptr;
-    };
-    struct DropPackCall {
-        double count = 0;
-        Vector3 pos;
-        DropItems pack;
-    };
-
     // Settles an enemy's loot once; `actor` is not read.
     void EnemyDrop(EnemyCallback& table, const Vector3& pos, Entity* actor);
     void DropPack(double count, const Vector3& pos, const DropItems& pack);
@@ -123,10 +112,6 @@ public:
 
     // Packs kept as data for trying out the drops; no enemy uses them.
     const DropItems TestPack, TestPack2, TestPack3, TestPack4;
-
-    // Settled loot and packs, in order, for those that follow a battle.
-    std::vector<EnemyDropCall> enemyDrops;
-    std::vector<DropPackCall> packDrops;
 
 private:
     void GiveThunderStaff();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "logic/SaveData.h"
 #include "logic/scripts/global.h"
@@ -131,7 +134,7 @@ TEST(GameDataMgr, IdsInTheirOrderAndTheirData) {
 // before its next save leaves the last save whole.
 TEST(Managers, ARunDroppedBeforeItsSaveLeavesTheLastSaveWhole) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "ck_managers_snapshot";
+    const fs::path dir = fs::temp_directory_path() / ("ck_managers_snapshot_" + std::to_string(::getpid()));
     double bag = 0;  // the starting bag's
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -11,11 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed afterwards; the process id keeps runs of several
+// checkouts at once out of each other's folders.
 struct StoreFixture : ::testing::Test {
     StoreFixture() {
         dir = fs::temp_directory_path() /
-              ("ck_store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("ck_store_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "save.json").string();

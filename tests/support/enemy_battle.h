@@ -52,6 +52,13 @@ struct EnemyBattle {
     Player& player() { return g.host().world().GetPlayer(); }
     scripts::global& global() { return g.logic().global(); }
     scripts::drop& drops() { return g.logic().module<scripts::drop>(); }
+    // The pickups the loot has placed, in order.
+    std::vector<scripts::pickable_item*> pickups() {
+        std::vector<scripts::pickable_item*> out;
+        for (Entity* e : g.host().world().group(group::kClickable))
+            if (auto* p = dynamic_cast<scripts::pickable_item*>(e->GetScriptCallback().get())) out.push_back(p);
+        return out;
+    }
     bool portalOpen() { return g.logic().module<scripts::portal_arena>().Portal_arena.m_bOpened; }
     std::vector<std::string> lines(std::string_view kind) { return g.journal().of(kind); }
     size_t count(std::string_view kind, std::string_view text) { return g.journal().count(kind, text); }

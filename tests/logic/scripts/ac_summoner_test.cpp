@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,13 +137,23 @@ TEST(Summoner, DropCountsAndPacks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.difficulty));
         Boss b(c.difficulty, c.name);
+        b.global().g_bDrugTeach = true;  // every kind of the packs places
+        b.global().g_bRewardPet1 = true;
         b.raise(b.boss, "msg_drop");
-        ASSERT_EQ(b.drops().packDrops.size(), 1u);
-        const auto& d = b.drops().packDrops[0];
-        EXPECT_EQ(d.count, c.count);
         const auto& t = b.t();
         const auto& want = c.difficulty == 0 ? t.m_dropItems : c.difficulty == 1 ? *t.m_dropItems2 : *t.m_dropItems3;
-        EXPECT_EQ(d.pack, want);
+        const auto placed = b.pickups();
+        EXPECT_EQ(placed.size(), c.count);
+        for (auto* p : placed) {
+            SCOPED_TRACE(p->m_func.kind);
+            // Drawn from the difficulty's pack, scattered within the square root of the count.
+            const bool fromPack = std::any_of(want.begin(), want.end(), [&](const auto& e) {
+                return e.kind == p->m_func.kind || (e.kind == "drug_pot" && p->m_func.kind == "pet_food");
+            });
+            EXPECT_TRUE(fromPack);
+            EXPECT_LE(std::abs(p->m_pos.x - 20), std::sqrt(c.count));
+            EXPECT_LE(std::abs(p->m_pos.z - 20), std::sqrt(c.count));
+        }
         EXPECT_EQ(b.global().g_totalKill, 0);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -56,7 +57,7 @@ TEST(Wagon, RemovalDismountsLeavesTheGroupAndGivesNothing) {
     EXPECT_FALSE(h.collision);
     EXPECT_FALSE(b.g.host().world().inGroup(tank.enemy, group::kEnemy));
     EXPECT_EQ(b.global().g_totalKill, 0);
-    EXPECT_TRUE(b.drops().enemyDrops.empty());
+    EXPECT_FALSE(w.m_bDroped);
 }
 
 TEST(Wagon, DestroyedWagonsCreditOnceAndDropTheirPack) {
@@ -68,8 +69,13 @@ TEST(Wagon, DestroyedWagonsCreditOnceAndDropTheirPack) {
         b.raise(tank, "msg_drop");
         b.raise(tank, "msg_drop");
         EXPECT_EQ(b.global().g_totalKill, 1);
-        ASSERT_EQ(b.drops().enemyDrops.size(), 1u);
-        EXPECT_EQ(b.drops().enemyDrops[0].table->m_dropItems, tank.table->m_dropItems);
+        EXPECT_TRUE(tank.table->m_bDroped);
+        const size_t placed = b.pickups().size();
+        EXPECT_LE(placed, *tank.table->m_dropNum);
+        const auto& pack = tank.table->m_dropItems;
+        for (auto* p : b.pickups())
+            EXPECT_TRUE(std::any_of(pack.begin(), pack.end(), [&](const auto& e) { return e.kind == p->m_func.kind; }))
+                << p->m_func.kind;
     }
 }
 
@@ -146,7 +152,8 @@ TEST(PlainCannon, GetsNoEvents) {
     b.raise(m, "msg_die");
     b.raise(m, "msg_drop");
     EXPECT_EQ(b.global().g_totalKill, 0);
-    EXPECT_TRUE(b.drops().enemyDrops.empty());
+    EXPECT_FALSE(m.table->m_bDroped);
+    EXPECT_TRUE(b.pickups().empty());
 }
 
 }  // namespace

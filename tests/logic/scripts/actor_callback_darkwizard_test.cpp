@@ -160,7 +160,7 @@ TEST(DarkWizard, DeathCreditsNothingAndDropMayOpenThePortalOnce) {
         w.draws({c.draw});
         w.raise(w.dw, "msg_drop");
         EXPECT_EQ(w.t.m_actor, w.dw.enemy);
-        EXPECT_EQ(w.drops().enemyDrops.size(), c.opens ? 0u : 1u);
+        EXPECT_EQ(w.t.m_bDroped, !c.opens);  // the portal takes the loot's place
         auto portals = w.g.host().world().group(group::kClickable);
         std::erase_if(portals, [](Entity* e) {  // the loot's pickups share the group
             auto* i = dynamic_cast<InteractiveEntity*>(e);

@@ -5,6 +5,7 @@
 
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/actor_callback_goblins.h"
+#include "logic/scripts/moneycontrol.h"
 #include "tests/support/enemy_battle.h"
 
 namespace ck {
@@ -92,13 +93,14 @@ TEST(Goblins, WarriorTauntByDrawAndHearing) {
 TEST(Goblins, DropGoesToTheLootOnce) {
     EnemyBattle b;
     auto m = b.make("gbl_ac", {4, 0, 5});
+    // A fresh budget pays the first kill: a coin where the goblin fell.
     b.raise(m, "msg_drop");
     b.raise(m, "msg_drop");
-    ASSERT_EQ(b.drops().enemyDrops.size(), 1u);
-    const auto& d = b.drops().enemyDrops[0];
-    EXPECT_EQ(d.actor, m.enemy);
-    EXPECT_EQ(d.pos.ToString(), Vector3(4, 0, 5).ToString());
-    EXPECT_EQ(d.table->m_dropItems, m.table->m_dropItems);
+    auto placed = b.pickups();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0]->m_func.kind, "coin");
+    EXPECT_EQ(placed[0]->m_pos, Vector3(4, 1.5, 5));
+    EXPECT_EQ(b.g.logic().module<scripts::MoneyControl>().m_DropPoint, m.table->m_level);
     EXPECT_TRUE(m.table->m_bDroped);
     // The drop credits nothing: the death does.
     EXPECT_EQ(b.global().g_totalKill, 0);

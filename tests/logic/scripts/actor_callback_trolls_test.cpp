@@ -106,7 +106,7 @@ TEST(Troll, PortalDropOddsByKindLessonAndOpenPortal) {
         const size_t from = b.mark();
         b.raise(m, "msg_drop");
         EXPECT_EQ(m.table->m_actor, m.enemy);
-        EXPECT_EQ(b.drops().enemyDrops.size(), c.opens ? 0u : 1u);
+        EXPECT_EQ(m.table->m_bDroped, !c.opens);  // the portal takes the loot's place
         auto portals = b.g.host().world().group(group::kClickable);
         std::erase_if(portals, [](Entity* e) {  // the loot's pickups share the group
             auto* i = dynamic_cast<InteractiveEntity*>(e);

@@ -479,6 +479,46 @@ TEST(Pickup, ExpiresAtItsLifeAndStaffsNever) {
 }
 
 
+TEST(Drop, TestPacksPlaceWhatTheyName) {
+    Loot l;
+    for (const auto* pack : {&l.d.TestPack, &l.d.TestPack2, &l.d.TestPack3, &l.d.TestPack4})
+        for (const auto& entry : *pack) {
+            SCOPED_TRACE(entry.kind);
+            EXPECT_GT(entry.weight, 0);
+            EXPECT_TRUE(l.d.DropItem(l.pos, entry));
+        }
+    EXPECT_EQ(l.d.TestPack4.size(), l.d.TestPack3.size() + l.d.TestPack2.size() + 6);
+}
+
+// A level's worth of kills under the budget, with the host's seeded draws.
+TEST(Drop, TheBudgetPaysOutCloseToItsTotal) {
+    Loot l;
+    l.e.m_bAutoDrop = true;
+    l.playerAway();
+    l.money.Init(3000, 200, 0.3);
+    const double budget = l.money.m_TotalMoney;
+    const double average = l.money.m_AverageMoney;
+    auto kill = [&] {
+        l.e.m_bDroped = false;
+        const double before = l.money.m_DropMoney;
+        l.d.EnemyDrop(l.e, l.pos, nullptr);
+        return l.money.m_DropMoney > before;
+    };
+    for (int i = 0; i < 200; ++i) kill();
+    // The chance follows what is left, so the points' end settles the budget to within
+    // a drop or so: one that overshoots at the last point, or a last one that did not
+    // fall; a drop is at most 1.15 averages.
+    EXPECT_NEAR(l.money.m_DropMoney, budget, 2 * 1.15 * average);
+    EXPECT_DOUBLE_EQ(l.global.g_levelGoldDrop, l.money.m_DropMoney);  // gold find 1
+    ASSERT_GT(l.money.m_DropMoney, budget) << "the seed is to overspend the budget for the next part";
+    // Overspent: about one kill in a hundred still drops. Over 3000 kills that is 30
+    // with a standard deviation of about 5.5; the bounds are three of them.
+    int drops = 0;
+    for (int i = 0; i < 3000; ++i) drops += kill();
+    EXPECT_GE(drops, 14);
+    EXPECT_LE(drops, 46);
+}
+
 // The staff pickups give staffs from the catalogue, which the start-up hands the host.
 struct BootedLoot : Loot {
     BootedLoot() {

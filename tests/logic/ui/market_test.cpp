@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -304,7 +306,7 @@ TEST(Market, PotionNameScrollsTheDrugTableOnlyForThePotionList) {
 
 TEST(Market, StartingBagOncePerRecordAndSavedAtTheFirstSave) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "ck_market_bag";
+    const fs::path dir = fs::temp_directory_path() / ("ck_market_bag_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     headless::HeadlessOptions o;

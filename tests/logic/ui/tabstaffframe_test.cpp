@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "headless/sim/entities.h"
@@ -264,7 +266,7 @@ TEST(StaffPage, UpgradeAndDetailOpenTheirDialogsForTheRowsStaff) {
 // through the market's close.
 TEST(StaffPage, PurchaseReachesTheRecordWithTheClose) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "ck_staff_record";
+    const fs::path dir = fs::temp_directory_path() / ("ck_staff_record_" + std::to_string(::getpid()));
     for (bool close : {true, false}) {
         SCOPED_TRACE(close);
         fs::remove_all(dir);
