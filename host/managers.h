@@ -42,6 +42,8 @@ class PropertyItem;  // host/property.h
 class TalentTreeMgr {
 public:
     virtual ~TalentTreeMgr() = default;
+    // Answers by calling the logic's PlayeOrCommonPointRemain or AllPlayerAndCommonPointOver.
+    virtual void IsPlayeOrCommonPointRemain() = 0;
     virtual void AddCommonPoint(double n) = 0;
     virtual void AddPlayerPoint(double n) = 0;
     virtual void SetCommonPoint(double n) = 0;

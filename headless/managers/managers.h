@@ -74,6 +74,7 @@ private:
 class HTalentTreeMgr : public TalentTreeMgr, public Persistent {
 public:
     explicit HTalentTreeMgr(HostCore& core) : core_(core) {}
+    void IsPlayeOrCommonPointRemain() override;
     void AddCommonPoint(double n) override { common_ += n; note(); }
     void AddPlayerPoint(double n) override { player_ += n; note(); }
     void SetCommonPoint(double n) override { common_ = n; note(); }

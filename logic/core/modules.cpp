@@ -47,6 +47,7 @@
 #include "logic/ui/crystaladd.h"
 #include "logic/ui/equipupgrade.h"
 #include "logic/ui/fight.h"
+#include "logic/ui/fightsyn.h"
 #include "logic/ui/figure.h"
 #include "logic/ui/frameof3d.h"
 #include "logic/ui/gradetip.h"
@@ -64,6 +65,7 @@
 #include "logic/ui/nomoneytip.h"
 #include "logic/ui/openeggani.h"
 #include "logic/ui/pause.h"
+#include "logic/ui/pausemenu.h"
 #include "logic/ui/petgrade.h"
 #include "logic/ui/player_crystal_talent.h"
 #include "logic/ui/playerteach_ui.h"
@@ -129,6 +131,7 @@ void Game::createModules() {
     // Start-up and front end.
     Make<tolviclogo, logofrm, selectsence>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
+    Make<fightsyn, pausemenu>(*this);
 
     Make<SaveData>(*this);
     // The level modules' own globals and functions, which outlive each visit's table.

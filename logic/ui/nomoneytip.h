@@ -14,6 +14,9 @@ public:
     void OnCancel(const Value& window);
     void SetResumeGame(bool b) { b_IsResume = b; }
 
+    // Whether cancelling resumes the level; the opener decides.
+    void SetResumeGame(bool b) { b_IsResume = b; }
+
     bool b_IsResume = true;  // cancelling resumes the level
 
     static const MethodTable& Methods();
