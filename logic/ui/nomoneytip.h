@@ -12,7 +12,6 @@ public:
 
     // Closes the dialog; the revive offer goes too unless it is still running.
     void OnCancel(const Value& window);
-    void SetResumeGame(bool b) { b_IsResume = b; }
 
     // Whether cancelling resumes the level; the opener decides.
     void SetResumeGame(bool b) { b_IsResume = b; }

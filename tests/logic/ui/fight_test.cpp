@@ -224,8 +224,9 @@ TEST(FightHud, PortraitOpensTheMarketOverThePausedLevel) {
 
 TEST(FightHud, PetButtonOpensThePetTabAtTheHungryPet) {
     Hud g;
-    auto& pets = g.ws().GetFrame("tabpetframe").Child<UiTable>("pettable");
-    for (const char* key : {"pet1", "pet2"}) pets.AddItem("pettableitem", "pet", key, 0);
+    // The market's pet page lists the pets owned when its tab opens.
+    g.host().world().LoadProperty("scripts/property");
+    for (const char* key : {"pet1", "pet2"}) g.host().items().AddItem("pet", key);
     g.ws().ShowWindow("talkdialog", true);
     g.call("fight", "OnPetHungry", {"lp", "pet2", 0});
     EXPECT_TRUE(g.control("fight", "PetState_Bt").usable);

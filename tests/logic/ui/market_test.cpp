@@ -28,7 +28,7 @@ struct Market : UiKit {
     headless::HTabControl& tabs() { return ControlOf<headless::HTabControl>(*this, "market", "TabControl"); }
     void open() { ws().ShowWindow("market", true); }
     bool paused() { return host().level().IsPause(); }
-    bool render3d() { return host().global().render3d; }
+    bool render3d() { return host().core().render3d; }
     size_t saves() { return journal().count("save", "record saved"); }
     size_t routed(const std::string& call) { return journal().count("route", call); }
     // The answer of the market's last tab selection, as the window system saw it.
