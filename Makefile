@@ -14,7 +14,7 @@ build: deps
 	@env -u MAKEFLAGS -u MAKELEVEL cmake --build --preset $(PRESET) -j $(JOBS)
 
 play: build
-	./build/$(PRESET)/crystalkeep boot
+	./build/$(PRESET)/crystalkeep play --scene 4 --level 1 --agent defender --seed 1
 
 test: build
 	ctest --preset $(PRESET) $(CTEST_FLAGS)

@@ -1,5 +1,6 @@
 // `crystalkeep boot`: starts the game logic in the headless host, runs frames and
-// tells what a player would have seen and heard.
+// tells what a player would have seen and heard; `walk` plays a player's steps;
+// `play` plays a level to its end with an agent.
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/play.h"
 #include "headless/headless_host.h"
 #include "headless/walk.h"
 #include "logic/core/game.h"
@@ -90,7 +92,55 @@ int main(int argc, char** argv) {
     walk->add_option("--language", walkLanguage, "language number, 0 to 8")
         ->check(CLI::Range(0, 8))
         ->capture_default_str();
+    ck::headless::HeadlessOptions playOpts;
+    ck::play::PlayOptions play;
+    double playMinutes = play.limit / 60;
+    bool playTrace = false;
+    auto* playCmd = app.add_subcommand("play", "play a level to its end with an agent, print one result line");
+    playCmd->add_option("--scene", play.scene, "scene of the level (2 to 6 the battle maps, 0 the arena)")
+        ->capture_default_str();
+    playCmd->add_option("--level", play.level, "level: 1 to 3 story, 0 challenge, -1 escape")->capture_default_str();
+    playCmd->add_option("--difficulty", play.difficulty, "0 normal, 1 nightmare, 2 hell")
+        ->check(CLI::IsMember({0.0, 1.0, 2.0}))
+        ->capture_default_str();
+    playCmd->add_option("--seed", playOpts.seed, "seed of the host's random source")->capture_default_str();
+    playCmd->add_option("--agent", play.agent, "who plays: defender, idle or quitter")
+        ->check(CLI::IsMember({"defender", "idle", "quitter"}))
+        ->capture_default_str();
+    playCmd->add_option("--save", playOpts.savePath, "saved-record file to start from and to save into");
+    playCmd->add_option("--limit", playMinutes, "game minutes before the run ends as a timeout")
+        ->check(positive)
+        ->capture_default_str();
+    playCmd->add_flag("--trace", playTrace, "print every journal line before the result line");
     CLI11_PARSE(app, argc, argv);
+
+    if (playCmd->parsed()) {
+        play.limit = playMinutes * 60;
+        play.progress = &std::cerr;
+        if (playTrace) playOpts.journalLines = ck::headless::Journal::kDefaultBound;
+        try {
+            ck::headless::HeadlessHost host(playOpts);
+            ck::Game game(host.host());
+            host.attach(game);
+            ck::play::LevelPlay run(host, game, play);
+            const ck::play::PlayResult result = run.Run();
+            if (!run.error().empty()) {
+                std::cerr << "crystalkeep: " << run.error() << "\n";
+                return 1;
+            }
+            if (playTrace) {
+                for (const auto& l : host.journal().lines()) std::cout << ck::headless::Journal::format(l) << "\n";
+                if (host.journal().dropped())
+                    std::cout << "(" << host.journal().dropped() << " more lines not kept)\n";
+            }
+            for (const auto& e : host.journal().errors()) std::cerr << "error: " << e << "\n";
+            std::cout << ck::play::FormatResult(result) << "\n";
+            return host.journal().errors().empty() ? 0 : 1;
+        } catch (const std::exception& e) {
+            std::cerr << "crystalkeep: " << e.what() << "\n";
+            return 1;
+        }
+    }
     opts.language = language;
     if (trace) opts.journalLines = ck::headless::Journal::kDefaultBound;
 

@@ -37,6 +37,7 @@ struct HostCore {
     double time = 0;      // seconds since boot
     double elapsed = 0;   // the current frame's time
     double difficulty = 0;  // the character data last loaded with LoadXml
+    bool render3d = true;   // Global's EnableRender3D: the 3D scene is drawn
 
     Entry* entry() {
         if (!logic) journal.error("no logic attached");

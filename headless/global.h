@@ -51,10 +51,9 @@ public:
     std::string GetAppChannel() override { return core_.options.channel; }
     void LoadXml(double difficulty, std::string_view path) override;
     void EnableRender3D(bool on) override {
-        render3d = on;
+        core_.render3d = on;
         core_.journal.add("render3d", on ? "on" : "off");
     }
-    bool render3d = true;
 
     void LookAt(const Vector3& eye, const Vector3& target, bool smooth) override;
     void SetCameraTarget(Entity* entity) override;

@@ -95,7 +95,8 @@ void HeadlessHost::Boot() {
 void HeadlessHost::Frame() {
     ++core_.frame;
     core_.journal.setFrame(core_.frame);
-    core_.elapsed = core_.options.frameTime;
+    // Bullet time slows the game's clock; the windows keep the player's own time.
+    core_.elapsed = core_.options.frameTime * world_.timeScale();
     core_.time += core_.elapsed;
     Entry* e = core_.logic;
     if (!e) {
@@ -119,7 +120,8 @@ void HeadlessHost::Frame() {
         world_.tickActors();
         world_.simulate(core_.elapsed);
     }
-    windows_.tick(core_.elapsed);
+    windows_.tick(core_.options.frameTime);
+    world_.realTimePassed(core_.options.frameTime);
     global_.frameEnd();
 }
 

@@ -30,6 +30,8 @@ public:
     virtual void PlayEffect(std::string_view path, const Vector3& pos, double flag) = 0;
     virtual void LoadProperty(std::string_view path) = 0;  // the host reads the logic's catalogue
     virtual void OnItemUse(double code) = 0;
+    // The game runs at factor times its speed for that many seconds.
+    virtual void BulletTime(double factor, double seconds) = 0;
 };
 
 }  // namespace ck

@@ -42,12 +42,17 @@ class PropertyItem;  // host/property.h
 class TalentTreeMgr {
 public:
     virtual ~TalentTreeMgr() = default;
+    // Answers by calling the logic's PlayeOrCommonPointRemain or AllPlayerAndCommonPointOver.
+    virtual void IsPlayeOrCommonPointRemain() = 0;
     virtual void AddCommonPoint(double n) = 0;
     virtual void AddPlayerPoint(double n) = 0;
     virtual void SetCommonPoint(double n) = 0;
     virtual void SetPlayerPoint(double n) = 0;
     virtual double GetCommonPoint() = 0;
     virtual double GetPlayerPoint() = 0;
+    // Points not spent on any node yet.
+    virtual double GetCommonCurRemainPoint() = 0;
+    virtual double GetPlayerCurRemainPoint() = 0;
 };
 
 // Attribute ids whose data the talents modify; the host applies the data to what they name.

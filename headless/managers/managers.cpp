@@ -183,6 +183,13 @@ void HTalentTreeMgr::loadState(const Value& state) {
         if (auto n = Restored(core_, "player talent points", v, 0, kMaxCount)) player_ = *n;
 }
 
+void HTalentTreeMgr::IsPlayeOrCommonPointRemain() {
+    Entry* logic = core_.entry();
+    if (!logic) return;
+    bool remain = GetPlayerCurRemainPoint() > 0 || GetCommonCurRemainPoint() > 0;
+    logic->CallFunction(remain ? "PlayeOrCommonPointRemain" : "AllPlayerAndCommonPointOver", {});
+}
+
 void HGameDataMgr::AddModifierEntity(std::string_view id) {
     if (id.empty()) {
         core_.journal.error("AddModifierEntity without an id");

@@ -74,12 +74,16 @@ private:
 class HTalentTreeMgr : public TalentTreeMgr, public Persistent {
 public:
     explicit HTalentTreeMgr(HostCore& core) : core_(core) {}
+    void IsPlayeOrCommonPointRemain() override;
     void AddCommonPoint(double n) override { common_ += n; note(); }
     void AddPlayerPoint(double n) override { player_ += n; note(); }
     void SetCommonPoint(double n) override { common_ = n; note(); }
     void SetPlayerPoint(double n) override { player_ = n; note(); }
     double GetCommonPoint() override { return common_; }
     double GetPlayerPoint() override { return player_; }
+    // No node holds points here yet: every point is unspent.
+    double GetCommonCurRemainPoint() override { return common_; }
+    double GetPlayerCurRemainPoint() override { return player_; }
 
     Value saveState() const override;
     void loadState(const Value& state) override;

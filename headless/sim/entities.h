@@ -214,7 +214,12 @@ public:
     void SummonPet(std::string_view key) override;
     void DismissPet() override;
     void LoadWand(std::string_view name, double slot) override { wands[IntKey(slot)] = std::string(name); }
-    void SetAttackState(double slot) override { set("SetAttackState", attackSlot, slot); }
+    // The element the player attacks with, which the player sees.
+    void SetAttackState(double slot) override {
+        if (!live("SetAttackState")) return;
+        attackSlot = slot;
+        core_.journal.add("player", "attack state " + FormatNumber(slot));
+    }
     double GetGoldFind() override { return goldFind; }
     bool IsLifeOver() override { return st.dead; }
     void ResetState() override;

@@ -135,6 +135,27 @@ void World::LoadProperty(std::string_view path) {
 
 void World::OnItemUse(double code) { core_.journal.add("itemuse", code); }
 
+void World::BulletTime(double factor, double seconds) {
+    if (!(factor > 0 && factor <= 1) || !(seconds >= 0)) {
+        core_.journal.error("BulletTime(" + FormatNumber(factor) + ", " + FormatNumber(seconds) +
+                            "): the factor is above 0 and at most 1, the seconds not negative");
+        return;
+    }
+    bulletFactor_ = factor;
+    bulletLeft_ = seconds;
+    core_.journal.add("bullettime", FormatNumber(factor) + " for " + FormatNumber(seconds) + " s");
+}
+
+void World::realTimePassed(double dt) {
+    if (bulletLeft_ <= 0) return;
+    bulletLeft_ -= dt;
+    // A small tolerance, so that a time of whole frames ends on its last frame.
+    if (bulletLeft_ <= 1e-9) {
+        bulletLeft_ = 0;
+        core_.journal.add("bullettime", "over");
+    }
+}
+
 Enemy& World::NewEnemy(EnemyClass kind) {
     auto& e = make<HEnemy>(kind);
     e.world = this;
@@ -279,6 +300,7 @@ void World::sceneLoaded(std::string_view file) {
     triggers_.clear();
     goal_ = nullptr;
     combo_ = comboIdle_ = 0;
+    bulletLeft_ = 0;
     if (!file.empty()) {
         scene_ = FindScene(file);
         if (!scene_) core_.journal.add("scene", "no scene data for ", file);

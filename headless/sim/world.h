@@ -39,6 +39,7 @@ public:
     void PlayEffect(std::string_view path, const Vector3& pos, double flag) override;
     void LoadProperty(std::string_view path) override;
     void OnItemUse(double code) override;
+    void BulletTime(double factor, double seconds) override;
 
     // Classes
     Enemy& NewEnemy(EnemyClass kind) override;
@@ -124,6 +125,12 @@ public:
     // The summoned pet.
     Pets& pets() { return pets_; }
 
+    // Bullet time: the share of each frame's time the game runs, and the frame's passing
+    // (its length counts in real seconds, so a slowed game does not stretch it). A scene
+    // load ends it.
+    double timeScale() const { return bulletLeft_ > 0 ? bulletFactor_ : 1; }
+    void realTimePassed(double dt);
+
     // An entity of the host's own making, with the next id; it lives as long as the host.
     template <class T, class... A>
     T& make(A&&... args) {
@@ -190,6 +197,7 @@ private:
     HPlayer* player_ = nullptr;
     double nextId_ = 1;
     double combo_ = 0, comboIdle_ = 0;
+    double bulletFactor_ = 1, bulletLeft_ = 0;
     // Reused every frame, so a frame allocates nothing once warm.
     struct Report {
         HGameTrigger* trigger;

@@ -16,10 +16,22 @@ void HMiniMap::PlayAnimation(std::string_view n, double times, const Vector3& po
     ws_.note("minimap", std::string(n) + " " + FormatNumber(times) + " at " + pos.ToString());
 }
 
+// The registered icon kinds and maps, then the markers playing.
 std::string HMiniMap::describe() const {
     std::string out = sceneBox.empty() ? "" : "box " + sceneBox;
+    auto add = [&out](const std::string& part) { out += (out.empty() ? "" : " ") + part; };
+    auto list = [&](const char* what, const std::map<int, std::string>& m) {
+        if (m.empty()) return;
+        std::string part = what;
+        for (const auto& [k, image] : m) part += " " + std::to_string(k) + ":" + image;
+        add(part);
+    };
+    list("icons", icons);
+    list("maps", maps);
     for (const auto& [n, a] : animations)
-        if (a.times != 0) out += (out.empty() ? "" : " ") + std::string("playing ") + n;
+        if (a.times != 0)
+            add("playing " + n + (a.times < 0 ? " looping" : " x" + FormatNumber(a.times)) +
+                (a.path.empty() ? " (never registered)" : ""));
     return out;
 }
 

@@ -23,7 +23,10 @@ public:
     using HControl::HControl;
     using HControl::PlayAnimation;
     using HControl::StopAnimation;
-    void ResetMap() override { animations.clear(); }
+    // The placed icons and running markers go; what the map registered stays.
+    void ResetMap() override {
+        for (auto& [n, a] : animations) a.times = 0;
+    }
     void SetSenceBox(std::string_view n) override { sceneBox = std::string(n); }
     void AddMaps(double i, std::string_view image) override { maps[IntKey(i)] = std::string(image); }
     void AddIcons(double k, std::string_view image) override { icons[IntKey(k)] = std::string(image); }

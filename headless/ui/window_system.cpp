@@ -630,7 +630,8 @@ void WindowSystem::describe(const HNode& node, int depth, std::string& out) cons
 }
 
 std::string WindowSystem::screen() const {
-    std::string out;
+    std::string out = std::string("3D ") + (core_.render3d ? "drawn" : "off") + ", game input " +
+                      (gameInput_ ? "on" : "off") + "\n";
     for (HNode* w : shownTopmostFirst()) {
         out += w->st.name;
         if (std::string d = w->describe(); !d.empty()) out += " " + d;

@@ -72,7 +72,8 @@ public:
     bool slide(std::string_view window, std::string_view control, double ratio);
     // OnKeyUp(window, key) to the topmost shown window whose module answers it; true when consumed.
     bool pressKey(double key);
-    // Every shown window, topmost first, with its shown controls and what they show.
+    // Whether the 3D scene is drawn and taps reach it, then every shown window, topmost
+    // first, with its shown controls and what they show.
     std::string screen() const;
     // The host's end of a scene load: shown windows that bind the load-over event get it.
     void sceneLoaded();

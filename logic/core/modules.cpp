@@ -46,6 +46,7 @@
 #include "logic/ui/chestnomoneytip.h"
 #include "logic/ui/crystaladd.h"
 #include "logic/ui/fight.h"
+#include "logic/ui/fightsyn.h"
 #include "logic/ui/figure.h"
 #include "logic/ui/gradetip.h"
 #include "logic/ui/helpfrm.h"
@@ -62,6 +63,7 @@
 #include "logic/ui/nomoneytip.h"
 #include "logic/ui/openeggani.h"
 #include "logic/ui/pause.h"
+#include "logic/ui/pausemenu.h"
 #include "logic/ui/petgrade.h"
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/popwnd.h"
@@ -121,6 +123,7 @@ void Game::createModules() {
     // Start-up and front end.
     Make<tolviclogo, logofrm, selectsence>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
+    Make<fightsyn, pausemenu>(*this);
 
     Make<SaveData>(*this);
     // The level modules' own globals and functions, which outlive each visit's table.

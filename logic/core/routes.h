@@ -21,6 +21,8 @@ struct RoutedCall {
 #define CK_ROUTED_CALLS(X)              \
     X(fight, OnLevelUp)                 \
     X(fight, OnPetHungry)               \
+    X(fight, OnPlayeOrCommonPointRemain) \
+    X(fight, OnPlayerAndCommonPointOver) \
     X(fight, PetHungryDialogOff)        \
     X(losemenu, GuideDialogOff)         \
     X(playerteach_ui, DrugTeach)        \

@@ -32,6 +32,11 @@ const MethodTable& WindowModule::Methods() {
     return t;
 }
 
+const MethodTable& WindowModule::KeylessMethods() {
+    static const MethodTable t{{"Init", &WindowModule::Init}};
+    return t;
+}
+
 Global& WindowModule::global() const { return host().global(); }
 Layout& WindowModule::layout() const { return host().layout(); }
 

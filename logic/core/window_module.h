@@ -33,6 +33,9 @@ public:
     bool OnKeyUp(UiWindow* window, double key);
 
     static const MethodTable& Methods();
+    // For windows that take no keys (the HUD's panels): the back key passes them by
+    // to the window beneath.
+    static const MethodTable& KeylessMethods();
     const MethodTable& methods() const override { return Methods(); }
 
 protected:

@@ -12,8 +12,9 @@ public:
     void CalalentGameData() {}
     void AddTalentSuccess() {}
     void AddTalentFail() {}
-    void PlayeOrCommonPointRemain() {}
-    void AllPlayerAndCommonPointOver() {}
+    // The manager's answers to IsPlayeOrCommonPointRemain: the HUD redraws its talent mark.
+    void PlayeOrCommonPointRemain();
+    void AllPlayerAndCommonPointOver();
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

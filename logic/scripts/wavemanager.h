@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/entity_manager.h"
@@ -55,6 +56,26 @@ private:
     Value value_;
 };
 
+// Where a group holds one id several times in a row, the tables write "id xN".
+struct SpawnRun {
+    SpawnEntry entry;
+    int count;
+};
+inline SpawnRun Times(SpawnEntry entry, int count) { return {std::move(entry), count}; }
+
+// What a group is written with: an entry, or a run of one entry.
+class SpawnPiece {
+public:
+    SpawnPiece(const char* s) : run_{SpawnEntry(s), 1} {}
+    SpawnPiece(std::string s) : run_{SpawnEntry(std::move(s)), 1} {}
+    SpawnPiece(SpawnEntry e) : run_{std::move(e), 1} {}
+    SpawnPiece(SpawnRun r) : run_(std::move(r)) {}
+    const SpawnRun& run() const { return run_; }
+
+private:
+    SpawnRun run_;
+};
+
 struct OverSlot {};
 // The slot that ends a wave at a point, written where the lists write "over".
 inline constexpr OverSlot Over{};
@@ -63,7 +84,10 @@ inline constexpr OverSlot Over{};
 class SpawnSlot {
 public:
     SpawnSlot(OverSlot) : over_(true) {}
-    SpawnSlot(std::initializer_list<SpawnEntry> entries) : group(entries) {}
+    SpawnSlot(std::initializer_list<SpawnPiece> pieces) {
+        for (const SpawnPiece& p : pieces)
+            for (int i = 0; i < p.run().count; ++i) group.push_back(p.run().entry);
+    }
     static SpawnSlot Group(std::vector<SpawnEntry> entries) {
         SpawnSlot s{};
         s.group = std::move(entries);
@@ -78,10 +102,25 @@ private:
 };
 
 // Slots numbered from 1, read in order:
-//   SpawnList{{"gbl_ft", "gbl_ac", "msg_enchant", SpawnEntry::Trend(1, 4, 3)}, Over}
+//   SpawnList{{"gbl_ft", Times("gbl_ac", 2), "msg_enchant", SpawnEntry::Trend(1, 4, 3)}, Over}
 using SpawnList = std::vector<SpawnSlot>;
 
 double OverCount(const SpawnList& list);
+
+// A level's waves as its tables write them: one row per slot number, with that slot's
+// pacing (its entries of m_intervalList and m_remainsLimit) and each point's slot.
+struct SlotRow {
+    SlotRow(double interval, double limit, std::initializer_list<SpawnSlot> slots)
+        : interval(interval), limit(limit), slots(slots) {}
+    double interval;
+    double limit;
+    std::vector<SpawnSlot> slots;  // in the order of the level's points
+};
+using WaveRows = std::vector<SlotRow>;
+// A point's list read down the rows; a row without a slot for the point adds none.
+SpawnList ListOf(const WaveRows& rows, size_t point);
+std::vector<double> IntervalsOf(const WaveRows& rows);
+std::vector<double> LimitsOf(const WaveRows& rows);
 
 // ---------------------------------------------------------------------------
 // Spawn points

@@ -46,6 +46,25 @@ double OverCount(const SpawnList& list) {
     return n;
 }
 
+SpawnList ListOf(const WaveRows& rows, size_t point) {
+    SpawnList list;
+    for (const SlotRow& r : rows)
+        if (point < r.slots.size()) list.push_back(r.slots[point]);
+    return list;
+}
+
+std::vector<double> IntervalsOf(const WaveRows& rows) {
+    std::vector<double> out;
+    for (const SlotRow& r : rows) out.push_back(r.interval);
+    return out;
+}
+
+std::vector<double> LimitsOf(const WaveRows& rows) {
+    std::vector<double> out;
+    for (const SlotRow& r : rows) out.push_back(r.limit);
+    return out;
+}
+
 namespace {
 
 // Each row of a trend holds two names, one drawn with even odds.

@@ -1,6 +1,8 @@
 #include "logic/ui/crystaladd.h"
 
 #include "host/managers.h"
+#include "host/ui/bars.h"
+#include "host/ui/button.h"
 #include "host/ui/static.h"
 #include "logic/core/game.h"
 
@@ -8,7 +10,16 @@ namespace ck::ui {
 
 void crystaladd::OnInit() {
     st_Count = Child<UiStatic>("Count");
+    bt_AddHp = Child<UiButton>("AddHp");
+    m_Cdmask = Child<UiCooldownMask>("Cdmask");
     m_window->SetPriority(2);
+    Reset();
+}
+
+void crystaladd::Reset() {
+    if (!m_Cdmask) return;
+    m_Cdmask->Reset();
+    bt_AddHp->SetDisable(true);
 }
 
 void crystaladd::UpdateCount() {
@@ -17,6 +28,11 @@ void crystaladd::UpdateCount() {
         return;
     }
     st_Count->SetString("x" + FormatNumber(host().items().GetItemNum("drug", "crystal1")));
+}
+
+const MethodTable& crystaladd::Methods() {
+    static const MethodTable t{WindowModule::KeylessMethods(), {{"Reset", &crystaladd::Reset}}};
+    return t;
 }
 
 }  // namespace ck::ui

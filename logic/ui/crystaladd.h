@@ -4,8 +4,10 @@
 #include "logic/core/window_module.h"
 
 namespace ck {
+class UiButton;
+class UiCooldownMask;
 class UiStatic;
-}
+}  // namespace ck
 
 namespace ck::ui {
 
@@ -17,7 +19,15 @@ public:
     // "x" and the crystal heals held.
     void UpdateCount();
 
-    UiStatic* st_Count = nullptr;  // "Count"
+    // The heal's cool-down ends and the button is usable again.
+    void Reset();
+
+    UiStatic* st_Count = nullptr;          // "Count"
+    UiButton* bt_AddHp = nullptr;          // "AddHp", the heal button
+    UiCooldownMask* m_Cdmask = nullptr;    // "Cdmask", the heal's cool-down cover
+
+    static const MethodTable& Methods();
+    const MethodTable& methods() const override { return Methods(); }
 
 protected:
     void OnInit() override;

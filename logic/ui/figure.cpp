@@ -15,8 +15,21 @@ void figure::OnInit() {
     m_AddDiaBar = Child<UiRatioBar>("AddDiaBar");
     bt_GetDiaBt = Child<UiButton>("GetDiaBt");
     st_GetCryValue = Child<UiStatic>("GetCryValue");
-    st_GetCryValue->SetString("+1");
     m_window->SetPriority(2);
+}
+
+void figure::OnShow(const Value& window) {
+    if (!IsOwn(window)) return;
+    st_GetCryValue->SetFontSize(24);
+    st_GetCryValue->SetColor(128, 211, 250);
+    st_GetCryValue->SetAlign(0, 1);
+    st_GetCryValue->SetString("+1");
+    bt_GetDiaBt->PlayAnimation(-1);
+}
+
+void figure::OffShow(const Value& window) {
+    if (!IsOwn(window)) return;
+    bt_GetDiaBt->StopAnimation();
 }
 
 void figure::OnShowOver(const Value& window) {
@@ -32,8 +45,11 @@ void figure::OnGetDia(const Value&) {
 }
 
 const MethodTable& figure::Methods() {
-    static const MethodTable t{WindowModule::Methods(),
-                               {{"OnShowOver", &figure::OnShowOver}, {"OnGetDia", &figure::OnGetDia}}};
+    static const MethodTable t{WindowModule::KeylessMethods(),
+                               {{"OnShow", &figure::OnShow},
+                                {"OnShowOver", &figure::OnShowOver},
+                                {"OffShow", &figure::OffShow},
+                                {"OnGetDia", &figure::OnGetDia}}};
     return t;
 }
 

@@ -16,8 +16,10 @@ public:
     static constexpr const char* kWindow = "figure";
     explicit figure(Game& game) : WindowModule(game, kWindow) {}
 
+    void OnShow(const Value& window);
     // The take button is up exactly while a full bar waits to be taken.
     void OnShowOver(const Value& window);
+    void OffShow(const Value& window);
     // The take button: the bar's take effect runs; the host grants the diamond when it ends.
     void OnGetDia(const Value& window);
 

@@ -1,6 +1,7 @@
 #include "logic/ui/itemlist.h"
 
 #include "host/managers.h"
+#include "host/ui/bars.h"
 #include "host/ui/static.h"
 #include "host/ui/table.h"
 #include "logic/core/game.h"
@@ -21,10 +22,19 @@ void itemlist::UpdateDrugNum() {
     UpdateCrystalCount();
 }
 
+void itemlist::Reset() {
+    if (!m_itemTable) return;
+    for (double i = 0, n = m_itemTable->GetItemNum(); i < n; ++i) {
+        auto& mask = m_itemTable->GetItem(i).Child<UiCooldownMask>("PetMaskSt");
+        mask.Reset();
+        mask.EndLife();
+    }
+}
+
 void itemlist::UpdateCrystalCount() { game().module<crystaladd>().UpdateCount(); }
 
 const MethodTable& itemlist::Methods() {
-    static const MethodTable t{WindowModule::Methods(), {{"UpdateDrugNum", &itemlist::UpdateDrugNum}}};
+    static const MethodTable t{WindowModule::Methods(), {{"UpdateDrugNum", &itemlist::UpdateDrugNum}, {"Reset", &itemlist::Reset}}};
     return t;
 }
 

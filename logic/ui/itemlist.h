@@ -18,6 +18,8 @@ public:
     void UpdateDrugNum();
     // The crystal heals of "crystaladd" alone.
     void UpdateCrystalCount();
+    // Every row's cool-down ends: a new level starts with every potion usable.
+    void Reset();
 
     UiTable* m_itemTable = nullptr;  // "Item"
 

@@ -24,7 +24,10 @@ const MethodTable& market::Methods() {
     static const MethodTable t{WindowModule::Methods(), {{"OffShowOver", &market::OffShowOver},
                                 {"SetShowFight", &market::SetShowFight},
                                 {"SetShowFigure", &market::SetShowFigure},
-                                {"EnableRedraw3d", &market::EnableRedraw3d}}};
+                                {"EnableRedraw3d", &market::EnableRedraw3d},
+                                {"SetShowRevive", &market::SetShowRevive},
+                                {"EnablePlaySelSound", &market::EnablePlaySelSound},
+                                {"ChooseLable", &market::ChooseLable}}};
     return t;
 }
 

@@ -17,6 +17,12 @@ public:
     void SetShowFigure(bool b) { bShowFigure = b; }
     // false: the close leaves 3D drawing off for the screen beneath, which drew none.
     void EnableRedraw3d(bool b) { m_bRedraw3d = b; }
+    // true: the close hides every window and shows the revive offer again.
+    void SetShowRevive(bool b) { m_bShowRevive = b; }
+    // false: the next tab choice makes no sound (the opener played its own).
+    void EnablePlaySelSound(bool b) { m_bPlaySelSound = b; }
+    // The tab an opener asks for after the showing; the tabs come with the market's pages.
+    void ChooseLable(double index) { m_chosenLable = index; }
 
     UiStatic* st_DiaValue = nullptr;   // "DiaValue"
     UiStatic* st_GoldValue = nullptr;  // "GoldValue"
@@ -24,6 +30,9 @@ public:
     bool bShowSelectLevle = false;     // closing opens the scene select
     bool bShowFigure = true;           // closing shows the money panel with the HUD
     bool m_bRedraw3d = true;           // closing switches 3D drawing back on
+    bool m_bShowRevive = false;        // closing shows the revive offer again
+    bool m_bPlaySelSound = true;       // the next tab choice sounds
+    double m_chosenLable = 0;          // the tab chosen last
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

@@ -14,7 +14,7 @@ void nomoneytip::OnCancel(const Value&) {
 }
 
 const MethodTable& nomoneytip::Methods() {
-    static const MethodTable t{WindowModule::Methods(), {{"OnCancel", &nomoneytip::OnCancel}}};
+    static const MethodTable t{WindowModule::Methods(), {{"OnCancel", &nomoneytip::OnCancel}, {"SetResumeGame", &nomoneytip::SetResumeGame}}};
     return t;
 }
 

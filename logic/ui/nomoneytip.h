@@ -13,6 +13,9 @@ public:
     // Closes the dialog; the revive offer goes too unless it is still running.
     void OnCancel(const Value& window);
 
+    // Whether cancelling resumes the level; the opener decides.
+    void SetResumeGame(bool b) { b_IsResume = b; }
+
     bool b_IsResume = true;  // cancelling resumes the level
 
     static const MethodTable& Methods();

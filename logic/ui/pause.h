@@ -1,4 +1,4 @@
-// The pause menu window: its button on the HUD shows the wave counter.
+// The pause strip of the HUD: the pause button and the wave counter.
 #pragma once
 
 #include "logic/core/window_module.h"
@@ -10,11 +10,21 @@ public:
     static constexpr const char* kWindow = "pause";
     explicit pause(Game& game) : WindowModule(game, kWindow) {}
 
+    // The level stops and the pause menu opens over it.
+    void OnPause(const Value& window);
+    void SetShowWaveInfo(bool b) { m_bShowWaveInfo = b; }
     // In a story level of a battle map: the current and total wave on the pause button.
     void UpdateScenceAndWaveInfo(double curWave, double totalWave);
 
+    bool m_bShowWaveInfo = false;  // the wave counter may be shown
+
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnInit() override { m_window->SetPriority(2); }
+    // A level already paused (a lesson, the market) is not paused over again.
+    void OnBack() override;
 };
 
 }  // namespace ck::ui

@@ -10,6 +10,9 @@
 namespace ck::ui {
 
 // Tutorial events (0 to 50); 10000 is none.
+inline constexpr double TE_Drug_Click = 0;
+inline constexpr double TE_Trap_Click = 1;
+inline constexpr double TE_DRUG_USE_TEACH = 19;
 inline constexpr double TE_PETHUNGRY = 37;
 inline constexpr double TE_MARKET_GUIDE = 38;
 

@@ -15,13 +15,12 @@ public:
         m_bFreeUse = id == 1;
         return 1;
     }
+    // Every row's cool-down ends: a new level starts with every trap ready.
+    void Reset();
 
     bool m_bFreeUse = false;
 
-    static const MethodTable& Methods() {
-        static const MethodTable t{WindowModule::Methods(), {{"EnableFreeUse", &traplist::EnableFreeUse}}};
-        return t;
-    }
+    static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/ui/panels.h"
 #include "logic/scripts/global.h"
 #include "tests/headless/ui_recorder.h"
 #include "tests/support/headless_game.h"
@@ -252,7 +253,7 @@ TEST(UiDriver, TheScreenShowsShownWindowsWithTheirShownControls) {
     figure.Child<UiStatic>("GetCryValue").Show(false);
     figure.Child<UiRatioBar>("AddDiaBar").SetRation(0.5);
     ui.GetFrame("warming").Child<UiStatic>("Font").SplicingString("wn_getitem", "bullet1");
-    EXPECT_EQ(g.Screen(), "");
+    EXPECT_EQ(g.Screen(), "3D drawn, game input on\n");
     ui.ShowWindow("figure", true);
     ui.ShowWindow("warming", true);
     std::string s = g.Screen();
@@ -262,6 +263,21 @@ TEST(UiDriver, TheScreenShowsShownWindowsWithTheirShownControls) {
     EXPECT_EQ(s.find("GetCryValue"), std::string::npos) << s;
     EXPECT_NE(s.find("  Font (UiStatic) \"{wn_getitem}{bullet1}\""), std::string::npos) << s;
     EXPECT_EQ(ui.GetFrame("warming").Child<UiStatic>("Font").GetName(), "Font");
+
+    // What the player sees of the 3D scene and the map.
+    g.host().global().EnableRender3D(false);
+    ui.EnableGameInput(false);
+    auto& map = ui.GetFrame("map").Child<UiMiniMap>("smallmap");
+    map.AddIcons(5, "CrystalIcon");
+    map.LoadAnimatin("mapcrystal", "ui/crystal.uim", 1);
+    map.PlayAnimation("mapcrystal", -1, {1, 0, 2});
+    map.PlayAnimation("stray", 2, {});
+    ui.ShowWindow("map", true);
+    s = g.Screen();
+    EXPECT_EQ(s.substr(0, s.find('\n')), "3D off, game input off");
+    EXPECT_NE(s.find("smallmap (UiMiniMap) icons 5:CrystalIcon playing mapcrystal looping playing stray x2 (never registered)"),
+              std::string::npos)
+        << s;
 }
 
 // Rows cleared from a table are gone for the host: their timers never fire and the

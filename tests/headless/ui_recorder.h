@@ -25,6 +25,8 @@ public:
             E("OnEvent"), E("OnEventOver"), E("OnGetItemData"), E("OnClickLable"), E("OnSelectLable"),
             E("OnItemShow"), E("OnPetListShow"), E("OnTrapListShow"), E("OnScrollOver"), E("OnMouseDown"),
             E("OnMouseMotion"), E("OnMouseUp"), E("OnCancel"), E("OnGetDia"), E("OnLoadingOver"), E("OnCdTimeOver"),
+            E("OnHead"), E("OnPetStateBt"), E("OnBullet"), E("OnEnterTalentTree"), E("TempEquipClick"), E("FightOn"),
+            E("AnimationOver"), E("OnPause"), E("ReturnClick"),
         };
         return t;
     }

@@ -21,7 +21,7 @@ TEST(UiWindowEvents, ShowAndHideRaiseTheirEventsAndKeyFramesInOrder) {
         {"warming", {"OnShow", "WarmingOn", "OnShowOver"}, {"OffShow", "WarmingOff", "OffShowOver"}},
         {"blackshield", {"OnShow", "EffectOn", "OnShowOver"}, {"OffShow", "EffectOff", "OffShowOver"}},
         {"openeggani", {"OnShow", "AnimationStop", "TextShowStop", "OnShowOver"}, {"OffShow", "OffShowOver"}},
-        {"fight", {"OnShow", "OnShowOver"}, {"OffShow", "OffShowOver"}},
+        {"fight", {"OnShow", "FightOn", "OnShowOver"}, {"OffShow", "OffShowOver"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -106,7 +106,7 @@ TEST(UiWindowEvents, HideAllRemembersWhatShowAllBringsBack) {
     fight.clear();
 
     layout.ShowAll();
-    EXPECT_EQ(fight.log, (Log{"OnShow", "OnShowOver"}));
+    EXPECT_EQ(fight.log, (Log{"OnShow", "FightOn", "OnShowOver"}));
     for (const char* w : {"fight", "figure", "map", "revive"}) EXPECT_TRUE(g.Visible(w)) << w;
     EXPECT_FALSE(g.Visible("pause"));
 

@@ -221,3 +221,34 @@ TEST(RandomSource, SameSeedSameDrawsAndScriptedDrawsFirst) {
 
 }  // namespace
 }  // namespace ck
+
+namespace ck {
+namespace {
+
+// Bullet time slows the game's clock for its seconds of real time; a scene load ends it.
+TEST(BulletTime, SlowsTheClockForItsRealSeconds) {
+    testing::HeadlessGame g(testing::WithFrameTime(0.25));
+    auto& world = g.host().world();
+    world.BulletTime(0.2, 1);
+    EXPECT_EQ(g.journal().of("bullettime"), std::vector<std::string>{"0.2 for 1 s"});
+    std::vector<double> elapsed;
+    for (int i = 0; i < 5; ++i) {
+        g.Frames(1);
+        elapsed.push_back(g.host().core().elapsed);
+    }
+    EXPECT_EQ(elapsed, (std::vector<double>{0.05, 0.05, 0.05, 0.05, 0.25}));
+
+    world.BulletTime(0.5, 10);
+    world.sceneLoaded();
+    g.Frames(1);
+    EXPECT_EQ(g.host().core().elapsed, 0.25);
+
+    world.BulletTime(0, 3);  // no factor: misuse, the clock keeps its speed
+    world.BulletTime(2, 3);
+    g.Frames(1);
+    EXPECT_EQ(g.host().core().elapsed, 0.25);
+    g.expectHostErrors(2);
+}
+
+}  // namespace
+}  // namespace ck

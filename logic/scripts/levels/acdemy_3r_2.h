@@ -1,15 +1,16 @@
-// The level table of scripts/levels/acdemy_3r_2.
+// The level table of scripts/levels/acdemy_3r_2, on the map it shares with acdemy_3r_1.
 #pragma once
 
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/acdemy_3r_1.h"
 
 namespace ck::scripts::levels {
 
-class acdemy_3r_2 : public LevelScriptTable {
+class acdemy_3r_2 : public Acdemy3rStory {
 public:
     static constexpr const char* kPath = "scripts/levels/acdemy_3r_2";
-    explicit acdemy_3r_2(Game& game) : LevelScriptTable(game, kPath) {}
-    static void Load(Game& game) { LoadBattleModule(game); }
+    explicit acdemy_3r_2(Game& game);
+    static void Load(Game& game);
+    static const Acdemy3rPlan& Plan();
 };
 
 }  // namespace ck::scripts::levels

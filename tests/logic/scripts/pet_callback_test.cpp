@@ -234,7 +234,7 @@ TEST(PetInLevel, FollowsFiresGetsHungryAndIsDismissed) {
 
     pet->SetCurLP(0.001);
     g.Frames(2);
-    EXPECT_EQ(g.logic().module<ui::fight>().m_hungryPet, "pet1");
+    EXPECT_EQ(g.logic().module<ui::fight>().m_curHungryPetName, "pet1");
     double timer = table.m_timer;
     EXPECT_GT(timer, 0);
 

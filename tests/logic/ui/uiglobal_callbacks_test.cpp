@@ -60,9 +60,10 @@ TEST(Callbacks, HungryPetOnlyWhileTheHudIsUp) {
     g.logic().CallFunction("PetOnHungry", args);
     EXPECT_TRUE(Routes(g).empty());
     EXPECT_FALSE(g.Visible("talkdialog"));
-    g.host().host().layout().ShowWindow("fight", true);
+    g.host().host().layout().ShowWindow("fight", true);  // the HUD asks the talent manager for its mark
     g.logic().CallFunction("PetOnHungry", args);
-    EXPECT_EQ(Routes(g), (std::vector<std::string>{"playerteach_ui.OnShowTalkPanel(fight,PetState_Bt,2)",
+    EXPECT_EQ(Routes(g), (std::vector<std::string>{"fight.OnPlayerAndCommonPointOver(lp,wp,0)",
+                                                   "playerteach_ui.OnShowTalkPanel(fight,PetState_Bt,2)",
                                                    "fight.OnPetHungry(lp,pet2,0)"}));
     EXPECT_TRUE(g.Visible("talkdialog"));
     EXPECT_TRUE(ControlOf<headless::HButton>(g, "fight", "PetState_Bt").st.usable);

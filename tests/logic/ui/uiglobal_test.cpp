@@ -118,7 +118,9 @@ TEST(ShowFighMenu, CrystalHealDrawerOnlyInBattleLevelsPastTheFirstTutorial) {
         g.gl().g_curScene = c.scene;
         g.gl().g_curLevel = c.level;
         g.kit().ShowFighMenu(1);
-        for (auto w : {"map", "fight", "figure", "pause"}) EXPECT_TRUE(g.shown(w)) << w;
+        // In the start menu the HUD's own show leaves the mini-map out.
+        for (auto w : {"fight", "figure", "pause"}) EXPECT_TRUE(g.shown(w)) << w;
+        EXPECT_EQ(g.shown("map"), c.scene != 1);
         EXPECT_FALSE(g.shown("revive"));
         EXPECT_EQ(g.shown("crystaladd"), c.crystaladd);
         g.ws().ShowWindow("revive", true);

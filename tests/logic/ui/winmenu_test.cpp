@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "headless/sim/agents.h"
+#include "logic/ui/chest.h"
 #include "logic/ui/channel.h"
 #include "logic/ui/market.h"
 #include "logic/ui/selectsence.h"
+#include "tests/support/fixture_level.h"
 #include "tests/support/victory_screen.h"
 
 namespace ck {
@@ -173,6 +176,37 @@ TEST(VictoryScreen, LeaderboardAndPhotoFollowTheChannel) {
     EXPECT_FALSE(g.visibleControl("winmenu", "GameCenterSur"));
     EXPECT_FALSE(g.visibleControl("winmenu", "GameCenter"));
     EXPECT_FALSE(g.visibleControl("winmenu", "TakePhoto"));
+}
+
+// The whole road: a level won by the defender agent, through the wave manager's win
+// count-down to this screen, its free chest and a paid one, and Next into the next level.
+TEST(VictoryScreen, AWonLevelLeadsThroughItsChestsToTheNextLevel) {
+    testing::HeadlessGame g;
+    auto agent = std::shared_ptr<headless::Agent>(headless::Agent::Make("defender"));
+    g.host().input = [agent](headless::HeadlessHost& h) { agent->act(h); };
+    testing::ListFixtureLevel<1>(g.logic());
+    testing::ListFixtureLevel<2>(g.logic());
+    g.Boot();
+    g.Frames(150);
+    auto& gl = g.logic().global();
+    gl.g_curScene = 2;
+    gl.g_curLevel = 1;
+    g.logic().CameraTrackOver();
+    for (int i = 0; i < 400 * 30 && !g.Visible("winmenu") && !g.Visible("losemenu"); ++i) g.Frames(1);
+    ASSERT_TRUE(g.Visible("winmenu"));
+    EXPECT_FALSE(g.Click("winmenu", "NextLevel"));  // hidden until the free chest opens
+    g.Seconds(4);
+    EXPECT_TRUE(g.Visible("chest"));
+    EXPECT_TRUE(g.logic().module<ui::chest>().m_opened[0]);
+    g.host().items().SetDiamond(1);
+    ASSERT_TRUE(g.TapRow("chest", "ChestAni", 2));
+    const auto& paid = gl.g_chest[2];
+    EXPECT_EQ(g.host().items().GetDiamond(), paid.category == "diamond" ? paid.amount : 0);
+    EXPECT_TRUE(g.logic().module<ui::chest>().m_opened[2]);
+    ASSERT_TRUE(g.Click("winmenu", "NextLevel"));
+    g.Seconds(3);
+    EXPECT_EQ(g.host().level().loadedScene, 2);
+    EXPECT_EQ(g.host().level().loadedLevel, 2);
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+#include "cli/play.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+#include "headless/headless_host.h"
+#include "headless/sim/agents.h"
+#include "headless/ui/controls_basic.h"
+#include "logic/GameEntry.h"
+#include "logic/core/game.h"
+#include "logic/core/level_table.h"
+#include "logic/scripts/global.h"
+#include "logic/ui/uiglobal.h"
+
+namespace ck::play {
+
+namespace {
+
+constexpr const char* kCharacterData = "data/data_character.xml";
+// The start menu loads in two frames and its logos take about four seconds; a main menu
+// that has not shown after this many frames never will.
+constexpr long kBootFrames = 900;
+
+const WaveMgr* RunningWaves(Game& game) {
+    auto* level = game.module<scripts::LevelTables>().current();
+    return level ? &level->m_waveMgr : nullptr;
+}
+
+std::optional<double> ShownGrade(headless::HeadlessHost& host, std::string_view window) {
+    if (auto* stars = dynamic_cast<headless::HGradeStars*>(host.windows().findControl(window, "Achieve")))
+        return stars->grade;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view OutcomeName(Outcome o) {
+    switch (o) {
+        case Outcome::Victory: return "victory";
+        case Outcome::CrystalDefeat: return "defeat-crystal";
+        case Outcome::DeathDefeat: return "defeat-death";
+        case Outcome::EscapeDefeat: return "defeat-escape";
+        case Outcome::LeftForArena: return "arena";
+        case Outcome::Timeout: return "timeout";
+    }
+    return "timeout";
+}
+
+std::string FormatResult(const PlayResult& r) {
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
+    return "outcome=" + std::string(OutcomeName(r.outcome)) + " grade=" + (r.grade ? FormatNumber(*r.grade) : "-") +
+           " time=" + FormatNumber(std::round(r.time * 10) / 10) + " kills=" + FormatNumber(r.kills) +
+           " gold=" + FormatNumber(r.gold) + " unlocked=" + FormatNumber(r.unlocked) + " hash=" + hash;
+}
+
+LevelPlay::LevelPlay(headless::HeadlessHost& host, Game& game, PlayOptions options)
+    : host_(host), game_(game), options_(std::move(options)) {}
+
+std::optional<std::string> LevelPlay::Check() const {
+    const PlayOptions& o = options_;
+    if (!GameEntry::ScriptOf(o.scene, o.level))
+        return "no level " + FormatNumber(o.level) + " in scene " + FormatNumber(o.scene);
+    if (o.scene == 1) return "scene 1 is the start menu, not a level to play";
+    if (o.difficulty != 0 && o.difficulty != 1 && o.difficulty != 2)
+        return "difficulty must be 0, 1 or 2, not " + FormatNumber(o.difficulty);
+    if (!headless::Agent::Make(o.agent)) return "no agent " + o.agent;
+    if (!(o.limit > 0)) return "the time limit must be above 0";
+    return std::nullopt;
+}
+
+bool LevelPlay::Boot() {
+    if (auto bad = Check()) {
+        error_ = *bad;
+        return false;
+    }
+    std::shared_ptr<headless::Agent> agent = headless::Agent::Make(options_.agent);
+    host_.input = [agent](headless::HeadlessHost& h) { agent->act(h); };
+    host_.Boot();
+    for (long i = 0; i < kBootFrames; ++i) {
+        auto& level = host_.level();
+        // Loaded, past the logos: the main menu is where a player starts from.
+        if (level.loads > 0 && level.loadStage == 0 && level.loadedScene == 1 && host_.windows().isVisible("mainmenu"))
+            return true;
+        host_.Frame();
+    }
+    error_ = "the start menu did not load";
+    return false;
+}
+
+void LevelPlay::Enter() {
+    auto& g = game_.global();
+    // The difficulty as its select chooses it, the level as the scene select names it.
+    host_.host().global().LoadXml(options_.difficulty, kCharacterData);
+    game_.module<GameEntry>().SetGameDifficulty(options_.difficulty);
+    g.g_curScene = options_.scene;
+    g.g_curLevel = options_.level;
+    auto& mode = game_.module<ui::uiglobal>().g_uiCurGameModle;
+    if (options_.level > 0) mode = 0;
+    else if (options_.level == 0 || options_.level == -1) mode = 1;
+    host_.host().level().Resume();
+    // Where the scene select's camera move ends, the load begins.
+    game_.CameraTrackOver();
+    start_ = host_.core().time;
+    loadsBefore_ = host_.level().loads;
+    killsBefore_ = g.g_totalKill;
+    nextReport_ = 60;
+}
+
+bool LevelPlay::WaitForStart() {
+    auto& level = host_.level();
+    while (host_.core().time - start_ < options_.limit) {
+        if (level.loads > loadsBefore_ && level.loadStage == 0 && level.loadedScene == options_.scene &&
+            level.loadedLevel == options_.level)
+            return true;
+        host_.Frame();
+    }
+    error_ = "the level did not load";
+    return false;
+}
+
+std::optional<Outcome> LevelPlay::outcome() const {
+    auto& level = host_.level();
+    // The dark portal takes the player out of the level without a result.
+    if (level.scene == 0 && (level.loadStage != 0 || level.loadedScene == 0)) return Outcome::LeftForArena;
+    const WaveMgr* waves = RunningWaves(game_);
+    if (!waves) return std::nullopt;
+    if (waves->m_bShownWin && host_.windows().isVisible("winmenu")) return Outcome::Victory;
+    if (!host_.windows().isVisible("losemenu")) return std::nullopt;
+    if (waves->m_bLoseDie) return Outcome::DeathDefeat;
+    if (waves->m_bEscaped) return Outcome::EscapeDefeat;
+    if (waves->m_bLose) return Outcome::CrystalDefeat;
+    return std::nullopt;
+}
+
+void LevelPlay::reportProgress(double elapsed) {
+    if (!options_.progress || elapsed < nextReport_) return;
+    nextReport_ += 60;
+    auto& g = game_.global();
+    std::string line = "play: " + FormatNumber(std::floor(elapsed / 60)) + " min";
+    if (const WaveMgr* waves = RunningWaves(game_))
+        line += ", wave " + FormatNumber(waves->m_waveCnt) + " of " + FormatNumber(waves->m_waveSum);
+    line += ", " + FormatNumber(host_.world().GetEnemyCount()) + " alive, " +
+            FormatNumber(g.g_totalKill - killsBefore_) + " kills";
+    *options_.progress << line << "\n" << std::flush;
+}
+
+PlayResult LevelPlay::PlayToEnd() {
+    PlayResult r;
+    for (;;) {
+        const double elapsed = host_.core().time - start_;
+        if (auto o = outcome()) {
+            r.outcome = *o;
+            break;
+        }
+        if (elapsed >= options_.limit) {
+            r.outcome = Outcome::Timeout;
+            break;
+        }
+        host_.Frame();
+        reportProgress(host_.core().time - start_);
+    }
+    auto& g = game_.global();
+    if (r.outcome == Outcome::Victory) r.grade = ShownGrade(host_, "winmenu");
+    else if (r.outcome == Outcome::CrystalDefeat || r.outcome == Outcome::DeathDefeat ||
+             r.outcome == Outcome::EscapeDefeat)
+        r.grade = ShownGrade(host_, "losemenu");
+    r.time = host_.core().time - start_;
+    r.kills = g.g_totalKill - killsBefore_;
+    r.gold = g.g_levelGold;
+    Value unlocked = g.GetUnlockNum();
+    r.unlocked = unlocked.isNumber() ? unlocked.asNumber() : 0;
+    r.hash = host_.journal().hash();
+    return r;
+}
+
+PlayResult LevelPlay::Run() {
+    if (!Boot()) return {};
+    Enter();
+    return PlayToEnd();
+}
+
+}  // namespace ck::play

@@ -1,0 +1,81 @@
+// A level played to its end in the headless host by one of its agents: the game boots,
+// the start menu loads, the level is loaded as the front end loads it, and the agent
+// plays until the level is won, lost or left, or the run's time is up. The command's
+// `play` and the tests share it.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ck {
+class Game;
+namespace headless {
+class HeadlessHost;
+}
+}  // namespace ck
+
+namespace ck::play {
+
+struct PlayOptions {
+    double scene = 4;
+    double level = 1;
+    double difficulty = 0;  // 0 normal, 1 nightmare, 2 hell
+    std::string agent = "defender";
+    double limit = 30 * 60;            // game seconds before the run ends as a timeout
+    std::ostream* progress = nullptr;  // a line each game minute, where given
+};
+
+enum class Outcome { Victory, CrystalDefeat, DeathDefeat, EscapeDefeat, LeftForArena, Timeout };
+std::string_view OutcomeName(Outcome o);
+
+struct PlayResult {
+    Outcome outcome = Outcome::Timeout;
+    std::optional<double> grade;  // as the result screen shows it; none without one
+    double time = 0;              // game seconds from the level's request to the end
+    double kills = 0;             // kills credited during the run
+    double gold = 0;              // gold picked in the level
+    double unlocked = 0;          // story levels open at the difficulty played, after the run
+    uint64_t hash = 0;            // the journal's running hash
+};
+// The one line the command prints.
+std::string FormatResult(const PlayResult& r);
+
+class LevelPlay {
+public:
+    LevelPlay(headless::HeadlessHost& host, Game& game, PlayOptions options);
+
+    // What is wrong with the options, or nothing.
+    std::optional<std::string> Check() const;
+    // Start-up until the start menu has loaded and shows its main menu; false, with
+    // `error()`, when it does not.
+    bool Boot();
+    // The level's load as the scene select and the end of its camera move start it.
+    void Enter();
+    // Frames until the level's table has run its Init; false if it does not within the limit.
+    bool WaitForStart();
+    // Frames with the agent until the run is over.
+    PlayResult PlayToEnd();
+    // Boot, Enter and PlayToEnd; an unusable run ends as a timeout with `error()` set.
+    PlayResult Run();
+
+    // The outcome shown by now, if any.
+    std::optional<Outcome> outcome() const;
+    const std::string& error() const { return error_; }
+
+private:
+    void reportProgress(double elapsed);
+
+    headless::HeadlessHost& host_;
+    Game& game_;
+    PlayOptions options_;
+    std::string error_;
+    double start_ = 0;        // host time of the request
+    long loadsBefore_ = 0;
+    double killsBefore_ = 0;  // kills credited before the level
+    double nextReport_ = 60;
+};
+
+}  // namespace ck::play

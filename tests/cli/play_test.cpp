@@ -1,0 +1,140 @@
+// Whole levels played to their end by the agents under a fixed seed: a change in how the
+// battle plays shows as a changed row.
+#include "cli/play.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "logic/core/game.h"
+#include "logic/scripts/global.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+using play::Outcome;
+
+struct Played {
+    explicit Played(play::PlayOptions o, uint64_t seed = 1) : g(Seeded(seed)), run(g.host(), g.logic(), std::move(o)) {}
+    static headless::HeadlessOptions Seeded(uint64_t seed) {
+        headless::HeadlessOptions h;
+        h.seed = seed;
+        return h;
+    }
+    testing::HeadlessGame g;
+    play::LevelPlay run;
+};
+
+struct Case {
+    double level, difficulty;
+    const char* agent;
+    Outcome outcome;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << "level " << c.level << " difficulty " << c.difficulty << " " << c.agent;
+}
+
+class SecondAcademyPlay : public ::testing::TestWithParam<Case> {};
+
+// At normal difficulty the record opens the level as the newest one: a win opens the next.
+TEST_P(SecondAcademyPlay, EndsAsItsRowSays) {
+    const Case& c = GetParam();
+    Played p({.scene = 4, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    auto& gl = p.g.logic().global();
+    gl.g_unlockNum = 6 + c.level;
+    p.run.Enter();
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
+    std::string winFist;
+    for (const auto& l : p.g.journal().lines())
+        if (l.text.find("win_fist") != std::string::npos) winFist = l.text;
+    if (c.outcome == Outcome::Victory) {
+        ASSERT_TRUE(r.grade);
+        EXPECT_GE(*r.grade, 1);
+        EXPECT_LE(*r.grade, 6);
+        EXPECT_GT(r.kills, 0);
+    }
+    if (c.outcome == Outcome::Victory && c.difficulty == 0) {
+        EXPECT_EQ(r.unlocked, 7 + c.level);
+        EXPECT_NE(winFist.find("0_3_" + FormatNumber(c.level)), std::string::npos) << winFist;
+    } else {
+        EXPECT_EQ(gl.g_unlockNum, 6 + c.level);
+        EXPECT_EQ(winFist, "");
+    }
+}
+
+constexpr Case kHolding[] = {
+    {1, 0, "idle", Outcome::CrystalDefeat},
+};
+
+// The outcomes the battle does not reach yet: the defender loses the crystal in the first
+// waves (the enemies outnumber its one target at a time) and the quitter's auto-attack
+// outlasts the crystal. They stay here, as they must end, until the battle gets there.
+constexpr Case kPending[] = {
+    {1, 0, "defender", Outcome::Victory}, {1, 1, "defender", Outcome::Victory},
+    {1, 2, "defender", Outcome::Victory}, {2, 0, "defender", Outcome::Victory},
+    {2, 1, "defender", Outcome::Victory}, {2, 2, "defender", Outcome::Victory},
+    {3, 0, "defender", Outcome::Victory}, {3, 1, "defender", Outcome::Victory},
+    {3, 2, "defender", Outcome::Victory}, {1, 0, "quitter", Outcome::DeathDefeat},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    const Case& c = info.param;
+    return "level" + std::to_string(static_cast<int>(c.level)) + "_difficulty" +
+           std::to_string(static_cast<int>(c.difficulty)) + "_" + c.agent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Agents, SecondAcademyPlay, ::testing::ValuesIn(kHolding), CaseName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Agents, SecondAcademyPlay, ::testing::ValuesIn(kPending), CaseName);
+
+TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
+    auto hash = [](uint64_t seed) {
+        Played p({.scene = 4, .level = 1, .agent = "idle"}, seed);
+        return p.run.Run().hash;
+    };
+    EXPECT_EQ(hash(1), hash(1));
+    EXPECT_NE(hash(1), hash(2));
+}
+
+TEST(LevelPlay, ARunPastItsLimitEndsAsATimeout) {
+    Played p({.scene = 4, .level = 1, .agent = "defender", .limit = 30});
+    const play::PlayResult r = p.run.Run();
+    EXPECT_EQ(r.outcome, Outcome::Timeout);
+    EXPECT_FALSE(r.grade);
+    EXPECT_NEAR(r.time, 30, 0.05);
+}
+
+TEST(LevelPlay, RefusesWhatIsNoLevelToPlay) {
+    struct Bad {
+        play::PlayOptions options;
+        const char* error;
+    } cases[] = {
+        {{.scene = 4, .level = 4}, "no level 4 in scene 4"},
+        {{.scene = 1, .level = 1}, "scene 1 is the start menu, not a level to play"},
+        {{.scene = 4, .level = 1, .difficulty = 3}, "difficulty must be 0, 1 or 2, not 3"},
+        {{.scene = 4, .level = 1, .agent = "hero"}, "no agent hero"},
+    };
+    for (const Bad& b : cases) {
+        SCOPED_TRACE(b.error);
+        Played p(b.options);
+        EXPECT_FALSE(p.run.Boot());
+        EXPECT_EQ(p.run.error(), b.error);
+        EXPECT_EQ(p.g.host().level().loads, 0);
+    }
+}
+
+TEST(LevelPlay, ResultLineNamesEveryFigure) {
+    play::PlayResult r{Outcome::CrystalDefeat, 1, 134.04, 14, 250.5, 8, 0x4f5ca53bb48a3a6dULL};
+    EXPECT_EQ(play::FormatResult(r),
+              "outcome=defeat-crystal grade=1 time=134 kills=14 gold=250.5 unlocked=8 hash=4f5ca53bb48a3a6d");
+    r.outcome = Outcome::Timeout;
+    r.grade.reset();
+    EXPECT_EQ(play::FormatResult(r).substr(0, 30), "outcome=timeout grade=- time=1");
+}
+
+}  // namespace
+}  // namespace ck

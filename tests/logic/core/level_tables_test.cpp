@@ -1,0 +1,133 @@
+// The waves each level module runs, counted from the lists its wave manager holds once
+// its Init has run, against the figures its level tables state.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/play.h"
+#include "logic/core/game.h"
+#include "logic/core/level_table.h"
+#include "logic/scripts/enemy_table.h"
+#include "tests/support/headless_game.h"
+
+namespace ck {
+namespace {
+
+struct Figures {
+    double enemies = 0;       // enemy ids, each entry one enemy
+    double trends = 0;        // trend entries
+    double trendEnemies = 0;  // what they add above difficulty 0
+    std::vector<double> slotsPerWave;
+    std::map<std::string, double> kinds;  // enemy entries by id
+};
+
+bool IsGoblin(const std::string& id) { return id.starts_with("gbl_ft") || id.starts_with("gbl_ac") || id.starts_with("gbl_wd"); }
+
+// Counts one point's list; a string that is neither a known enemy nor a marker is a fault.
+void Count(Game& game, const SpawnList& list, Figures& f, std::vector<std::string>& faults) {
+    const auto& table = game.module<scripts::enemy_table>();
+    double slots = 0;
+    for (const SpawnSlot& slot : list) {
+        ++slots;
+        if (slot.isOver()) {
+            f.slotsPerWave.push_back(slots);
+            slots = 0;
+            continue;
+        }
+        if (slot.group.empty()) faults.push_back("an empty group");
+        for (const SpawnEntry& e : slot.group) {
+            const Value& v = e.value();
+            if (e.isTrend()) {
+                ++f.trends;
+                f.trendEnemies += v.asTable()->get(4).asNumber();
+            } else if (v.isString()) {
+                const std::string& s = v.asString();
+                if (table.Points(v) > 0) {
+                    ++f.enemies;
+                    ++f.kinds[s];
+                } else if (s != "" && s != "warning") {
+                    faults.push_back("unknown entry \"" + s + "\"");
+                }
+            }
+        }
+    }
+    if (slots > 0) faults.push_back("slots after the last \"over\"");
+}
+
+struct Row {
+    double scene, level;
+    double enemies, trends, trendEnemies;
+    std::vector<double> slotsPerWave;
+    // Kinds besides the goblins, with their count where the tables state one.
+    std::map<std::string, std::optional<double>> others;
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << "scene " << r.scene << " level " << r.level; }
+
+class LevelWaves : public ::testing::TestWithParam<Row> {};
+
+TEST_P(LevelWaves, MatchTheirStatedFigures) {
+    const Row& row = GetParam();
+    testing::HeadlessGame g;
+    play::LevelPlay run(g.host(), g.logic(), {.scene = row.scene, .level = row.level, .agent = "idle"});
+    ASSERT_TRUE(run.Boot()) << run.error();
+    run.Enter();
+    ASSERT_TRUE(run.WaitForStart()) << run.error();
+    auto* level = g.logic().module<scripts::LevelTables>().current();
+    ASSERT_NE(level, nullptr);
+    const WaveMgr& waves = level->m_waveMgr;
+    ASSERT_FALSE(waves.m_respList.empty());
+
+    Figures total;
+    std::vector<std::string> faults;
+    std::vector<double> firstSlots;
+    for (const RespawnPoint& p : waves.m_respList) {
+        SCOPED_TRACE(p.m_name);
+        Figures f;
+        Count(g.logic(), p.m_list, f, faults);
+        // Slot k of every list is released together: the waves line up.
+        if (firstSlots.empty()) firstSlots = f.slotsPerWave;
+        EXPECT_EQ(f.slotsPerWave, firstSlots);
+        EXPECT_EQ(p.m_list.size(), waves.m_intervalList.size());
+        total.enemies += f.enemies;
+        total.trends += f.trends;
+        total.trendEnemies += f.trendEnemies;
+        for (const auto& [id, n] : f.kinds) total.kinds[id] += n;
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(total.enemies, row.enemies);
+    EXPECT_EQ(total.trends, row.trends);
+    EXPECT_EQ(total.trendEnemies, row.trendEnemies);
+    EXPECT_EQ(firstSlots, row.slotsPerWave);
+    EXPECT_EQ(waves.m_waveSum, static_cast<double>(row.slotsPerWave.size()));
+    EXPECT_EQ(waves.m_remainsLimit.size(), waves.m_intervalList.size());
+    std::map<std::string, double> others;
+    for (const auto& [id, n] : total.kinds)
+        if (!IsGoblin(id)) others[id] = n;
+    EXPECT_EQ(others.size(), row.others.size());
+    for (const auto& [id, n] : row.others) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(others.count(id));
+        if (n) {
+            EXPECT_EQ(others[id], *n);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoryLevels, LevelWaves,
+    ::testing::Values(
+        Row{4, 1, 149, 27, 107, {6, 7, 7, 7}, {}},
+        Row{4, 2, 164, 23, 102, {7, 7, 7, 7}, {{"cc", std::nullopt}}},
+        Row{4, 3, 165, 21, 92, {7, 7, 7, 7}, {{"cc", std::nullopt}, {"troll", 2}, {"dw", 1}}}),
+    [](const ::testing::TestParamInfo<Row>& info) {
+        return "scene" + std::to_string(static_cast<int>(info.param.scene)) + "_level" +
+               std::to_string(static_cast<int>(info.param.level));
+    });
+
+}  // namespace
+}  // namespace ck
