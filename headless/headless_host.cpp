@@ -38,6 +38,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
                                    talents_, gameData_, battle_, functions_,
                                    core_.options.hostVersion);
+    host_->setSGlobal(&sGlobal_);
     global_.persist("items", items_);
     global_.persist("talents", talents_);
     global_.persist("player", world_);

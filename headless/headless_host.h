@@ -12,6 +12,7 @@
 #include "headless/managers/managers.h"
 #include "headless/managers/pet_manager.h"
 #include "headless/managers/property_mgr.h"
+#include "headless/sim/bev.h"
 #include "headless/sim/pickups.h"
 #include "headless/sim/world.h"
 #include "headless/store.h"
@@ -54,6 +55,7 @@ public:
     HGameDataMgr& gameData() { return gameData_; }
     HBattle& battle() { return battle_; }
     HHostFunctions& functions() { return functions_; }
+    HSGlobal& sGlobal() { return sGlobal_; }
 
 private:
     void stepLoad();
@@ -71,6 +73,7 @@ private:
     HGameDataMgr gameData_;
     HBattle battle_;
     HHostFunctions functions_;
+    HSGlobal sGlobal_{world_, core_};
     std::unique_ptr<Host> host_;
 };
 

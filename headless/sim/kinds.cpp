@@ -25,6 +25,9 @@ constexpr double kRumbleEvery = 1;
 // Spawn points handed out in turn around the caster, so that a group stands apart.
 constexpr std::array<Vector3, 4> kRefreshOffsets{{{2, 0, 2}, {-2, 0, 2}, {-2, 0, -2}, {2, 0, -2}}};
 
+// A decision answers 1 (yes) or 0 (no).
+bool yes(const Value& v) { return v.isNumber() ? v.asNumber() != 0 : v.truthy(); }
+
 bool alive(const EntityState& st) { return st.inGroup(group::kEnemy) && !st.dead && !st.dying() && !st.frozen; }
 
 }  // namespace
@@ -95,7 +98,7 @@ void World::cast(double dt) {
         e.born = true;
         switch (e.cls) {
             case EnemyClass::DarkWizard:
-                if (raise(&e, "msg_decide").truthy() && alive(e.st)) {
+                if (yes(raise(&e, "msg_decide")) && alive(e.st)) {
                     fire(e, "msg_effect_summon");
                     fire(e, "msg_zhaohuan");
                     fire(e, "msg_summoning");

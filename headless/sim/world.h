@@ -9,6 +9,7 @@
 //   kinds.cpp      what each enemy class does around its blows and its death, and the
 //                  casters' own cycles (the dark wizard's decisions, the summoner's summons)
 //   pets.cpp       the summoned pet
+//   bev.cpp        the engine object of behaviour-tree leaves, over the world's entities
 // Entities live in creation order; each frame walks only those in the scene.
 #pragma once
 

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "logic/scripts/ac_summoner.h"
+#include "logic/scripts/actor_callback_carriers.h"
+#include "logic/scripts/actor_callback_darkwizard.h"
+#include "logic/scripts/actor_callback_demons.h"
 #include "tests/support/enemy_battle.h"
 
 namespace ck {
@@ -164,6 +168,104 @@ TEST(EnemyKinds, ASelfDestructorDiesOfItsBlastAndOnlyOneKilledFirstIsCredited) {
         for (const auto& l : b.lines("sound")) blasts += l.starts_with("audio/sm_zibao.ogg");
         EXPECT_EQ(blasts, explodes ? 1u : 0u);
     }
+}
+
+// A battle on the fixture scene with no crystal: an enemy going for the crystal stands
+// where it was made, so only its own cycles act.
+struct Standing : testing::EnemyBattle {
+    Standing() {
+        g.host().world().sceneLoaded(kFixture);
+        player().SetPos({0, 0, 400});
+    }
+    std::vector<Entity*> enemies() { return g.host().world().group(group::kEnemy); }
+    std::string name(Entity* e) { return std::dynamic_pointer_cast<scripts::EnemyCallback>(e->GetScriptCallback())->m_name; }
+};
+
+TEST(EnemyKinds, AWizardAskedEveryFrameSummonsAroundItselfAndStopsAfterTwentyOne) {
+    Standing b;
+    auto dw = b.make("dw", {10, 0, 10});
+    auto& t = b.table<scripts::cb_dw>(dw);
+    double summoned = 0;
+    for (int s = 0; s < 400; ++s) {
+        b.g.Seconds(1);
+        // Its summons are swept away, so that the count never holds it back.
+        for (Entity* e : b.enemies()) {
+            if (e == dw.enemy) continue;
+            EXPECT_LT(e->GetPos().Distance(dw.enemy->GetPos()), 3);
+            static_cast<Enemy*>(e)->DieOver();
+            ++summoned;
+        }
+    }
+    EXPECT_EQ(t.m_summonTimes, 21);
+    EXPECT_GE(summoned, 21);
+}
+
+TEST(EnemyKinds, ASummonerBeginsASummonAndMakesItAMomentLater) {
+    Standing b;
+    auto boss = b.make("summoner", {20, 0, 20});
+    b.player().SetPos({0, 0, 60});
+    b.g.Seconds(7.5);
+    EXPECT_EQ(b.enemies().size(), 1u);
+    b.g.Seconds(2);  // begun at 8 s, made at 9 s: a demon where the player stood
+    auto all = b.enemies();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(b.name(all[1]), "demon");
+    EXPECT_LT(all[1]->GetPos().Distance({0, 0.5, 60}), 1.5);
+    // Wounded below its first threshold, the next summon is a split into two copies apart.
+    boss.enemy->SetCurHP(boss.enemy->GetMaxHP() * 0.7);
+    b.g.Seconds(9);
+    all = b.enemies();
+    ASSERT_GE(all.size(), 4u);
+    EXPECT_EQ(b.name(all[2]), "summoner_red");
+    EXPECT_EQ(b.name(all[3]), "summoner_blue");
+    EXPECT_NE(all[2]->GetPos().ToString(), all[3]->GetPos().ToString());
+    EXPECT_DOUBLE_EQ(b.table<scripts::cb_summoner>(boss).m_fMirrorRatio, 0.15);
+}
+
+TEST(EnemyKinds, AnElementalCannonCallsItsDemonsWhereItsShellsLandAndKeepsSixAtMost) {
+    testing::EnemyBattle b;
+    auto& world = b.g.host().world();
+    world.sceneLoaded(kFixture);
+    b.player().SetPos({0, 0, 400});
+    CrystalTower& crystal = world.NewCrystalTower();
+    crystal.SetPos({0, 0, 0});
+    crystal.LoadAttribute("crystal");
+    world.AddEntityRef(&crystal, group::kCrystal);
+    auto cannon = b.make("evil_cannon_ice", {0, 0, 15});
+    auto& t = b.table<scripts::cb_evil_cannon>(cannon);
+    for (int i = 0; i < 300 && t.m_curSummoned == 0; ++i) b.g.Frames(1);
+    ASSERT_EQ(t.m_curSummoned, 1);
+    EXPECT_EQ(t.m_afterPos.ToString(), crystal.GetPos().ToString());
+    // The crystal holds out long enough to see the cap: never a seventh demon alive.
+    crystal.SetMaxHP(1e9);
+    crystal.SetCurHP(1e9);
+    for (int s = 0; s < 40; ++s) {
+        b.g.Seconds(1);
+        EXPECT_LE(t.m_curSummoned, 6);
+        EXPECT_LE(world.GetEnemyCount(), 7);
+    }
+    EXPECT_EQ(t.m_curSummoned, 6);
+}
+
+TEST(EnemyKinds, AWagonRunsAtTheLimitItsTableSets) {
+    testing::EnemyBattle b;
+    auto& world = b.g.host().world();
+    world.sceneLoaded("scene/levels/underground_mine/underground_mine.lv");
+    auto tank = b.make(Value::List({"tank", "RailTrack1"}), b.g.host().global().GetSpherePos("AIPoints14"));
+    auto& w = b.table<scripts::cb_wagon>(tank);
+    auto step = [&] {
+        Vector3 from = tank.enemy->GetPos();
+        b.g.Frames(1);
+        return tank.enemy->GetPos().Distance(from);
+    };
+    step();
+    const double full = step();
+    EXPECT_NEAR(full, w.m_maxSpeed / 30, 1e-9);
+    b.raise(tank, "msg_slowdown");
+    b.raise(tank, "msg_slowdown");
+    EXPECT_NEAR(step(), full / 9, 1e-9);
+    b.raise(tank, "msg_speedUp");
+    EXPECT_NEAR(step(), full, 1e-9);
 }
 
 }  // namespace
