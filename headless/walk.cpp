@@ -111,6 +111,8 @@ private:
                 if (s == want || s.starts_with(want + " ")) return {};
             return "scene " + w[2] + " level " + w[3] + " has not loaded";
         }
+        if ((what == "paused" || what == "running") && w.size() == 2)
+            return host_.level().IsPause() == (what == "paused") ? "" : "the level is not " + what;
         if (what == "screen" && w.size() >= 3) {
             std::string text = Rest(line, 2);
             return ui.screen().find(text) != std::string::npos ? "" : "the screen does not show \"" + text + "\"";

@@ -11,6 +11,8 @@
 #include "logic/scripts/global.h"
 #include "logic/scripts/wavemanager.h"
 #include "logic/ui/uiglobal.h"
+#include "headless/sim/agents.h"
+#include "tests/support/fixture_level.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -424,6 +426,45 @@ TEST_F(LevelResult, WhatAVictorySetsIsInTheRecordAfterTheNextStart) {
     EXPECT_EQ(n.g_unlockNum2, 16);
     EXPECT_TRUE(n.g_achvInfo[ACHV_STORY_DIF1]);
     EXPECT_FALSE(n.g_achvInfo[ACHV_STORY]);
+}
+
+// The same, played: the defender wins the fixture level as the first story level and then
+// as the first map's challenge, whose win completes the challenge wins of the five maps.
+TEST_F(LevelResult, FixtureLevelsWonInPlayFillTheChestsAndReachTheRecord) {
+    testing::ListFixtureLevel<1>(g.logic());
+    testing::ListFixtureLevel<0>(g.logic());
+    std::shared_ptr<headless::Agent> defender = headless::Agent::Make("defender");
+    g.host().input = [defender](headless::HeadlessHost& h) { defender->act(h); };
+    g.Frames(150);
+    for (size_t map = 2; map <= 5; ++map) gl().g_bChlWin[map] = true;
+    const auto play = [&](double level, double mode) {
+        const long loads = g.host().level().loads;
+        gl().g_curScene = 2;
+        gl().g_curLevel = level;
+        ui().g_uiCurGameModle = mode;
+        g.logic().CameraTrackOver();
+        for (int i = 0; i < 400 * 30 && (g.host().level().loads == loads || !g.Visible("winmenu")); ++i) g.Frames(1);
+        return g.Visible("winmenu");
+    };
+    gl().g_chest = {};
+    ASSERT_TRUE(play(1, 0));
+    for (const ChestPrize& chest : gl().g_chest) {
+        EXPECT_GT(chest.amount, 0);
+        EXPECT_FALSE(chest.category.empty());
+    }
+    EXPECT_EQ(gl().g_unlockNum, 2);
+    EXPECT_EQ(unlockLines(), 1u);
+    ASSERT_TRUE(play(0, 1));
+    EXPECT_EQ(gl().g_chlSum, 1);
+
+    testing::HeadlessGame next{Saved(path)};
+    next.Boot();
+    auto& n = next.logic().global();
+    EXPECT_EQ(n.g_unlockNum, 2);
+    EXPECT_FALSE(n.g_lockInfo[1][2]);
+    EXPECT_EQ(n.g_chlSum, 1);
+    EXPECT_TRUE(n.g_bChlWin[1]);
+    EXPECT_TRUE(n.g_achvInfo[ACHV_CHALLENGE]);
 }
 
 // Reset marks the newest unlocked story level as the first run; an older one is a replay.
