@@ -206,6 +206,7 @@ protected:
 class HPlayer : public HEntity<Player> {
 public:
     HPlayer(World& world, HostCore& core, double id);
+    std::string GetID() override { return "ksr"; }  // the player's kind id
     void EnableAutoAttack(bool on) override { set("EnableAutoAttack", autoAttack, on); }
     void SetCurGrade(double g) override { set("SetCurGrade", grade, g); }
     double GetCurGrade() override { return grade; }

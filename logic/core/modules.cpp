@@ -11,6 +11,18 @@
 #include "logic/objects/enemy/troll_mine/troll_mine_callback.h"
 #include "logic/scripts/ach.h"
 #include "logic/scripts/actor_callback.h"
+#include "logic/scripts/ai.h"
+#include "logic/scripts/ai/ai_acdemy_1r.h"
+#include "logic/scripts/ai/ai_acdemy_1r_tro.h"
+#include "logic/scripts/ai/ai_town_2r_1.h"
+#include "logic/scripts/ai/ai_town_2r_tro.h"
+#include "logic/scripts/ai/ai_acdemy_3r_1.h"
+#include "logic/scripts/ai/ai_acdemy_3r_tro.h"
+#include "logic/scripts/ai/ai_town_night.h"
+#include "logic/scripts/ai/ai_town_night_tro.h"
+#include "logic/scripts/ai/ai_underground_mine.h"
+#include "logic/scripts/ai/ai_underground_mine_tro.h"
+#include "logic/scripts/ai/ai_town_day.h"
 #include "logic/scripts/base.h"
 #include "logic/scripts/create_trap.h"
 #include "logic/scripts/dataglobal.h"
@@ -107,6 +119,11 @@ void Game::createModules() {
     Make<abilityindex, pet_ability, exl_pet_ability, traps, property_pet, pet_egg, property_wand, property>(*this);
     Make<petgrade, pet_callback>(*this);  // the pet callbacks load with the catalogue
     Make<defencetower>(*this);
+    // Routing: the route points, goal and portals, then each map's graph, which loads them first.
+    Make<ai::ai>(*this);
+    Make<ai::ai_acdemy_1r, ai::ai_acdemy_1r_tro, ai::ai_town_2r_1, ai::ai_town_2r_tro, ai::ai_acdemy_3r_1,
+         ai::ai_acdemy_3r_tro, ai::ai_town_night, ai::ai_town_night_tro, ai::ai_underground_mine,
+         ai::ai_underground_mine_tro, ai::ai_town_day>(*this);
     // Loaded by the host (progress queries) and by the defeat screen (advice).
     Make<ach, losehelp>(*this);
     // Loaded by the host with the mine troll's assets.

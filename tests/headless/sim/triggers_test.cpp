@@ -95,7 +95,7 @@ TEST(Triggers, EntryExitAndDeathRules) {
              f.world().GetPlayer().SetPos(f.centre(1));
              f.game.Frames(2);
          },
-         {"enter AIPoints4 "}},
+         {"enter AIPoints4 ksr"}},
         {"a dying enemy raises no entry; msg_die at HP 0, msg_drop as it leaves",
          [](Field& f) {
              Enemy& e = f.enemy(kAway);

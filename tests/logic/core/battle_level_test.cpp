@@ -8,10 +8,12 @@
 
 #include "headless/sim/agents.h"
 #include "headless/sim/entities.h"
+#include "headless/ui/controls_basic.h"
 #include "logic/core/game.h"
 #include "logic/scripts/audio/audio_town_2r_1.h"
 #include "logic/scripts/audio/audio_town_night.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/moneycontrol.h"
 #include "tests/support/fixture_level.h"
 #include "tests/support/headless_game.h"
 
@@ -30,6 +32,9 @@ struct MapLevel : BattleLevel {
             w.TakeLevel(l);
             order.push_back(std::string("waves") + (w.m_crystal && w.m_player ? " with crystal and player" : ""));
             w.AddPoint("northPoint", {5, 0, 5}, {{"gbl_ft"}, Over});
+            w.AddPoint("southPoint", {-5, 0, 5}, {{"gbl_ft", "gbl_ft"}, Over});
+            if (isEscape()) w.SetEscapeLimit(15);
+            w.SetGoldBudget(2000, 0.4);
         };
     }
     void FillTowerSites(std::vector<Vector3>& sites) override { sites = {{-8, 0, 4}, {8, 0, 4}}; }
@@ -102,6 +107,13 @@ TEST(BattleLevel, UsualInitTakesTheMapsSettingsInItsOrder) {
         EXPECT_EQ(level.m_dts[1]->m_curLv, 2);
         EXPECT_EQ(level.m_dts[1]->m_element, "ice");
         EXPECT_EQ(level.m_waveMgr.m_waveSum, 1);
+        // The budget over both points' lists, the escape limit shown from 0.
+        EXPECT_EQ(f.g.logic().module<scripts::MoneyControl>().m_TotalPoint, 3);
+        EXPECT_EQ(level.m_waveMgr.m_troLoseSum, c.escapeCounter ? 15 : 0);
+        if (c.escapeCounter) {
+            EXPECT_EQ(testing::ControlOf<headless::HNumber>(f.g, "fightsyn", "Sub").number, 0);
+            EXPECT_EQ(testing::ControlOf<headless::HNumber>(f.g, "fightsyn", "Base").number, 15);
+        }
     }
 }
 
@@ -113,7 +125,7 @@ TEST(BattleLevel, MissingRouteBuilderIsSaid) {
     level.Init();
     EXPECT_TRUE(g.journal().contains("print", "test/map: no route builder initAIPoint_5_tro"));
     EXPECT_NE(level.m_crystal, nullptr);
-    EXPECT_EQ(level.m_waveMgr.m_respList.size(), 1u);
+    EXPECT_EQ(level.m_waveMgr.m_respList.size(), 2u);
 }
 
 // A message goes to the level once and the field is cleared to what the level writes;

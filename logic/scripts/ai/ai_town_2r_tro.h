@@ -1,0 +1,16 @@
+// scripts/ai/ai_town_2r_tro: the day town's escape graph: the story roads, each ending in the goal.
+#pragma once
+
+#include "logic/core/module.h"
+
+namespace ck::scripts::ai {
+
+class ai_town_2r_tro : public Module {
+public:
+    explicit ai_town_2r_tro(Game& game) : Module(game) {}
+    // Running the module drops the last graph's lists; the builder makes the new one.
+    static void Load(Game& game);
+    void initAIPoint_2_tro();
+};
+
+}  // namespace ck::scripts::ai
