@@ -1,15 +1,16 @@
 #include "headless/sim/agents.h"
 
+#include <map>
 #include <string>
 
 #include "headless/headless_host.h"
+#include "headless/sim/towers.h"
 #include "headless/sim/pickups.h"
 
 namespace ck::headless {
 
 namespace {
 
-constexpr double kKeyEscape = 27;
 
 // The crystal when it stands on the map, else the escape goal, else where the player is.
 Vector3 Post(World& world) {
@@ -38,7 +39,74 @@ class Idle : public Agent {
     void play(HeadlessHost&) override {}
 };
 
+// A clickable button of the towers by its touch function, when a touch would reach it.
+bool Offered(const HInteractive& b, std::string_view func) { return b.func == func && b.shown && b.enabled; }
+
+// An element button whose look offers a build (the plain icon) or the next level of the
+// tower's own element; a locked look, a switch at the same level or the top refuse.
+bool BuildsOrRaises(const HInteractive& b) {
+    if (b.func != "OnFireClicked" && b.func != "OnIceClicked" && b.func != "OnThunderClicked") return false;
+    if (!b.shown || !b.enabled) return false;
+    return b.effect.find("ui_active_") != std::string::npos || b.effect.ends_with("_up.fxp");
+}
+
 class Defender : public Agent {
+    // Seconds before a site is tried again after an order or a refusal (no gold, nothing to raise).
+    static constexpr double kRetry = 20;
+    // Towers are built only where the buttons come up: within this of the site.
+    static constexpr double kSiteReach = 4;
+
+    std::map<double, double> tried_;  // tower id → the clock at its last try
+
+    // Builds or raises a tower by its post as a player would: walks up to a site, opens
+    // its element buttons and touches one that builds it or raises it a level.
+    bool tendTowers(HeadlessHost& host, const Vector3& post) {
+        World& world = host.world();
+        HPlayer& me = world.player();
+        const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
+        HDefenseTower* site = nullptr;
+        double bestD2 = kGuardRadius * kGuardRadius;
+        for (Entity* e : world.group(group::kTower)) {
+            auto* t = dynamic_cast<HDefenseTower*>(e);
+            if (!t || t->st.pos.Distance(post) > kGuardRadius) continue;
+            if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) continue;
+            double d2 = me.st.pos.Distance2(t->st.pos);
+            if (d2 < bestD2) bestD2 = d2, site = t;
+        }
+        if (!site) return false;
+        if (site->st.id != siteId_) siteId_ = site->st.id, waited_ = 0, opened_ = false;
+        const Vector3 by{site->st.pos.x, me.st.pos.y, site->st.pos.z};
+        if (me.st.pos.Distance(by) > kSiteReach) {
+            if (!me.st.hasGoal) world.walkTo(by);
+            return true;
+        }
+        HInteractive *main = nullptr, *element = nullptr;
+        for (Entity* e : world.group(group::kClickable))
+            if (auto* b = dynamic_cast<HInteractive*>(e)) {
+                if (Offered(*b, "OnMainClicked")) main = b;
+                if (!element && BuildsOrRaises(*b)) element = b;
+            }
+        if (element) {
+            world.touch(element);
+            tried_[site->st.id] = now;
+            opened_ = false;
+            return true;
+        }
+        if (main && !opened_) {
+            world.touch(main);
+            opened_ = true;
+            waited_ = 0;
+            return true;
+        }
+        // The buttons come up within a frame of arriving, the element buttons within a
+        // frame of opening: past that the site has nothing to order now (or is charging).
+        if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false;
+        return true;
+    }
+    double siteId_ = 0;    // the site it is tending
+    long waited_ = 0;      // frames at that site without an order to give
+    bool opened_ = false;  // it opened that site's element buttons
+
     void play(HeadlessHost& host) override {
         World& world = host.world();
         HPlayer& me = world.player();
@@ -56,6 +124,7 @@ class Defender : public Agent {
             else world.walkTo(under);
             return;
         }
+        if (tendTowers(host, post)) return;
         if (me.st.pos.Distance(post) > 4 && !me.st.hasGoal) world.walkTo(post.Add({0, 0, -3}));
     }
 };
@@ -65,7 +134,7 @@ class Quitter : public Agent {
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead) {
-            if (host.windows().isVisible("revive")) host.windows().pressKey(kKeyEscape);
+            if (host.windows().isVisible("revive")) host.windows().click("revive", "QuitBt");
             return;
         }
         if (EntityCore* enemy = NearestEnemy(world, me.st.pos, 1e9); enemy && !nearPortal(host, enemy->st.pos))

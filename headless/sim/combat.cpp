@@ -18,6 +18,9 @@ namespace ck::headless {
 namespace {
 Value ref(Entity* e) { return Value(static_cast<HostObject*>(e)); }
 
+// Blows reaching no further than this are melee blows; longer reaches shoot.
+constexpr double kMeleeReach = 4;
+
 // Seconds between the ticks of a lasting harm.
 constexpr double kBurnTick = 0.5;
 
@@ -103,7 +106,7 @@ void World::endDying(double dt) {
 void World::strike(EntityCore& attacker, EntityCore& target, double amount) {
     auto& st = attacker.st;
     // An enemy's record gives its blows for the difficulty already.
-    bool ranged = st.attackRange > 4;
+    bool ranged = st.attackRange > kMeleeReach;
     Damage(target.self, amount, attacker.self, ranged ? Hit::Projectile : Hit::Melee);
     if (&target == player_ && attacker.type == Kind::Enemy && st.blowBuff >= 0 && !player_->st.dead)
         Buff(player_, st.blowBuff);
@@ -161,6 +164,7 @@ void World::trapsWork(double dt) {
                     if (es.pos.Distance(c->st.pos) > r.triggerRadius) continue;
                     Damage(e->self, r.atk * factor, c->self, Hit::Projectile);
                     if (!es.dead && r.debuffDPS > 0 && r.debuffDuration > 0) {
+                        if (es.burnLeft <= 0) es.burnClock = es.burnOwed = 0;
                         es.burnDps = r.debuffDPS * factor;
                         es.burnLeft = r.debuffDuration;
                         Buff(e->self, 0);
@@ -179,6 +183,7 @@ void World::trapsWork(double dt) {
                     if (!es.inGroup(group::kEnemy) || es.dead || es.dying()) continue;
                     if (es.pos.Distance(c->st.pos) > r.effectRadius) continue;
                     bool entering = es.burnLeft <= 0;
+                    if (entering) es.burnClock = es.burnOwed = 0;
                     es.burnDps = r.buffDamagePerS * factor;
                     es.burnLeft = std::max(es.burnLeft, r.buffDuration > 0 ? r.buffDuration : dt);
                     if (entering) Buff(e->self, 0);
@@ -200,6 +205,10 @@ void World::fight(double dt) {
         if (c->type != Kind::Enemy || !st.inGroup(group::kEnemy) || st.dead || st.dying() || st.frozen) continue;
         if (st.damage <= 0 || st.attackWait > 0) continue;
         EntityCore* target = seek(static_cast<HEnemy&>(*c));
+        // A player who stands within a melee blow's reach is in its way: it fights him first.
+        if (target != player_ && st.attackRange <= kMeleeReach && player_->st.inScene() && !player_->st.dead &&
+            st.pos.Distance(player_->st.pos) <= st.attackRange + kActorRadius)
+            target = player_;
         if (!target) continue;
         double reach = st.attackRange + (target->type == Kind::Crystal ? kCrystalRadius : kActorRadius);
         if (st.pos.Distance(target->st.pos) > reach) continue;
@@ -214,11 +223,15 @@ void World::fight(double dt) {
         EntityCore* c = groups_[group::kEnemy][i];
         auto& st = c->st;
         if (st.burnLeft <= 0 || !st.inGroup(group::kEnemy) || st.dead) continue;
-        double before = st.burnLeft;
+        // The harm accrues by the second and lands once a tick, and when it ends.
+        st.burnOwed += st.burnDps * std::min(dt, st.burnLeft);
         st.burnLeft -= dt;
-        // One hit per tick of the harm's time.
-        if (std::floor(before / kBurnTick) != std::floor(std::max(0.0, st.burnLeft) / kBurnTick) || st.burnLeft <= 0)
-            Damage(c->self, st.burnDps * kBurnTick, nullptr, Hit::Burn);
+        st.burnClock += dt;
+        if (st.burnClock >= kBurnTick - 1e-9 || st.burnLeft <= 0) {
+            double owed = st.burnOwed;
+            st.burnOwed = st.burnClock = 0;
+            if (owed > 0) Damage(c->self, owed, nullptr, Hit::Burn);
+        }
     }
 }
 

@@ -69,6 +69,7 @@ struct EntityState {
     Entity* carrier = nullptr;        // riding on a seat
     EntityCore* target = nullptr;     // what it fights this frame
     double burnDps = 0, burnLeft = 0; // a lasting harm: damage a second, seconds left
+    double burnClock = 0, burnOwed = 0;  // seconds since its last tick, and the damage due then
     double blowBuff = -1;             // AddBuff state its blows give the player; -1 none
     std::bitset<kMaxTriggers> inside;  // trigger slots it stands in, as last reported
 

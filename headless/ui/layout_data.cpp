@@ -132,6 +132,7 @@ std::vector<WindowLayout> MakeLayout() {
           {"ReStart", K::Button}}},
         {"revive",
          {{"DrugBt", K::Button, "OnDrug"},
+          {"QuitBt", K::Button, "OnFailed"},  // the give-up, under its "QuitFont" label
           {"TimeCount", K::Static},
           {"Tip", K::Static},
           {"Text", K::Static},

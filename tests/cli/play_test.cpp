@@ -69,17 +69,18 @@ TEST_P(SecondAcademyPlay, EndsAsItsRowSays) {
 
 constexpr Case kHolding[] = {
     {1, 0, "idle", Outcome::CrystalDefeat},
+    {1, 0, "quitter", Outcome::DeathDefeat},
 };
 
 // The outcomes the battle does not reach yet: the defender loses the crystal in the first
-// waves (the enemies outnumber its one target at a time) and the quitter's auto-attack
-// outlasts the crystal. They stay here, as they must end, until the battle gets there.
+// waves (the enemies outnumber its one target at a time). They stay here, as they must
+// end, until the battle gets there.
 constexpr Case kPending[] = {
     {1, 0, "defender", Outcome::Victory}, {1, 1, "defender", Outcome::Victory},
     {1, 2, "defender", Outcome::Victory}, {2, 0, "defender", Outcome::Victory},
     {2, 1, "defender", Outcome::Victory}, {2, 2, "defender", Outcome::Victory},
     {3, 0, "defender", Outcome::Victory}, {3, 1, "defender", Outcome::Victory},
-    {3, 2, "defender", Outcome::Victory}, {1, 0, "quitter", Outcome::DeathDefeat},
+    {3, 2, "defender", Outcome::Victory},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {

@@ -133,6 +133,7 @@ TEST_F(WorldFixture, ExperienceRaisesGradesByTheLogicsCurve) {
 TEST_F(WorldFixture, ComboEndsAfterAQuietSpellAndIsReportedOnce) {
     auto table = std::make_shared<Recorder>(log);
     Enemy& e = enemy(table, "gbl_ft_lv4_red_big");
+    e.SetPos({0, 0, 50});  // out of the player's way, so that it strikes nothing
     for (int i = 0; i < 3; ++i) world().Damage(&e, 1, player(), Hit::Projectile);
     world().Damage(&e, 1, nullptr);  // not the player's: no combo hit
     log.clear();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "headless/sim/agents.h"
+#include "logic/scripts/defencetower.h"
 #include "logic/scripts/drop.h"
+#include "logic/scripts/global.h"
 #include "tests/support/fixture_routes.h"
 #include "tests/support/headless_game.h"
 
@@ -98,10 +100,39 @@ TEST(Agents, TheDefenderPicksUpTheDropsNearItsPost) {
 
 TEST(Agents, TheQuitterWalksIntoThemAndDies) {
     Battle b("quitter");
-    b.Waves(8, 0.5, 2);  // goblins that go for whoever comes near
+    b.Waves(8, 0.5);  // bound for the crystal, they strike the player in their way
     b.game.Seconds(60);
     EXPECT_TRUE(b.world().GetPlayer().IsLifeOver());
     EXPECT_EQ(b.Killed(), 0);
+}
+
+// By its post the defender builds a site through the buttons it is shown, and raises it
+// while the next level is unlocked and paid for; a locked element it leaves alone.
+TEST(Agents, TheDefenderBuildsAndRaisesTheTowersTheLogicOffers) {
+    struct Case {
+        double unlock, gold, level, goldLeft;
+    };
+    const Case cases[] = {{0, 1000, 0, 1000}, {1, 1000, 1, 900}, {2, 1000, 2, 400}, {2, 300, 1, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<double>{c.unlock, c.gold}));
+        Battle b("defender");
+        b.game.logic().host().ui().LoadFile("ui/ui.lyt");
+        auto& gl = b.game.logic().global();
+        gl.setGold(c.gold);
+        gl.g_dt_fire_level = c.unlock;
+        auto& dt = b.game.logic().module<scripts::defencetower>();
+        scripts::DefTowerMgr mgr(dt.prototype());
+        mgr.init();
+        auto site = dt.AddDefTower(b.crystal->GetPos().Add({8, 0, 0}), mgr);
+        site->init();
+        for (int i = 0; i < 30 * 60; ++i) {
+            b.game.Frames(1);
+            site->update();  // the level's part of the frame
+        }
+        EXPECT_EQ(site->m_curLv, c.level);
+        EXPECT_EQ(gl.GetGold(), c.goldLeft);
+        EXPECT_EQ(site->m_bOpenTower, c.level > 0);
+    }
 }
 
 TEST(Agents, UnknownNamesMakeNone) {
