@@ -5,6 +5,17 @@
 #include "host/towers.h"
 #include "logic/core/ambience.h"
 #include "logic/core/game.h"
+#include "logic/scripts/ai.h"
+#include "logic/scripts/ai/ai_acdemy_1r.h"
+#include "logic/scripts/ai/ai_acdemy_1r_tro.h"
+#include "logic/scripts/ai/ai_acdemy_3r_1.h"
+#include "logic/scripts/ai/ai_acdemy_3r_tro.h"
+#include "logic/scripts/ai/ai_town_2r_1.h"
+#include "logic/scripts/ai/ai_town_2r_tro.h"
+#include "logic/scripts/ai/ai_town_night.h"
+#include "logic/scripts/ai/ai_town_night_tro.h"
+#include "logic/scripts/ai/ai_underground_mine.h"
+#include "logic/scripts/ai/ai_underground_mine_tro.h"
 #include "logic/scripts/defencetower.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/uiglobal.h"
@@ -24,16 +35,24 @@ std::optional<double> SecondAcademyTowerPoints(double level) {
     return std::nullopt;
 }
 
+template <class RouteModule, void (RouteModule::*Builder)()>
+void Routes(Game& game) {
+    RouteModule::Load(game);
+    (game.module<RouteModule>().*Builder)();
+}
+
+using namespace ai;
 const MapSettings kMaps[] = {
-    {2, "initAIPoint_1", "initAIPoint_1_tro", {-10, 43, 30}, std::nullopt, MapSettings::Music::Shared,
+    {2, &Routes<ai_acdemy_1r, &ai_acdemy_1r::initAIPoint_1>,
+     &Routes<ai_acdemy_1r_tro, &ai_acdemy_1r_tro::initAIPoint_1_tro>, {-10, 43, 30}, std::nullopt, MapSettings::Music::Shared,
      "audio/msc_title.ogg", nullptr, "audio/msc_sceneboss.ogg", &NoTowerPoints},
-    {3, "initAIPoint_2", "initAIPoint_2_tro", {26, 43, -26}, std::nullopt, MapSettings::Music::Ambience, nullptr,
+    {3, &Routes<ai_town_2r_1, &ai_town_2r_1::initAIPoint_2>, &Routes<ai_town_2r_tro, &ai_town_2r_tro::initAIPoint_2_tro>, {26, 43, -26}, std::nullopt, MapSettings::Music::Ambience, nullptr,
      nullptr, nullptr, &NineTowerPoints},
-    {4, "initAIPoint_3", "initAIPoint_3_tro", {20, 43, 29}, Vector3{-43, 80, -26}, MapSettings::Music::Own,
+    {4, &Routes<ai_acdemy_3r_1, &ai_acdemy_3r_1::initAIPoint_3>, &Routes<ai_acdemy_3r_tro, &ai_acdemy_3r_tro::initAIPoint_3_tro>, {20, 43, 29}, Vector3{-43, 80, -26}, MapSettings::Music::Own,
      "audio/msc_scene.ogg", "audio/msc_scene2.ogg", "audio/msc_sceneboss.ogg", &SecondAcademyTowerPoints},
-    {5, "initAIPoint_4", "initAIPoint_4_tro", {26, 43, -26}, std::nullopt, MapSettings::Music::Ambience, nullptr,
+    {5, &Routes<ai_town_night, &ai_town_night::initAIPoint_4>, &Routes<ai_town_night_tro, &ai_town_night_tro::initAIPoint_4_tro>, {26, 43, -26}, std::nullopt, MapSettings::Music::Ambience, nullptr,
      nullptr, nullptr, &TwentyTowerPoints},
-    {6, "initAIPoint_5", "initAIPoint_5_tro", {19, 43, -34}, Vector3{40, 80, -26}, MapSettings::Music::Own,
+    {6, &Routes<ai_underground_mine, &ai_underground_mine::initAIPoint_5>, &Routes<ai_underground_mine_tro, &ai_underground_mine_tro::initAIPoint_5_tro>, {19, 43, -34}, Vector3{40, 80, -26}, MapSettings::Music::Own,
      "audio/msc_scene.ogg", nullptr, "audio/msc_sceneboss2.ogg", &NoTowerPoints},
 };
 
@@ -79,14 +98,7 @@ void BattleLevel::Update() {
 // ---- Init's steps ----
 
 void BattleLevel::BuildRoutes() {
-    if (!map_) return;
-    const std::string builder = isEscape() ? map_->escapeRouteBuilder : map_->routeBuilder;
-    // A missing builder leaves the enemies to walk by themselves; the level still plays.
-    if (!game().hasFunction(builder)) {
-        Print(modulePath() + ": no route builder " + builder);
-        return;
-    }
-    game().callFunction(builder);
+    if (map_) (isEscape() ? map_->escapeRoutes : map_->routes)(game());
 }
 
 void BattleLevel::PlaceCamera() {
@@ -183,6 +195,8 @@ void BattleLevel::HandleMessages() {
     m_msg = m_msgCleared;
     OnLevelMessage(msg);
 }
+
+void BattleLevel::UpdatePortals() { game().module<ai::ai>().UpdatePortals(); }
 
 void BattleLevel::UpdateAmbience() {
     if (audio) audio->update();

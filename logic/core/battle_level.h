@@ -28,8 +28,9 @@ struct MapSettings {
         Own,       // a copy of the shared player
     };
     double scene;
-    const char* routeBuilder;
-    const char* escapeRouteBuilder;
+    // Runs the map's route module and its builder.
+    void (*routes)(Game&);
+    void (*escapeRoutes)(Game&);
     Vector3 eye;
     std::optional<Vector3> lightDir;
     Music music;
@@ -88,7 +89,7 @@ public:
     void HandleMessages();
     virtual void OnLevelMessage(const Value& /*msg*/) {}
     // Then the waves (while on), the map's portals, the towers, the ambience.
-    virtual void UpdatePortals() {}
+    void UpdatePortals();
     void UpdateAmbience();
 
     // What the message field is cleared to: nil, or false where a level writes false.

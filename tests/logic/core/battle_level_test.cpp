@@ -9,7 +9,9 @@
 #include "headless/sim/agents.h"
 #include "headless/sim/entities.h"
 #include "headless/ui/controls_basic.h"
+#include "logic/GameEntry.h"
 #include "logic/core/game.h"
+#include "logic/scripts/ai.h"
 #include "logic/scripts/audio/audio_town_2r_1.h"
 #include "logic/scripts/audio/audio_town_night.h"
 #include "logic/scripts/global.h"
@@ -37,7 +39,13 @@ struct MapLevel : BattleLevel {
             w.SetGoldBudget(2000, 0.4);
         };
     }
+    // No scene stands for the map's own graph unless the test loads it.
+    void BuildRoutes() override {
+        if (mapRoutes) return BattleLevel::BuildRoutes();
+        order.push_back(std::string("routes") + (m_crystal ? " after the crystal" : ""));
+    }
     void FillTowerSites(std::vector<Vector3>& sites) override { sites = {{-8, 0, 4}, {8, 0, 4}}; }
+    bool mapRoutes = false;
     void PresetTowers() override { m_dts[1]->SetCurLv("ice", 2); }
     void OnLevelMessage(const Value& msg) override { messages.push_back(msg); }
     std::vector<std::string> order;
@@ -53,13 +61,6 @@ struct Frame {
         gl.g_dtPoint = 7;
         if (scene == 3) scripts::audio::audio_town_2r_1::Load(g.logic());
         if (scene == 5) scripts::audio::audio_town_night::Load(g.logic());
-        for (const char* name : {"initAIPoint_1", "initAIPoint_2", "initAIPoint_3", "initAIPoint_4", "initAIPoint_5",
-                                 "initAIPoint_1_tro", "initAIPoint_2_tro", "initAIPoint_3_tro",
-                                 "initAIPoint_4_tro", "initAIPoint_5_tro"})
-            g.logic().registerFunction(name, [this, name](Args) {
-                level->order.push_back(std::string(name) + (level->m_crystal ? " after the crystal" : ""));
-                return Value();
-            });
         level = std::make_unique<MapLevel>(g.logic(), scene, levelNo);
     }
     testing::HeadlessGame g;
@@ -69,7 +70,6 @@ struct Frame {
 TEST(BattleLevel, UsualInitTakesTheMapsSettingsInItsOrder) {
     struct Case {
         double scene, level;
-        const char* builder;
         Vector3 eye;
         Vector3 light;  // (0, 0, 0): none set
         double towerPoints;  // 7: the previous level's stands
@@ -77,20 +77,20 @@ TEST(BattleLevel, UsualInitTakesTheMapsSettingsInItsOrder) {
         bool barShown, challenge, escapeCounter;
     };
     const Case cases[] = {
-        {2, 1, "initAIPoint_1", {-10, 43, 30}, {}, 7, "audio/msc_title.ogg", true, false, false},
-        {3, 2, "initAIPoint_2", {26, 43, -26}, {}, 9, "audio/msc_scene2.ogg", true, false, false},
-        {4, 0, "initAIPoint_3", {20, 43, 29}, {-43, 80, -26}, 20, "audio/msc_scene2.ogg", true, true, false},
-        {4, 2, "initAIPoint_3", {20, 43, 29}, {-43, 80, -26}, 10, "audio/msc_scene.ogg", true, false, false},
-        {4, -3, "initAIPoint_3", {20, 43, 29}, {-43, 80, -26}, 10, "audio/msc_scene.ogg", false, false, false},
-        {5, -1, "initAIPoint_4_tro", {26, 43, -26}, {}, 20, "audio/msc_scene2.ogg", false, false, true},
-        {6, 3, "initAIPoint_5", {19, 43, -34}, {40, 80, -26}, 7, "audio/msc_scene.ogg", true, false, false},
+        {2, 1, {-10, 43, 30}, {}, 7, "audio/msc_title.ogg", true, false, false},
+        {3, 2, {26, 43, -26}, {}, 9, "audio/msc_scene2.ogg", true, false, false},
+        {4, 0, {20, 43, 29}, {-43, 80, -26}, 20, "audio/msc_scene2.ogg", true, true, false},
+        {4, 2, {20, 43, 29}, {-43, 80, -26}, 10, "audio/msc_scene.ogg", true, false, false},
+        {4, -3, {20, 43, 29}, {-43, 80, -26}, 10, "audio/msc_scene.ogg", false, false, false},
+        {5, -1, {26, 43, -26}, {}, 20, "audio/msc_scene2.ogg", false, false, true},
+        {6, 3, {19, 43, -34}, {40, 80, -26}, 7, "audio/msc_scene.ogg", true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("scene " + FormatNumber(c.scene) + " level " + FormatNumber(c.level));
         Frame f(c.scene, c.level);
         MapLevel& level = *f.level;
         level.Init();
-        EXPECT_EQ(level.order, (std::vector<std::string>{c.builder, "waves with crystal and player"}));
+        EXPECT_EQ(level.order, (std::vector<std::string>{"routes", "waves with crystal and player"}));
         EXPECT_TRUE(f.g.journal().contains("camera", "lookat " + c.eye.ToString() + " " + Vector3().ToString()));
         EXPECT_EQ(dynamic_cast<headless::HPlayer&>(*level.m_player).lightDir, c.light);
         EXPECT_EQ(f.g.logic().global().g_dtPoint, c.towerPoints);
@@ -117,15 +117,20 @@ TEST(BattleLevel, UsualInitTakesTheMapsSettingsInItsOrder) {
     }
 }
 
-// A map without a loaded builder still sets the level up, saying which builder it missed.
-TEST(BattleLevel, MissingRouteBuilderIsSaid) {
-    testing::HeadlessGame g;
-    g.logic().host().ui().LoadFile("ui/ui.lyt");
-    MapLevel level(g.logic(), 6, -1);
-    level.Init();
-    EXPECT_TRUE(g.journal().contains("print", "test/map: no route builder initAIPoint_5_tro"));
-    EXPECT_NE(level.m_crystal, nullptr);
-    EXPECT_EQ(level.m_waveMgr.m_respList.size(), 2u);
+// Each map's graph on its own scene, the escape levels' with the goal on "Central".
+TEST(BattleLevel, EachMapBuildsItsOwnGraph) {
+    for (double scene = 2; scene <= 6; ++scene)
+        for (double levelNo : {1, -1}) {
+            SCOPED_TRACE("scene " + FormatNumber(scene) + " level " + FormatNumber(levelNo));
+            Frame f(scene, levelNo);
+            f.g.host().world().sceneLoaded(*GameEntry::SceneFileOf(scene));
+            f.level->mapRoutes = true;
+            f.level->Init();
+            const auto& routes = f.g.logic().module<scripts::ai::ai>();
+            EXPECT_GE(routes.Points.size(), 3u);
+            EXPECT_EQ(routes.Points.size(), routes.AIPoints.size());
+            EXPECT_EQ(routes.Center != nullptr, levelNo == -1);
+        }
 }
 
 // A message goes to the level once and the field is cleared to what the level writes;
