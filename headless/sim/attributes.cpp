@@ -136,10 +136,12 @@ Attribute ClassAttribute(EnemyClass cls, double difficulty) {
     return {};
 }
 
-// The player's health does not change with the difficulty; its talents raise it.
+// The player's health does not change with the difficulty; its talents raise it. Its
+// blows keep their own pace (an interval of 0 leaves it).
 Attribute PlayerAttribute(double) {
     Attribute a;
     a.maxHp = kPlayerHp;
+    a.attackInterval = 0;
     return a;
 }
 

@@ -68,8 +68,9 @@ TEST_P(SecondAcademyPlay, EndsAsItsRowSays) {
 }
 
 constexpr Case kHolding[] = {
-    {1, 0, "idle", Outcome::CrystalDefeat},
-    {1, 0, "quitter", Outcome::DeathDefeat},
+    {1, 0, "idle", Outcome::CrystalDefeat},  {2, 0, "idle", Outcome::CrystalDefeat},
+    {3, 0, "idle", Outcome::CrystalDefeat},  {1, 0, "quitter", Outcome::DeathDefeat},
+    {2, 0, "quitter", Outcome::DeathDefeat}, {3, 0, "quitter", Outcome::DeathDefeat},
 };
 
 // The outcomes the battle does not reach yet: the defender loses the crystal in the first

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/sim/attributes.h"
+#include "headless/sim/records.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -46,6 +47,23 @@ TEST(EnemyAttributes, MaxHpFollowsTheLoadedRecord) {
     EXPECT_EQ(e.GetMaxHP(), FindAttribute("gbl_ft_lv4", 1)->maxHp);
     EXPECT_NE(e.GetMaxHP(), classHp);
     EXPECT_EQ(e.GetExp(), FindAttribute("gbl_ft_lv4", 1)->exp);
+}
+
+// The player's record gives its health only: its blows keep the pace of its fighting values.
+TEST(PlayerAttributes, BlowsKeepTheirOwnPace) {
+    testing::HeadlessGame g;
+    auto& world = g.host().world();
+    Player& player = world.GetPlayer();
+    player.SetPos({0, 0, 0});
+    Enemy& e = world.NewEnemy(EnemyClass::Troll);
+    e.SetPos({0, 0, 5});
+    world.AddEntityRef(&e, group::kEnemy);
+    world.attack(&e);
+    const double full = e.GetCurHP();
+    g.Seconds(3);
+    const double blows = (full - e.GetCurHP()) / headless::PlayerFight().damage;
+    EXPECT_EQ(blows, 5);  // at 0, 0.6, 1.2, 1.8 and 2.4 s
+    EXPECT_EQ(headless::PlayerAttribute(0).maxHp, player.GetMaxHP());
 }
 
 }  // namespace

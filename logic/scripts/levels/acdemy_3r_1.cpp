@@ -1,12 +1,12 @@
 #include "logic/scripts/levels/acdemy_3r_1.h"
 
-#include <string>
-
 #include "host/host.h"
 #include "logic/GameEntry.h"
 #include "logic/core/game.h"
 #include "logic/scripts/actor_callback_darkwizard.h"
 #include "logic/scripts/actor_callback_enemy.h"
+#include "logic/scripts/ai.h"
+#include "logic/scripts/ai/ai_acdemy_3r_1.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/moneycontrol.h"
 
@@ -53,11 +53,17 @@ Acdemy3rStory::Acdemy3rStory(Game& game, const char* path, double level, const A
     if (!plan.waveSwitch) m_bWaveOn = false;  // no switch: the field reads as unset
 }
 
-void Acdemy3rStory::LoadMap(Game& game) { LoadBattleModule(game); }
-
-Vector3 Acdemy3rStory::RoutePoint(int k) const {
-    return host().global().GetSpherePos("AIPoints" + std::to_string(k));
+void Acdemy3rStory::LoadMap(Game& game) {
+    ai::ai_acdemy_3r_1::Load(game);
+    LoadBattleModule(game);
 }
+
+void Acdemy3rStory::BuildRoutes() { game().module<ai::ai_acdemy_3r_1>().initAIPoint_3(); }
+
+void Acdemy3rStory::UpdatePortals() { game().module<ai::ai>().UpdatePortals(); }
+
+// Past the graph the point has already said so; the spawn point then stands at the origin.
+Vector3 Acdemy3rStory::RoutePoint(int k) const { return game().module<ai::ai>().point(k).value_or(Vector3{}); }
 
 void Acdemy3rStory::InitWaves(WaveMgr& wave, LevelScriptTable* table) {
     auto* level = dynamic_cast<Acdemy3rStory*>(table);

@@ -56,6 +56,8 @@ public:
     // The usual steps, with the waves' reset before the towers.
     void Init() override;
     void Update() override;
+    void BuildRoutes() override;
+    void UpdatePortals() override;
     void FillTowerSites(std::vector<Vector3>& dt_pos) override;
     void PresetTowers() override;
     void OnLevelMessage(const Value& msg) override;
