@@ -60,8 +60,6 @@ void Acdemy3rStory::LoadMap(Game& game) {
 
 void Acdemy3rStory::BuildRoutes() { game().module<ai::ai_acdemy_3r_1>().initAIPoint_3(); }
 
-void Acdemy3rStory::UpdatePortals() { game().module<ai::ai>().UpdatePortals(); }
-
 // Past the graph the point has already said so; the spawn point then stands at the origin.
 Vector3 Acdemy3rStory::RoutePoint(int k) const { return game().module<ai::ai>().point(k).value_or(Vector3{}); }
 

@@ -57,7 +57,6 @@ public:
     void Init() override;
     void Update() override;
     void BuildRoutes() override;
-    void UpdatePortals() override;
     void FillTowerSites(std::vector<Vector3>& dt_pos) override;
     void PresetTowers() override;
     void OnLevelMessage(const Value& msg) override;
