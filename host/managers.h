@@ -53,6 +53,8 @@ public:
     // Points not spent on any node yet.
     virtual double GetCommonCurRemainPoint() = 0;
     virtual double GetPlayerCurRemainPoint() = 0;
+    // Takes back the points spent on the nodes of a talent category.
+    virtual void RevertTalent(std::string_view category) = 0;
 };
 
 // Attribute ids whose data the talents modify; the host applies the data to what they name.

@@ -38,6 +38,14 @@ public:
     virtual double GetCoolTime(double level) = 0;  // seconds
     virtual double GetLevel() = 0;                 // current level, from 0
     virtual void SetLevel(double level) = 0;
+    // staff items, at an upgrade grade from 0 (before the first upgrade) to GetTotalGradeNum
+    virtual double GetElement() = 0;  // 0 fire, 1 ice, 2 thunder
+    virtual double GetTotalGradeNum() = 0;
+    virtual double GetUpgradeValueType(double grade) = 0;  // an ability id
+    virtual double GetUpgradeValue(double grade) = 0;
+    virtual double GetUpGradeExDataNum(double grade) = 0;
+    virtual double GetUpGradeExDataType(double grade, double i) = 0;  // i from 0
+    virtual double GetUpGradeExDataValue(double grade, double i) = 0;
 };
 
 class PropertyMgr {

@@ -81,9 +81,10 @@ public:
     void SetPlayerPoint(double n) override { player_ = n; note(); }
     double GetCommonPoint() override { return common_; }
     double GetPlayerPoint() override { return player_; }
-    // No node holds points here yet: every point is unspent.
+    // No node holds points here yet: every point is unspent, and a revert has none to take back.
     double GetCommonCurRemainPoint() override { return common_; }
     double GetPlayerCurRemainPoint() override { return player_; }
+    void RevertTalent(std::string_view category) override { core_.journal.add("talent", "revert " + std::string(category)); }
 
     Value saveState() const override;
     void loadState(const Value& state) override;

@@ -151,6 +151,60 @@ void HPropertyItem::SetLevel(double level) {
     level_ = level;
 }
 
+bool HPropertyItem::isStaff(std::string_view call) const {
+    if (category_ == "wand") return true;
+    core_.journal.error(std::string(call) + " on " + category_ + " item " + key_ + ", not a staff");
+    return false;
+}
+
+double HPropertyItem::GetTotalGradeNum() {
+    TablePtr rows = isStaff("GetTotalGradeNum") ? field("AtkList").asTable() : nullptr;
+    return rows ? static_cast<double>(rows->length()) : 0;
+}
+
+// Row u of a staff's upgrade list holds its values at grade u; a staff not yet
+// upgraded (grade 0) shows those of the first row.
+TablePtr HPropertyItem::upgradeRow(double grade, std::string_view call) const {
+    if (!isStaff(call)) return nullptr;
+    TablePtr rows = field("AtkList").asTable();
+    const long long n = rows ? static_cast<long long>(rows->length()) : 0;
+    const auto g = WholeIn(grade, 0, n);
+    if (!g || n == 0) {
+        core_.journal.error(std::string(call) + "(" + FormatNumber(grade) + ") of " + key_ + ": no such grade");
+        return nullptr;
+    }
+    return rows->get(std::max(*g, 1LL)).asTable();
+}
+
+double HPropertyItem::GetUpgradeValueType(double grade) {
+    TablePtr r = upgradeRow(grade, "GetUpgradeValueType");
+    return r ? r->get("AtkType").asNumber() : 0;
+}
+
+double HPropertyItem::GetUpgradeValue(double grade) {
+    TablePtr r = upgradeRow(grade, "GetUpgradeValue");
+    return r ? r->get("AtkValue").asNumber() : 0;
+}
+
+double HPropertyItem::GetUpGradeExDataNum(double grade) {
+    TablePtr r = upgradeRow(grade, "GetUpGradeExDataNum");
+    TablePtr ex = r ? r->get("ExData").asTable() : nullptr;
+    TablePtr first = ex && ex->length() > 0 ? ex->get(1).asTable() : nullptr;
+    return first ? first->get("ExDataNum").asNumber() : 0;
+}
+
+double HPropertyItem::exData(double grade, double i, std::string_view name) {
+    const double n = GetUpGradeExDataNum(grade);
+    const auto at = WholeIn(i, 0, static_cast<long long>(n) - 1);
+    if (!at) {
+        core_.journal.error("extra value " + FormatNumber(i) + " of " + key_ + " at grade " + FormatNumber(grade) +
+                            ": no such value");
+        return 0;
+    }
+    TablePtr first = upgradeRow(grade, name)->get("ExData").asTable()->get(1).asTable();
+    return first->get(std::string(name) + std::to_string(*at + 1)).asNumber();
+}
+
 void HPropertyMgr::load(std::string_view path) {
     // The catalogue is constant and the logic may hold item objects: a second load keeps them.
     if (loaded_) return;

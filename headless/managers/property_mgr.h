@@ -45,6 +45,13 @@ public:
     double GetCoolTime(double level) override { return perLevel("CoolTime", level); }
     double GetLevel() override;
     void SetLevel(double level) override;
+    double GetElement() override { return number(field("Element")); }
+    double GetTotalGradeNum() override;
+    double GetUpgradeValueType(double grade) override;
+    double GetUpgradeValue(double grade) override;
+    double GetUpGradeExDataNum(double grade) override;
+    double GetUpGradeExDataType(double grade, double i) override { return exData(grade, i, "DataType"); }
+    double GetUpGradeExDataValue(double grade, double i) override { return exData(grade, i, "DataValue"); }
 
     const std::string& category() const { return category_; }
 
@@ -55,6 +62,9 @@ private:
     TablePtr tag(std::string_view name) const;
     TablePtr listField(std::string_view field) const;  // an empty list, recorded, when absent
     double perLevel(std::string_view list, double level);
+    bool isStaff(std::string_view call) const;
+    TablePtr upgradeRow(double grade, std::string_view call) const;
+    double exData(double grade, double i, std::string_view field);
 
     HostCore& core_;
     std::string category_, key_;

@@ -78,6 +78,10 @@ void HTable::EnableItem(double index, bool enable) {
     }
 }
 
+// Rows are built by element and in catalogue order, which is the order kept here;
+// reordering would also move the row windows off the names their index gives them.
+void HTable::StaffOder(double) {}
+
 void HTable::ClearItem() {
     rows.clear();
     ws_.retireRows(pool);
@@ -160,6 +164,7 @@ void HTabControl::SetTitle(double index, const Value& text) {
 }
 
 void HTabControl::OnSelectLable(double index) { ws_.chooseLabel(*this, index, false); }
+void HTabControl::CloseLable() { ws_.closeLabel(*this); }
 
 void HTabControl::DisAbleItem(double index, bool usable) {
     if (Label* l = label(index)) l->usable = usable;

@@ -79,6 +79,7 @@ public:
     void UpdateItemInfo() override {}
     void SetSelectAniCaption(std::string_view n) override { selectCaption = std::string(n); }
     void SetFillMaskExpand(double a, double b) override { maskA = a; maskB = b; }
+    void StaffOder(double mode) override;
     std::string describe() const override;
 
     Row* row(double index);
@@ -154,7 +155,7 @@ public:
     double GetCurIndex() override { return current; }
     double GetLableCount() override { return static_cast<double>(labels.size()); }
     void ClearLable() override { labels.clear(); current = 0; }
-    void CloseLable() override { current = -1; }
+    void CloseLable() override;
     std::string describe() const override;
     Label* label(double index);
     std::vector<Label> labels;

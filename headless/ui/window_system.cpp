@@ -464,9 +464,26 @@ void WindowSystem::chooseLabel(HTabControl& tc, double index, bool touched) {
         return;
     }
     tc.current = index;
+    showPages(tc, index);
+    if (tc.raising) return;
+    tc.raising = true;
+    Value a[] = {Value(&tc.ui()), Value(index)};
+    if (touched) raiseFor(tc, "OnClickLable", a);
+    Value answer = raiseFor(tc, "OnSelectLable", a);
+    tc.raising = false;
+    note("tab", tc.st.window + "." + tc.st.name + " " + FormatNumber(index) + " answered " +
+                    (answer.isNil() ? std::string("nothing") : answer.toString()));
+}
+
+void WindowSystem::closeLabel(HTabControl& tc) {
+    tc.current = -1;
+    showPages(tc, -1);
+}
+
+void WindowSystem::showPages(HTabControl& tc, double index) {
     for (size_t i = 0; i < tc.labels.size(); ++i) {
         const std::string& page = tc.labels[i].page;
-        if (page.empty() || page == tc.st.name) continue;
+        if (page.empty() || page == tc.st.name || page == "NULL") continue;
         bool on = static_cast<double>(i) == index;
         if (const WindowLayout* d = layoutOf(page); (d && !d->rowTemplate) || frames_.count(page)) {
             ShowWindow(page, on);
@@ -476,14 +493,6 @@ void WindowSystem::chooseLabel(HTabControl& tc, double index, bool touched) {
             error("tab control " + tc.st.window + "." + tc.st.name + " has a page " + page + " that is not in the layout");
         }
     }
-    if (tc.raising) return;
-    tc.raising = true;
-    Value a[] = {Value(&tc.ui()), Value(index)};
-    if (touched) raiseFor(tc, "OnClickLable", a);
-    Value answer = raiseFor(tc, "OnSelectLable", a);
-    tc.raising = false;
-    note("tab", tc.st.window + "." + tc.st.name + " " + FormatNumber(index) + " answered " +
-                    (answer.isNil() ? std::string("nothing") : answer.toString()));
 }
 
 bool WindowSystem::tapRow(std::string_view window, std::string_view control, double index) {

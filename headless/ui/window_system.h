@@ -80,6 +80,8 @@ public:
     // A tab label chosen by a touch (OnClickLable, then OnSelectLable) or by the logic
     // (OnSelectLable alone, usable or not): its page shows, the other pages hide.
     void chooseLabel(HTabControl& tabs, double index, bool touched);
+    // No label chosen: every page hidden.
+    void closeLabel(HTabControl& tabs);
 
     // Host side
     void tick(double dt);
@@ -107,6 +109,8 @@ private:
     std::unique_ptr<HNode> make(UiKind kind, std::string name, HNode* parent, std::string module);
     HNode& create(std::string_view name);
     const WindowLayout* layoutOf(std::string_view name) const;
+    // Shows the page of label index and hides the others; -1 hides them all.
+    void showPages(HTabControl& tabs, double index);
     void addKnownChildren(HNode& window, const WindowLayout* desc, const std::string& module);
     bool answers(HNode& node, std::string_view event) const;
     bool refuse(std::string_view what, std::string_view why);

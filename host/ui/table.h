@@ -42,6 +42,8 @@ public:
     virtual void UpdateItemInfo() = 0;
     virtual void SetSelectAniCaption(std::string_view name) = 0;
     virtual void SetFillMaskExpand(double a, double b) = 0;
+    // Reorders the rows of a staff table; the order is the host's.
+    virtual void StaffOder(double mode) = 0;
 };
 
 // One entry of a UiList; its name is its item key.
@@ -77,7 +79,7 @@ public:
 };
 
 // A row of tab labels, each with a page window that shows while its label is chosen
-// (a page named like the tab control itself is none). A touch on a usable label raises
+// (a page named like the tab control itself, or "NULL", is none). A touch on a usable label raises
 // OnClickLable(tabs, index) and OnSelectLable(tabs, index); OnSelectLable(i) from the
 // logic chooses label i, usable or not, and raises only OnSelectLable.
 class UiTabControl : public UiControl {

@@ -57,9 +57,11 @@
 #include "logic/ui/chest.h"
 #include "logic/ui/chestnomoneytip.h"
 #include "logic/ui/crystaladd.h"
+#include "logic/ui/equipupgrade.h"
 #include "logic/ui/fight.h"
 #include "logic/ui/fightsyn.h"
 #include "logic/ui/figure.h"
+#include "logic/ui/frameof3d.h"
 #include "logic/ui/gradetip.h"
 #include "logic/ui/helpfrm.h"
 #include "logic/ui/illustration.h"
@@ -77,14 +79,18 @@
 #include "logic/ui/pause.h"
 #include "logic/ui/pausemenu.h"
 #include "logic/ui/petgrade.h"
+#include "logic/ui/player_crystal_talent.h"
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/popwnd.h"
 #include "logic/ui/prompt.h"
+#include "logic/ui/resettalent.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/selectsence.h"
 #include "logic/ui/tabpetframe.h"
+#include "logic/ui/tabstaffframe.h"
 #include "logic/ui/tabtrapframe.h"
 #include "logic/ui/talkdialog.h"
+#include "logic/ui/talenttree.h"
 #include "logic/ui/timecount.h"
 #include "logic/ui/tolviclogo.h"
 #include "logic/ui/traplist.h"
@@ -135,6 +141,8 @@ void Game::createModules() {
     // HUD, game flow and shop windows the kit reaches.
     Make<playerteach_ui, fight, itemlist, losemenu, market, chest, nomoneytip, nogoldtip, tabpetframe, openeggani>(*this);
     Make<pause, leveltip, traplist, tabtrapframe, revive>(*this);
+    // The market's tab pages and the dialogs it opens.
+    Make<tabstaffframe, player_crystal_talent, talenttree, resettalent, frameof3d, equipupgrade>(*this);
     // The victory screen and what it opens.
     Make<winmenu, chestnomoneytip, gradetip>(*this);
     // Start-up and front end.

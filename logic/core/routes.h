@@ -32,6 +32,14 @@ struct RoutedCall {
     X(playerteach_ui, OnGetStaffIceLv1) \
     X(playerteach_ui, OnGetStaffThunLv1) \
     X(playerteach_ui, OnShowTalkPanel)  \
+    X(playerteach_ui, OnStopTeachArrow) \
+    X(playerteach_ui, StartStoreTeach)  \
+    X(playerteach_ui, StartStaffUpgradeTeach) \
+    X(playerteach_ui, StartPetTeach)    \
+    X(playerteach_ui, StartPetFeedTeach) \
+    X(playerteach_ui, StartTalentTeach) \
+    X(playerteach_ui, StartTowerTalentTeach) \
+    X(playerteach_ui, StartTalentTreeTeach) \
     X(tabpetframe, OnPetDismissBySelf)  \
     X(traplist, EnableFreeUse)
 

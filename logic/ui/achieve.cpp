@@ -65,7 +65,8 @@ const MethodTable& achieve::Methods() {
                                 {"OnItemSelect", &achieve::OnItemSelect},
                                 {"OnEvent", &achieve::OnEvent},
                                 {"ScenceToAchv", &achieve::ScenceToAchv},
-                                {"CollectAward", &achieve::CollectAward}}};
+                                {"CollectAward", &achieve::CollectAward},
+                                {"IsMarketOpen", &achieve::IsMarketOpen}}};
     return t;
 }
 

@@ -24,10 +24,13 @@ public:
     void ScenceToAchv() { m_bScenceToAchv = true; }
     // Once per achievement, and only for one achieved.
     void CollectAward(int id);
+    // The market or the talent tree lies beneath while true.
+    void IsMarketOpen(bool b) { m_bMarktOpend = b; }
 
     UiTable* m_achvTable = nullptr;  // "AchvTable"
     double m_selectRow = -1;
     bool m_bScenceToAchv = false;
+    bool m_bMarktOpend = false;
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

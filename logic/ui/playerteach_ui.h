@@ -10,11 +10,25 @@
 namespace ck::ui {
 
 // Tutorial events (0 to 50); 10000 is none.
+inline constexpr double TE_Market_Lab_Staff_Click = 2;
+inline constexpr double TE_Staff_Equip = 3;
+inline constexpr double TE_Staff_Upgrade = 4;
+inline constexpr double TE_Market_OnClose = 7;
+inline constexpr double TE_Market_Lab_Pet_Click = 8;
+inline constexpr double TE_FIRST_OPEN_MARKET_GO_STAFF = 20;
+inline constexpr double TE_FIRST_OPEN_MARKET_GO_PET = 21;
 inline constexpr double TE_Drug_Click = 0;
 inline constexpr double TE_Trap_Click = 1;
 inline constexpr double TE_DRUG_USE_TEACH = 19;
 inline constexpr double TE_PETHUNGRY = 37;
 inline constexpr double TE_MARKET_GUIDE = 38;
+inline constexpr double TE_FIRST_OPEN_MARKET_GO_STAFF_UPGRADE = 39;
+inline constexpr double TE_Market_Lab_Staff_Click_Upgrade = 40;
+inline constexpr double TE_Staff_Upgrade_Ice = 41;
+inline constexpr double TE_FIRST_OPEN_MARKET_GO_PET_FEED = 44;
+inline constexpr double TE_Market_Lab_Pet_Click_Feed = 45;
+inline constexpr double TE_FIRST_OPEN_MARKET_GO_PLAYER_TALENT = 49;
+inline constexpr double TE_FIRST_OPEN_MARKET_GO_DFSTOWER_TALENT = 50;
 
 // Lesson indices of the in-battle item lessons.
 struct TeachItemNameIndex {
@@ -36,6 +50,16 @@ public:
     void ClosePrompt();
     // The in-battle potion lesson; the two leading values are not read; returns 1.
     double DrugTeach(const Value& lp, const Value& wp, double index);
+    // The shop lessons the market starts; they come with the tutorial's chains, and
+    // until then each only answers 1.
+    double OnStopTeachArrow(const Value&, const Value&, const Value&) { return 1; }
+    double StartStoreTeach(const Value&, const Value&, const Value&) { return 1; }
+    double StartStaffUpgradeTeach(const Value&, const Value&, const Value&) { return 1; }
+    double StartPetTeach(const Value&, const Value&, const Value&) { return 1; }
+    double StartPetFeedTeach(const Value&, const Value&, const Value&) { return 1; }
+    double StartTalentTeach(const Value&, const Value&, const Value&) { return 1; }
+    double StartTowerTalentTeach(const Value&, const Value&, const Value&) { return 1; }
+    double StartTalentTreeTeach(const Value&, const Value&, const Value&) { return 1; }
     // The tutorial's gifts, given when their pickups are taken; the arguments are not read.
     double OnGetStaffFireLv2(const Value& lp, const Value& wp, const Value& id);
     double OnGetStaffIceLv1(const Value& lp, const Value& wp, const Value& id);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "host/ui/button.h"
+#include "host/ui/static.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/uiglobal.h"
@@ -57,6 +58,14 @@ void revive::OnResetReviveBt() {
     bt.SetButtonState(0);
 }
 
+void revive::UpdateCountNum() {
+    UiWindow& w = layout().GetFrame(kWindow);
+    if (!m_bCharged) w.Child<UiButton>("DrugBt").SetButtonState(0);
+    const auto last = static_cast<long long>(std::size(ReviveDiamond));
+    const auto deaths = ClampWhole(game().global().GetDeathCount(), 1, last, 1);
+    w.Child<UiStatic>("Count").SetString("x" + FormatNumber(ReviveDiamond[deaths - 1]));
+}
+
 void revive::OnFailed(const Value&) { game().global().SendGlobalMsg("msg_giveup_revive"); }
 
 const MethodTable& revive::Methods() {
@@ -65,7 +74,8 @@ const MethodTable& revive::Methods() {
                                 {"OffShow", &revive::OffShow},
                                 {"OnDrug", &revive::OnDrug},
                                 {"OnResetReviveBt", &revive::OnResetReviveBt},
-                                {"OnFailed", &revive::OnFailed}}};
+                                {"OnFailed", &revive::OnFailed},
+                                {"UpdateCountNum", &revive::UpdateCountNum}}};
     return t;
 }
 

@@ -25,6 +25,9 @@ public:
     void OnResetReviveBt();
     // The give-up button.
     void OnFailed(const Value& window);
+    // The price of the next revive into "Count". A press already paid for keeps its
+    // state, so the player's callbacks still honour it.
+    void UpdateCountNum();
 
     // One charge per offer: a second press before the player's callbacks have read
     // the first must not take the price again.

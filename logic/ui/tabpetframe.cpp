@@ -9,11 +9,14 @@
 #include "host/ui/static.h"
 #include "host/ui/table.h"
 #include "logic/core/game.h"
+#include "logic/ui/market.h"
 #include "logic/scripts/pet_egg.h"
 #include "logic/scripts/property_pet.h"
 #include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
+
+void tabpetframe::OnBack() { MarketPageBack(game()); }
 
 namespace {
 double RoundHalfUp(double v) { return std::floor(v + 0.5); }

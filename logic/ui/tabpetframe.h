@@ -38,6 +38,7 @@ public:
 
 protected:
     void OnInit() override;
+    void OnBack() override;
 
 private:
     void Fill();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "logic/core/window_module.h"
+#include "logic/ui/market.h"
 
 namespace ck::ui {
 
@@ -22,6 +23,9 @@ public:
         return t;
     }
     const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnBack() override { MarketPageBack(game()); }
 };
 
 }  // namespace ck::ui

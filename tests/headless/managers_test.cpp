@@ -64,9 +64,10 @@ TEST(UserItemMgr, CountsStaffSlotsAndStaffGrades) {
     testing::HeadlessGame g;
     g.Boot();  // the catalogue loads with the game
     auto& items = g.host().items();
+    const double bag = items.GetItemNum("drug", "bullet1");  // the starting bag's
     items.AddItemNum("drug", "bullet1", 12);
     items.AddItemNum("drug", "bullet1", 3);
-    EXPECT_EQ(items.GetItemNum("drug", "bullet1"), 15);
+    EXPECT_EQ(items.GetItemNum("drug", "bullet1"), bag + 15);
     EXPECT_EQ(items.GetPlayerOwnStaff(1), "");
     items.SetPlayerOwnStaff("FireBall_lv1", 0);
     EXPECT_EQ(items.GetPlayerOwnStaff(0), "FireBall_lv1");
@@ -134,6 +135,7 @@ TEST(GameDataMgr, IdsInTheirOrderAndTheirData) {
 TEST(Managers, ARunDroppedBeforeItsSaveLeavesTheLastSaveWhole) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("ck_managers_snapshot_" + std::to_string(::getpid()));
+    double bag = 0;  // the starting bag's
     fs::remove_all(dir);
     fs::create_directories(dir);
     headless::HeadlessOptions o;
@@ -143,6 +145,7 @@ TEST(Managers, ARunDroppedBeforeItsSaveLeavesTheLastSaveWhole) {
         testing::HeadlessGame g(o);
         g.Boot();
         g.Frames(18);  // the start menu has loaded and saved
+        bag = g.host().items().GetItemNum("drug", "bullet1");
         g.host().items().AddItemNum("drug", "bullet1", 4);
         g.host().pets().AddEgg(1, 2);
         g.logic().global().setGold(500);
@@ -155,7 +158,7 @@ TEST(Managers, ARunDroppedBeforeItsSaveLeavesTheLastSaveWhole) {
     }  // dropped without a save
     testing::HeadlessGame g(o);
     g.Boot();
-    EXPECT_EQ(g.host().items().GetItemNum("drug", "bullet1"), 4);
+    EXPECT_EQ(g.host().items().GetItemNum("drug", "bullet1"), bag + 4);
     EXPECT_EQ(g.host().pets().GetEggNum(1), 2);
     EXPECT_EQ(g.host().property().GetPropertyTable("wand", "FireBall_lv1")->GetCurGrade(), 0);
     EXPECT_EQ(g.host().talents().GetCommonPoint(), 0);

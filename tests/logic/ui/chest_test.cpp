@@ -55,7 +55,7 @@ TEST(Chests, PrizesByCategory) {
         SCOPED_TRACE(c.name);
         Chests g;
         g.host().items().SetDiamond(c.diamondsBefore);
-        if (*c.item && c.heldBefore > 0) {
+        if (*c.item) {  // over the starting bag
             g.host().items().AddItem("drug", c.item);
             g.host().items().SetItemNum("drug", c.item, c.heldBefore);
         }
@@ -162,6 +162,7 @@ TEST(Chests, WithoutADiamondTheNoticeOpensAndItsCancelFreesTheChests) {
 TEST(Chests, EachChestGivesOnePrizePerVictory) {
     Chests g;
     g.host().items().SetDiamond(5);
+    const double bag = g.held("drug1");
     g.winWith({{{100, "coin", "coin"}, {3, "drug1", "drug"}, {2, "diamond", "diamond"}}});
     const double gold = g.host().items().GetGold();
     EXPECT_TRUE(g.journal().contains("save", "record saved"));
@@ -173,7 +174,7 @@ TEST(Chests, EachChestGivesOnePrizePerVictory) {
     EXPECT_EQ(g.chest().OnMouseDown(0, 100, "coin", "coin"), 0);
     EXPECT_EQ(g.chest().OnMouseDown(1, 3, "drug", "drug1"), 0);
     EXPECT_EQ(g.chest().OnMouseDown(7, 3, "drug", "drug1"), 0);
-    EXPECT_EQ(g.held("drug1"), 3);
+    EXPECT_EQ(g.held("drug1"), bag + 3);
     EXPECT_EQ(g.diamonds(), 4);
 
     // Back from the market the screen shows again: the free chest is not given twice

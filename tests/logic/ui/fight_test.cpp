@@ -211,26 +211,27 @@ TEST(FightHud, PortraitOpensTheMarketOverThePausedLevel) {
     ASSERT_TRUE(g.Click("fight", "Head"));
     EXPECT_EQ(g.sounds(uisound.ui_ClickActorHead), 1u);
     auto& market = g.logic().module<ui::market>();
-    EXPECT_FALSE(market.m_bPlaySelSound);
+    EXPECT_EQ(g.sounds(uisound.bt_confirm), 0u);  // the market's own tab 0, silenced
     EXPECT_TRUE(g.shown("market"));
     for (auto w : {"fight", "figure", "map", "pause"}) EXPECT_FALSE(g.shown(w)) << w;
     EXPECT_FALSE(g.logic().module<ui::nomoneytip>().b_IsResume);
     EXPECT_TRUE(market.bShowFight);
     EXPECT_TRUE(g.host().level().IsPause());
 
-    g.ws().ShowWindow("market", false);
+    ASSERT_TRUE(g.Click("market", "Close"));
     EXPECT_TRUE(g.shown("fight"));
 }
 
 TEST(FightHud, PetButtonOpensThePetTabAtTheHungryPet) {
     Hud g;
-    auto& pets = g.ws().GetFrame("tabpetframe").Child<UiTable>("pettable");
-    for (const char* key : {"pet1", "pet2"}) pets.AddItem("pettableitem", "pet", key, 0);
+    // The market's pet page lists the pets owned when its tab opens.
+    g.host().world().LoadProperty("scripts/property");
+    for (const char* key : {"pet1", "pet2"}) g.host().items().AddItem("pet", key);
     g.ws().ShowWindow("talkdialog", true);
     g.call("fight", "OnPetHungry", {"lp", "pet2", 0});
     EXPECT_TRUE(g.control("fight", "PetState_Bt").usable);
     ASSERT_TRUE(g.Click("fight", "PetState_Bt"));
-    EXPECT_EQ(g.logic().module<ui::market>().m_chosenLable, 5);
+    EXPECT_EQ(g.logic().module<ui::market>().GetCurLableIndex(), 5);
     EXPECT_FALSE(g.shown("talkdialog"));
     auto& table = ControlOf<headless::HTable>(g, "tabpetframe", "pettable");
     EXPECT_EQ(table.selected, 1);

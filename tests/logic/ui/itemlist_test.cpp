@@ -14,7 +14,8 @@ using testing::UiKit;
 TEST(PotionDrawer, EveryRowAndTheCrystalHealsShowTheirCounts) {
     UiKit g;
     auto& table = ControlOf<headless::HTable>(g, "itemlist", "Item");
-    for (const char* key : {"addspeed", "drug1"}) table.AddItem("druglistFrm", "drug", key, 0);
+    // "drug2" is none of the starting bag's.
+    for (const char* key : {"addspeed", "drug2"}) table.AddItem("druglistFrm", "drug", key, 0);
     g.host().items().AddItem("drug", "addspeed");
     g.host().items().SetItemNum("drug", "addspeed", 3);
     g.host().items().AddItem("drug", "crystal1");
