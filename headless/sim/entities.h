@@ -247,6 +247,16 @@ class HEnemy : public HEntity<Enemy> {
 public:
     HEnemy(HostCore& core, double id, EnemyClass c);
     EnemyClass Class() override { return cls; }
+    // The goblins the factory gives no record still answer their kind's id.
+    std::string GetID() override {
+        if (!st.attribute.empty()) return st.attribute;
+        switch (cls) {
+            case EnemyClass::GoblinWarrior: return "gbl_ft";
+            case EnemyClass::GoblinArcher: return "gbl_ac";
+            case EnemyClass::GoblinWitchDoctor: return "gbl_wd";
+            default: return "";
+        }
+    }
     void SetModel(std::string_view p) override { note("SetModel", p); set("SetModel", model, std::string(p)); }
     void SetAnimSys(std::string_view p) override { note("SetAnimSys", p); set("SetAnimSys", animSys, std::string(p)); }
     void SetArrow(std::string_view p) override { note("SetArrow", p); set("SetArrow", arrow, std::string(p)); }

@@ -2,7 +2,7 @@
 // road point, and once it has reached it, it moves as in mode 0: it seeks the target
 // of its attack mode (0 the crystal, 1 the player, 2 and 3 the nearest of the
 // player, a working tower and the crystal within its detect range, else the
-// crystal), or the escape goal "Central" when the level made one. A crystal or a
+// crystal); where the level made the escape goal "Central", it walks into the goal. A crystal or a
 // player parked far off the map is never a target. Walking toward a point takes
 // on its height. Wagons run their rail; riders sit on their seats. The player
 // walks by walk orders and stands still while its logic is paused.
@@ -218,12 +218,15 @@ void World::steerEnemy(HEnemy& e, double dt) {
         if (moveToward(st, st.goal, st.speed, dt, 0)) st.hasGoal = false;
         return;
     }
-    EntityCore* target = seek(e);
-    if (target) {
+    // Where the level made an escape goal, free movement leads into it; what is in reach
+    // on the way is still struck.
+    if (goal_ && goal_->st.inGroup(group::kTrap)) {
+        moveToward(st, goal_->st.pos, st.speed, dt, 0);
+        return;
+    }
+    if (EntityCore* target = seek(e)) {
         double reach = st.attackRange + (target->type == Kind::Crystal ? kCrystalRadius : kActorRadius);
         moveToward(st, target->st.pos, st.speed, dt, std::max(0.0, reach * 0.9));
-    } else if (goal_ && goal_->st.inGroup(group::kTrap)) {
-        moveToward(st, goal_->st.pos, st.speed, dt, 0);
     }
 }
 

@@ -1,5 +1,5 @@
 // Trigger volumes. Once a frame every registered sphere is tested against the
-// player and the enemies that are not dying: the passage from outside to inside is
+// player and the enemies that are not dying and not riding (their wagon crosses for them): the passage from outside to inside is
 // reported to the sphere's table through its OnEnter method, once per stay, and the
 // passage out through OnExit. An actor made or moved inside a sphere is reported
 // by the next pass, never inside the call that put it there.
@@ -39,7 +39,7 @@ void World::detectTriggers() {
     actors_.clear();
     if (player_->st.inScene()) actors_.push_back(player_);
     for (EntityCore* c : groups_[group::kEnemy])
-        if (c->st.inGroup(group::kEnemy) && !c->st.dying() && !c->st.dead) actors_.push_back(c);
+        if (c->st.inGroup(group::kEnemy) && !c->st.dying() && !c->st.dead && !c->st.carrier) actors_.push_back(c);
     reports_.clear();
     for (HGameTrigger* t : triggers_) {
         bool on = t->st.inGroup(group::kTrap) && t->radius > 0;

@@ -26,25 +26,28 @@ inline headless::HeadlessOptions Seeded(uint64_t seed) {
 struct RouteField {
     // Escape fields park the crystal below the map, as the escape levels do, and set a
     // limit no test reaches.
-    RouteField(std::string_view sceneFile, double mode, uint64_t seed = 20261231) : g(Seeded(seed)) {
+    RouteField(std::string_view sceneFile, double mode, uint64_t seed = 20261231) : g(Seeded(seed)), mode_(mode) {
+        g.logic().global().SetGameMode(mode);
+        g.logic().global().g_curLevelEntity = &level;
+        enter(sceneFile);
+    }
+    // Loads a map, as the next level does, with the player and a crystal of its own.
+    void enter(std::string_view sceneFile) {
         headless::World& w = world();
         w.sceneLoaded(sceneFile);
-        auto& gl = g.logic().global();
-        gl.SetGameMode(mode);
-        gl.g_curLevelEntity = &level;
         Player& player = w.GetPlayer();
         player.SetPos(w.scene()->player);
         player.EnableAutoAttack(false);
         Sturdy(player);
         CrystalTower& c = w.NewCrystalTower();
         c.LoadAttribute("crystal");
-        c.SetPos(mode == GM_ESCAPE ? Vector3{0, -40000, 0} : w.scene()->crystal);
+        c.SetPos(mode_ == GM_ESCAPE ? Vector3{0, -40000, 0} : w.scene()->crystal);
         w.AddEntityRef(&c, group::kCrystal);
         Sturdy(c);
         level.m_player = &player;
         level.m_crystal = &c;
         level.m_entMgr = &w;
-        if (mode == GM_ESCAPE) level.m_waveMgr.m_troLoseSum = 1000;
+        if (mode_ == GM_ESCAPE) level.m_waveMgr.m_troLoseSum = 1000;
     }
     ~RouteField() { g.logic().global().g_curLevelEntity = nullptr; }
 
@@ -58,6 +61,27 @@ struct RouteField {
         return g.logic().module<scripts::library>().createEnemy(entry, at).enemy;
     }
     Vector3 point(int k) { return routes().Points.at(static_cast<size_t>(k) - 1); }
+
+    // The host's next draws, after any left over from before.
+    void draws(std::initializer_list<double> d) {
+        g.host().core().random.clearScript();
+        g.host().core().random.script(d);
+    }
+    // The level's frame call on the portals, stood in for by the host's input hook.
+    void updatePortalsEachFrame() {
+        g.host().input = [this](headless::HeadlessHost&) { routes().UpdatePortals(); };
+    }
+    // Where the player stands after walking out of where he is and into `to`, and a
+    // second for any teleport to run.
+    Vector3 stepInto(const Vector3& to) {
+        Player& p = world().GetPlayer();
+        p.SetPos(to.Add({0, 50, 0}));
+        g.Frames(2);
+        p.SetPos(to);
+        g.Frames(1);
+        g.Seconds(1);
+        return p.GetPos();
+    }
 
     // Journal lines of a kind that mention `part`.
     size_t lines(std::string_view kind, std::string_view part) {
@@ -114,12 +138,30 @@ struct RouteField {
 
     HeadlessGame g;
     scripts::LevelScriptTable level{g.logic(), "scripts/levels/test_level"};
+
+private:
+    double mode_;
 };
 
 // What went wrong with a walker, for a failure message.
 inline std::string Describe(Enemy* e) {
     auto& st = headless::World::state(e);
-    return st.attribute + "#" + FormatNumber(st.id) + " at " + st.pos.ToString();
+    return e->GetID() + "#" + FormatNumber(st.id) + " at " + st.pos.ToString();
+}
+
+// Story roads: every walker stood by the crystal or the player within 120 s, and was
+// steered by a point of one of the road ends' stages on the way.
+inline void ExpectArrivals(RouteField& f, const std::vector<Enemy*>& walkers, std::initializer_list<double> endStages) {
+    for (Enemy* e : f.neverArrived(walkers, 120)) ADD_FAILURE() << "never arrived: " << Describe(e);
+    for (Enemy* e : RouteField::offRoad(walkers, endStages)) ADD_FAILURE() << "off the road: " << Describe(e);
+}
+
+// Escape roads: within 120 s the goal took every walker, each once.
+inline void ExpectEscapes(RouteField& f, const std::vector<Enemy*>& walkers) {
+    f.g.Seconds(120);
+    EXPECT_EQ(f.routes().Center->m_counter, static_cast<double>(walkers.size()));
+    for (Enemy* e : walkers)
+        if (f.world().inGroup(e, group::kEnemy)) ADD_FAILURE() << "never escaped: " << Describe(e);
 }
 
 }  // namespace ck::testing

@@ -38,10 +38,6 @@ struct Field : RouteField {
     // An enemy out of every sphere, so that only the test's calls reach the points.
     Enemy* enemy(const char* id = "gbl_ft") { return make(Value(id), {0, 0, 60}); }
     headless::EntityState& st(Entity* e) { return headless::World::state(e); }
-    void draws(std::initializer_list<double> d) {
-        g.host().core().random.clearScript();
-        g.host().core().random.script(d);
-    }
 };
 
 TEST(AITrigger, SteersAnEnemyOncePerStageAndLeavesThePlayerAndTrollsAlone) {
