@@ -67,8 +67,9 @@ TEST(Market, EveryOpenerGetsItsScreenBackAndTheFlagsTheirDefaults) {
     const Opener openers[] = {
         {"HUD portrait",
          [](Market& g) {
-             g.m().EnablePlaySelSound(false);
-             FromHud(g, 0);
+             g.kit().ShowFighMenu(1);
+             ASSERT_TRUE(g.Click("fight", "Head"));
+             EXPECT_TRUE(g.paused());
          },
          true, true, true},
         {"HUD pet button", [](Market& g) { FromHud(g, 5); }, true, true, true},
