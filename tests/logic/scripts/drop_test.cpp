@@ -120,6 +120,7 @@ TEST(Drop, KindsTable) {
         EXPECT_TRUE(ent.shown);
         EXPECT_EQ(ent.fade, 3);
         EXPECT_EQ(ent.GetScriptCallback().get(), p.get());
+        EXPECT_EQ(p->missingHandler(), "");
         EXPECT_TRUE(l.g.host().world().inGroup(&ent, group::kClickable));
         EXPECT_EQ(p->m_entity2 != nullptr, std::string(c.kind) == "staff_th_2");
     }
@@ -596,6 +597,7 @@ TEST(Pickup, TheOlderStaffPickupOpensNearThePlayer) {
     auto wand = l.d.AddPickableWand();
     auto& ent = dynamic_cast<headless::HInteractive&>(*wand->m_entity);
     EXPECT_EQ(ent.GetFuncName(), "OnWandClicked");
+    EXPECT_EQ(wand->missingHandler(), "");
     EXPECT_EQ(ent.effect, "scene/effects/characters/wand_fire_1.fxp");
     const Vector3 at{0, 11.33, 22.58};
     l.g.Frames(1);
