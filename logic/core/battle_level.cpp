@@ -196,7 +196,7 @@ void BattleLevel::HandleMessages() {
     OnLevelMessage(msg);
 }
 
-void BattleLevel::UpdatePortals() { game().module<ai::ai>().UpdatePortals(); }
+void BattleLevel::UpdatePortals() { game().module<::ck::scripts::ai::ai>().UpdatePortals(); }
 
 void BattleLevel::UpdateAmbience() {
     if (audio) audio->update();

@@ -16,8 +16,6 @@ namespace {
 
 const Vector3 kPlayerPos{5.14, -2.02, 88.46};
 const Vector3 kCrystalPos{1.53, -1, 100.26};
-const Vector3 kEye{20, 43, 29};
-const Vector3 kLightDir{-43, 80, -26};
 
 std::vector<std::vector<std::string>> SummonGroups(const char* filler) {
     const std::string f = filler;
