@@ -471,7 +471,7 @@ void drop::GiveThunderStaff() {
     fight.Child<UiCheckButton>("FireBt").SetCheck(false);
     fight.Child<UiCheckButton>("IceBt").SetCheck(false);
     fight.Child<UiCheckButton>("ThunderBt").SetCheck(true);
-    game().module<ui::uiglobal>().CountStaffGain(staff->GetGrade());
+    game().global().CountStaffGain(staff->GetGrade());
     game().module<ui::uiglobal>().RefreshColletStaff();
     game().module<SaveData>().Save();
 }

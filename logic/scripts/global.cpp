@@ -128,14 +128,17 @@ void global::SetCurSummonPet(const std::string& name) {
     Print("the set cur Summon pet name is " + name);
 }
 
-void global::CountStaffOfGrade(double grade) {
-    std::pair<double*, double*> tier;
-    if (grade == 2) tier = {&STAFF_LV1, &PROG_STAFF_LV1};
-    else if (grade == 3) tier = {&STAFF_LV2, &PROG_STAFF_LV2};
-    else if (grade == 4) tier = {&STAFF_LV3, &PROG_STAFF_LV3};
-    else return;
-    auto [count, progress] = tier;
-    if (*count <= 3) *count += 1;
+void global::CountStaffGain(double grade) {
+    const std::pair<double*, double*> tiers[] = {
+        {&STAFF_LV1, &PROG_STAFF_LV1},
+        {&STAFF_LV2, &PROG_STAFF_LV2},
+        {&STAFF_LV3, &PROG_STAFF_LV3},
+    };
+    const auto tier = WholeIn(grade, 2, 4);
+    if (!tier) return;
+    auto [count, progress] = tiers[*tier - 2];
+    if (*count > 3) return;
+    *count += 1;
     *progress = *count / 3;
 }
 

@@ -213,7 +213,7 @@ public:
 
     // A staff of tier `grade` was given: its collection counter (tiers 2 to 4) rises and
     // stops at 4, its progress follows; other tiers count nothing.
-    void CountStaffOfGrade(double grade);
+    void CountStaffGain(double grade);
 
     // Achievement counters and stored progress values
     double STAFF_LV1 = 0, STAFF_LV2 = 0, STAFF_LV3 = 0;

@@ -173,7 +173,7 @@ void chest::GiveStaff(const std::string& key) {
     gl.g_curElement = slot + 1;
     host().items().SetPlayerOwnStaff(key, slot);
     const double grade = record->GetGrade();
-    gl.CountStaffOfGrade(grade);
+    gl.CountStaffGain(grade);
     if (grade == 5) global().EventNoticeEx("perchase", "fire_5");
     kit.RefreshColletStaff();
 }

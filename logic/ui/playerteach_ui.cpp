@@ -6,6 +6,7 @@
 #include "host/ui/button.h"
 #include "host/ui/static.h"
 #include "logic/core/game.h"
+#include "logic/scripts/global.h"
 #include "logic/ui/talkdialog.h"
 #include "logic/ui/uiglobal.h"
 #include "logic/core/routes.h"
@@ -70,7 +71,7 @@ void playerteach_ui::GiveStaff(std::string_view key, std::optional<double> slot)
         host().global().GetEntityManager().GetPlayer().LoadWand(key, *slot);
     }
     auto& ui = game().module<uiglobal>();
-    ui.CountStaffGain(staff->GetGrade());
+    game().global().CountStaffGain(staff->GetGrade());
     ui.RefreshColletStaff();
 }
 

@@ -342,7 +342,7 @@ void tabstaffframe::HandlePay(bool diamonds) {
         for (const PurchaseEvent& e : kPurchaseEvents)
             if (e.key == key) global().EventNoticeEx("perchase", std::string(e.value));
         auto& kit = game().module<uiglobal>();
-        kit.CountStaffGain(staff->GetGrade());
+        game().global().CountStaffGain(staff->GetGrade());
         kit.RefreshColletStaff();
         AddStaff();
     }

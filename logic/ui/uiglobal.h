@@ -126,8 +126,6 @@ public:
     // ---- Achievement popup (uiglobal_achievements.cpp) ------------------------------
     void ShowPopWnd(double ID);
     void RefreshColletStaff();
-    // A staff gained counts toward the collection of its grade (2, 3, 4); a counter stops at 4.
-    void CountStaffGain(double grade);
     void ShowOpenEggAni(double index, std::string_view name);
 
     // ---- Panel and HUD functions (uiglobal_panel.cpp) ------------------------------

@@ -97,21 +97,6 @@ void uiglobal::RefreshColletStaff() {
     }
 }
 
-void uiglobal::CountStaffGain(double grade) {
-    auto& gl = game().global();
-    const std::pair<double*, double*> tiers[] = {
-        {&gl.STAFF_LV1, &gl.PROG_STAFF_LV1},
-        {&gl.STAFF_LV2, &gl.PROG_STAFF_LV2},
-        {&gl.STAFF_LV3, &gl.PROG_STAFF_LV3},
-    };
-    const auto tier = WholeIn(grade, 2, 4);
-    if (!tier) return;
-    auto [count, progress] = tiers[*tier - 2];
-    if (*count > 3) return;
-    *count += 1;
-    *progress = *count / 3;
-}
-
 void uiglobal::ShowOpenEggAni(double index, std::string_view name) {
     Layout& layout = host().layout();
     layout.ShowWindow("openeggani", false);
