@@ -37,3 +37,5 @@ message("${out}")
 if(NOT status EQUAL 0 OR NOT out MATCHES "main menu shown")
   message(FATAL_ERROR "the consumer did not reach the main menu (${status})")
 endif()
+# A passing build is of no further use, and each one holds a copy of both libraries.
+file(REMOVE_RECURSE ${WORK})
