@@ -1,5 +1,6 @@
 #include "headless/sim/agents.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -130,6 +131,7 @@ class Defender : public Agent {
 };
 
 class Quitter : public Agent {
+    static constexpr double kOvershoot = 1;
     void play(HeadlessHost& host) override {
         World& world = host.world();
         HPlayer& me = world.player();
@@ -137,8 +139,12 @@ class Quitter : public Agent {
             if (host.windows().isVisible("revive")) host.windows().click("revive", "QuitBt");
             return;
         }
-        if (EntityCore* enemy = NearestEnemy(world, me.st.pos, 1e9); enemy && !nearPortal(host, enemy->st.pos))
-            world.walkTo(enemy->st.pos);
+        // It aims past the enemy, so it is always on the move and never stops to fight.
+        if (EntityCore* enemy = NearestEnemy(world, Post(world), 1e9); enemy && !nearPortal(host, enemy->st.pos)) {
+            Vector3 past = enemy->st.pos.Sub(me.st.pos);
+            past.Scale(kOvershoot / std::max(past.Length(), 1e-6));
+            world.walkTo(enemy->st.pos.Add(past));
+        }
     }
 };
 

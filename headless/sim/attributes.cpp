@@ -13,7 +13,7 @@ namespace {
 // roster (the level column of the enemy tables), so health, damage and experience
 // rise with the tier; reach, pace and speed belong to the family. Experience per
 // point follows the game's own curve (10, 100, 300 by difficulty); health and
-// damage grow ×4 and ×8 at nightmare and hell.
+// damage grow with the difficulty (Strength).
 enum Family {
     kWarrior, kArcher, kWitch, kCharger, kBomber, kDemon, kAbyssMelee, kAbyssRange, kWagon, kCannon, kTroll, kBoss,
 };
@@ -22,19 +22,22 @@ struct FamilyValues {
     double hpPerPoint, damagePerPoint, range, interval, speed;
 };
 
+// Weighed against the player (headless/sim/records.cpp): a plain goblin falls to one
+// bolt, a wave's pack wears down a player who stands in it without fighting, and the
+// waves of the first map overrun a crystal that nobody defends.
 constexpr FamilyValues kFamilies[] = {
-    {80, 8, 2, 1.5, 4},      // warriors
-    {60, 6, 15, 2, 3.5},     // archers
-    {70, 7, 12, 2.5, 3.5},   // witch doctors
-    {60, 9, 2, 1.2, 6},      // chargers
-    {50, 30, 2.5, 0.5, 5},   // self-destructors: one blow, their blast
-    {100, 12, 3, 1.5, 4},    // the summoner's demon
-    {90, 10, 2.5, 1.5, 4},   // melee abyss demons
-    {90, 8, 12, 2, 3.5},     // ranged abyss demons
-    {120, 0, 0, 1, 3},       // wagons strike nothing themselves
-    {100, 15, 25, 3, 0},     // cannons ride or stand
-    {150, 14, 3, 2.5, 3},    // trolls
-    {200, 16, 14, 2, 2.5},   // dark wizards and summoners
+    {12, 1.6, 2, 1.5, 4},     // warriors
+    {9, 1.2, 15, 2, 3.5},     // archers
+    {10.5, 1.4, 12, 2.5, 3.5},  // witch doctors
+    {9, 1.8, 2, 1.2, 6},      // chargers
+    {7.5, 6, 2.5, 0.5, 5},    // self-destructors: one blow, their blast
+    {15, 2.4, 3, 1.5, 4},     // the summoner's demon
+    {13.5, 2, 2.5, 1.5, 4},   // melee abyss demons
+    {13.5, 1.6, 12, 2, 3.5},  // ranged abyss demons
+    {18, 0, 0, 1, 3},         // wagons strike nothing themselves
+    {15, 3, 25, 3, 0},        // cannons ride or stand
+    {22.5, 2.8, 3, 2.5, 3},   // trolls (the logic sets each blow of theirs)
+    {30, 3.2, 14, 2, 2.5},    // dark wizards and summoners
 };
 
 struct Row {
@@ -75,22 +78,22 @@ constexpr Row kRows[] = {
     {"abyss_demon_r_i", kAbyssRange, 4, "ice"}, {"abyss_demon_r_p", kAbyssRange, 4, "poison"},
 };
 
-constexpr double kCrystalHp = 1000;
-constexpr double kPlayerHp = 600;
+constexpr double kCrystalHp = 1800;
+constexpr double kPlayerHp = 1800;
 
 // NaN reads as normal; anything outside 0..2 as the nearest difficulty.
 int level(double difficulty) { return static_cast<int>(ClampWhole(difficulty, 0, 2)); }
-constexpr double kStrengthFactor[] = {1, 4, 8};
+// The trolls' blows of the logic rise ×10 and ×20 from normal: so does everything here.
+constexpr double kStrengthFactor[] = {1, 10, 20};
 constexpr double kExpPerPoint[] = {10, 100, 300};
-double strength(double difficulty) { return kStrengthFactor[level(difficulty)]; }
 double expPerPoint(double difficulty) { return kExpPerPoint[level(difficulty)]; }
 
 Attribute make(Family f, double points, double difficulty, const char* element = "none") {
     const FamilyValues& v = kFamilies[f];
     Attribute a;
-    a.maxHp = v.hpPerPoint * points * strength(difficulty);
+    a.maxHp = v.hpPerPoint * points * Strength(difficulty);
     a.exp = points * expPerPoint(difficulty);
-    a.damage = v.damagePerPoint * points * strength(difficulty);
+    a.damage = v.damagePerPoint * points * Strength(difficulty);
     a.attackRange = v.range;
     a.attackInterval = v.interval;
     a.speed = v.speed;
@@ -100,6 +103,8 @@ Attribute make(Family f, double points, double difficulty, const char* element =
 
 }  // namespace
 
+double Strength(double difficulty) { return kStrengthFactor[level(difficulty)]; }
+
 const Attribute* FindAttribute(std::string_view id, double difficulty) {
     // One table per difficulty, built on first use.
     static const auto tables = [] {
@@ -107,7 +112,7 @@ const Attribute* FindAttribute(std::string_view id, double difficulty) {
         for (int d = 0; d < 3; ++d) {
             for (const auto& r : kRows) t[d][r.id] = make(r.family, r.points, d, r.element);
             Attribute crystal;
-            crystal.maxHp = kCrystalHp * strength(d);
+            crystal.maxHp = kCrystalHp * Strength(d);
             t[d]["crystal"] = crystal;
         }
         return t;
@@ -136,11 +141,11 @@ Attribute ClassAttribute(EnemyClass cls, double difficulty) {
     return {};
 }
 
-// The player's health does not change with the difficulty; its talents raise it. Its
-// blows keep their own pace (an interval of 0 leaves it).
-Attribute PlayerAttribute(double) {
+// A player who plays nightmare or hell has grown with the game: its health keeps pace
+// with the enemies' blows. Its blows keep their own pace (an interval of 0 leaves it).
+Attribute PlayerAttribute(double difficulty) {
     Attribute a;
-    a.maxHp = kPlayerHp;
+    a.maxHp = kPlayerHp * Strength(difficulty);
     a.attackInterval = 0;
     return a;
 }

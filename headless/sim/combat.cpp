@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "headless/sim/attributes.h"
 #include "headless/sim/records.h"
 #include "headless/sim/towers.h"
 #include "headless/sim/world.h"
@@ -23,6 +24,8 @@ constexpr double kMeleeReach = 4;
 
 // Seconds between the ticks of a lasting harm.
 constexpr double kBurnTick = 0.5;
+// A staff's bolt bursts where it lands: the enemies this near its target share the blow.
+constexpr double kBoltBurst = 3;
 
 }  // namespace
 
@@ -120,13 +123,22 @@ void World::playerFights(double) {
     if (Entity* order = player_->attackOrder) {
         auto* c = dynamic_cast<EntityCore*>(order);
         if (c && st.pos.Distance(c->st.pos) <= reach) target = c;
-    } else if (player_->autoAttack) {
+    } else if (player_->autoAttack && !st.hasGoal) {
+        // A walk order goes first: the player fights of itself where it stands.
         target = nearestEnemy(st.pos, reach);
     }
     if (!target) return;
     st.attackWait = st.attackInterval;
     fire(*player_, "msg_atk");
-    Damage(target->self, st.damage * PlayerDamageFactor(core_.difficulty), player_, Hit::Projectile);
+    const double blow = st.damage * Strength(core_.difficulty);
+    const Vector3 at = target->st.pos;
+    Damage(target->self, blow, player_, Hit::Projectile);
+    for (size_t i = 0; i < groups_[group::kEnemy].size(); ++i) {
+        EntityCore* e = groups_[group::kEnemy][i];
+        auto& es = e->st;
+        if (e == target || !es.inGroup(group::kEnemy) || es.dead || es.dying()) continue;
+        if (es.pos.Distance(at) <= kBoltBurst) Damage(e->self, blow, player_, Hit::Projectile);
+    }
 }
 
 void World::towersFight(double) {
@@ -139,12 +151,12 @@ void World::towersFight(double) {
         EntityCore* target = nearestEnemy(c->st.pos, r->range);
         if (!target) continue;
         c->st.attackWait = t->interval > 0 ? t->interval : 1;
-        Damage(target->self, r->damage * PlayerDamageFactor(core_.difficulty), c->self, Hit::Projectile);
+        Damage(target->self, r->damage * Strength(core_.difficulty), c->self, Hit::Projectile);
     }
 }
 
 void World::trapsWork(double dt) {
-    double factor = PlayerDamageFactor(core_.difficulty);
+    double factor = Strength(core_.difficulty);
     for (size_t i = 0; i < groups_[group::kTrap].size(); ++i) {
         EntityCore* c = groups_[group::kTrap][i];
         if (!c->st.inGroup(group::kTrap)) continue;

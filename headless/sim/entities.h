@@ -227,6 +227,7 @@ public:
     void ResetState() override;
     void PauseLogic(bool pause) override;
     void SetLightDir(const Vector3& d) override { set("SetLightDir", lightDir, d); }
+    void fitDifficulty(double difficulty) { apply(PlayerAttribute(difficulty)); }
 
     // Grades have experience requirements up to this one.
     static constexpr double kMaxGrade = 100;

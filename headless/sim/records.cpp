@@ -24,17 +24,8 @@ FightValues EnemyClassFight(EnemyClass cls) {
     return {};
 }
 
-// The player's bare-handed values; staffs are the logic's.
-FightValues PlayerFight() { return {7, 40, 12, 0.6, 0}; }
-
-namespace {
-int level(double difficulty) { return static_cast<int>(ClampWhole(difficulty, 0, 2)); }
-}  // namespace
-
-// The enemies' health grows ×4 and ×8 (attributes.cpp): so do the player's and the towers' blows.
-double PlayerDamageFactor(double difficulty) {
-    constexpr double f[] = {1, 4, 8};
-    return f[level(difficulty)];
-}
+// The player's bare-handed values; staffs are the logic's. Its reach is short of what it guards: standing by the crystal it does not cover all of
+// it, so a player has to go to the enemies.
+FightValues PlayerFight() { return {7, 55, 9, 0.6, 0}; }
 
 }  // namespace ck::headless

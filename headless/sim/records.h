@@ -22,9 +22,6 @@ struct FightValues {
 FightValues EnemyClassFight(EnemyClass cls);
 FightValues PlayerFight();
 
-// The player's and the towers' blows grow with the enemies' health.
-double PlayerDamageFactor(double difficulty);
-
 // Half the width of what an attacker strikes at: reach is measured to its edge.
 inline constexpr double kCrystalRadius = 1.5;
 inline constexpr double kActorRadius = 0.5;

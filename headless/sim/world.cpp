@@ -333,6 +333,13 @@ EntityCore* World::nearestEnemy(const Vector3& from, double range, bool living) 
     return best;
 }
 
+// The character data of a difficulty: the enemies' records read it as they load, the
+// player takes its health from it at once.
+void World::setDifficulty(double d) {
+    core_.difficulty = d;
+    player_->fitDifficulty(d);
+}
+
 bool World::touch(Entity* e) {
     auto* c = dynamic_cast<HInteractive*>(e);
     if (!c || !c->st.inScene() || !c->shown || !c->enabled || !core_.logic) {

@@ -108,7 +108,7 @@ public:
     EntityCore* core(Entity* e, const char* call);
     static EntityState& state(Entity* e) { return dynamic_cast<EntityCore&>(*e).st; }
     HPlayer& player() { return *player_; }
-    void setDifficulty(double d) { core_.difficulty = d; }
+    void setDifficulty(double d);
     double difficulty() const { return core_.difficulty; }
     HostCore& core() { return core_; }
     const SceneData* scene() const { return scene_; }
