@@ -5,7 +5,8 @@
 //   "defender": stays by the crystal (or the escape goal), walks to and fights the
 //               enemies that come within its radius, picks up the drops near it.
 //   "idle":     does nothing else.
-//   "quitter":  walks into the enemies, dies, and turns the revive down.
+//   "quitter":  walks into the enemies nearest the crystal without stopping to fight,
+//               dies, and turns the revive down.
 #pragma once
 
 #include <memory>

@@ -39,7 +39,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class SecondAcademyPlay : public ::testing::TestWithParam<Case> {};
 
-// At normal difficulty the record opens the level as the newest one: a win opens the next.
+// The record opens the level as the newest one at normal difficulty: a win opens the next.
 TEST_P(SecondAcademyPlay, EndsAsItsRowSays) {
     const Case& c = GetParam();
     Played p({.scene = 4, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
@@ -58,30 +58,26 @@ TEST_P(SecondAcademyPlay, EndsAsItsRowSays) {
         EXPECT_LE(*r.grade, 6);
         EXPECT_GT(r.kills, 0);
     }
-    if (c.outcome == Outcome::Victory && c.difficulty == 0) {
+    // Each difficulty keeps its own count: a fresh one below the next level's rises too.
+    if (c.outcome == Outcome::Victory) {
         EXPECT_EQ(r.unlocked, 7 + c.level);
-        EXPECT_NE(winFist.find("0_3_" + FormatNumber(c.level)), std::string::npos) << winFist;
+        const std::string value = FormatNumber(c.difficulty) + "_3_" + FormatNumber(c.level);
+        EXPECT_NE(winFist.find(value), std::string::npos) << winFist;
     } else {
-        EXPECT_EQ(gl.g_unlockNum, 6 + c.level);
         EXPECT_EQ(winFist, "");
     }
+    if (c.outcome != Outcome::Victory || c.difficulty != 0) EXPECT_EQ(gl.g_unlockNum, 6 + c.level);
 }
 
-constexpr Case kHolding[] = {
-    {1, 0, "idle", Outcome::CrystalDefeat},  {2, 0, "idle", Outcome::CrystalDefeat},
-    {3, 0, "idle", Outcome::CrystalDefeat},  {1, 0, "quitter", Outcome::DeathDefeat},
-    {2, 0, "quitter", Outcome::DeathDefeat}, {3, 0, "quitter", Outcome::DeathDefeat},
-};
-
-// The outcomes the battle does not reach yet: the defender loses the crystal in the first
-// waves (the enemies outnumber its one target at a time). They stay here, as they must
-// end, until the battle gets there.
-constexpr Case kPending[] = {
-    {1, 0, "defender", Outcome::Victory}, {1, 1, "defender", Outcome::Victory},
-    {1, 2, "defender", Outcome::Victory}, {2, 0, "defender", Outcome::Victory},
-    {2, 1, "defender", Outcome::Victory}, {2, 2, "defender", Outcome::Victory},
-    {3, 0, "defender", Outcome::Victory}, {3, 1, "defender", Outcome::Victory},
-    {3, 2, "defender", Outcome::Victory},
+constexpr Case kRows[] = {
+    {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
+    {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
+    {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
+    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
+    {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
+    {2, 0, "idle", Outcome::CrystalDefeat},  {3, 0, "idle", Outcome::CrystalDefeat},
+    {1, 0, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
+    {3, 0, "quitter", Outcome::DeathDefeat},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
@@ -90,8 +86,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
            std::to_string(static_cast<int>(c.difficulty)) + "_" + c.agent;
 }
 
-INSTANTIATE_TEST_SUITE_P(Agents, SecondAcademyPlay, ::testing::ValuesIn(kHolding), CaseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Agents, SecondAcademyPlay, ::testing::ValuesIn(kPending), CaseName);
+INSTANTIATE_TEST_SUITE_P(Agents, SecondAcademyPlay, ::testing::ValuesIn(kRows), CaseName);
 
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {

@@ -58,6 +58,8 @@ TEST(PlayerAttributes, BlowsKeepTheirOwnPace) {
     Enemy& e = world.NewEnemy(EnemyClass::Troll);
     e.SetPos({0, 0, 5});
     world.AddEntityRef(&e, group::kEnemy);
+    e.SetMaxHP(1e6);  // outlasts the blows counted
+    e.SetCurHP(1e6);
     world.attack(&e);
     const double full = e.GetCurHP();
     g.Seconds(3);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "headless/sim/attributes.h"
 #include "tests/headless/recorder.h"
 #include "tests/support/headless_game.h"
 
@@ -36,10 +37,11 @@ struct WorldFixture : ::testing::Test {
 
 TEST_F(WorldFixture, HitsRaiseTheirEventAndAKillDropsAndLeavesTheScene) {
     auto table = std::make_shared<Recorder>(log);
-    Enemy& e = enemy(table);  // 60 HP at normal
-    ASSERT_EQ(e.GetMaxHP(), 60);
-    EXPECT_TRUE(world().Damage(&e, 20, player(), Hit::Melee));
-    EXPECT_TRUE(world().Damage(&e, 20, player(), Hit::Projectile));
+    Enemy& e = enemy(table);
+    const double third = e.GetMaxHP() / 3;
+    ASSERT_GT(third, 0);
+    EXPECT_TRUE(world().Damage(&e, third, player(), Hit::Melee));
+    EXPECT_TRUE(world().Damage(&e, third, player(), Hit::Projectile));
     EXPECT_EQ(world().GetEnemyCount(), 1);
     EXPECT_TRUE(world().Damage(&e, 500, nullptr));  // no attacker: a projectile
     EXPECT_EQ(log, (Log{"MeleeHurt 1", "FlyHit", "FlyHit", "msg_die"}));
@@ -85,7 +87,7 @@ TEST_F(WorldFixture, SceneLoadTakesEntitiesOutButKeepsThemValid) {
     world().sceneLoaded();
     EXPECT_EQ(world().GetEnemyCount(), 0);
     EXPECT_FALSE(world().Damage(&e, 5, player()));
-    EXPECT_EQ(e.GetMaxHP(), 60);
+    EXPECT_EQ(e.GetMaxHP(), headless::FindAttribute("gbl_ac_crb", 0)->maxHp);
     game.Frames(1);
     EXPECT_EQ(table->updates, 0);
     EXPECT_GT(playerTable->updates, 0);  // the player stays in every scene
@@ -188,10 +190,11 @@ TEST_F(WorldFixture, AttributeRecordsFollowTheLoadedDifficulty) {
     game.host().global().LoadXml(2, "data/data_character.xml");
     Enemy& hell = world().NewEnemy(EnemyClass::GoblinWarrior);
     hell.LoadAttribute("gbl_ft_blue");
-    EXPECT_EQ(normal.GetMaxHP(), 160);
+    const double hp = headless::FindAttribute("gbl_ft_blue", 0)->maxHp;
+    EXPECT_EQ(normal.GetMaxHP(), hp);
     EXPECT_EQ(normal.GetExp(), 20);
-    EXPECT_EQ(hell.GetMaxHP(), 160 * 8);
-    EXPECT_EQ(hell.GetCurHP(), 160 * 8);
+    EXPECT_EQ(hell.GetMaxHP(), hp * headless::Strength(2));
+    EXPECT_EQ(hell.GetCurHP(), hp * headless::Strength(2));
     EXPECT_EQ(hell.GetExp(), 600);
     EXPECT_EQ(hell.GetID(), "gbl_ft_blue");
     hell.LoadAttribute("no_such_id");

@@ -18,17 +18,22 @@ public:
     static constexpr const char* kPath = "test/fixture_level";
     static constexpr const char* kSceneFile = "scene/levels/fixture/fixture.lv";
     static constexpr double kScene = 2;
+    // Strong enough that their numbers break the crystal.
+    static constexpr const char* kFighter = "gbl_ft_lv4";
+    static constexpr const char* kArcher = "gbl_ac_fire";
 
     FixtureLevel(Game& game, double level) : BattleLevel(game, kPath, kScene, level) {
-        m_playerPos = {0, 0, -4};
+        // Behind the crystal, out of reach of those that strike it: a player who does
+        // nothing lets it fall.
+        m_playerPos = {0, 0, -10};
         m_crystalPos = {0, 0, 0};
         m_waveMgr.init = [](WaveMgr& w, scripts::LevelScriptTable* l) {
             Global& global = w.game().host().global();
             w.TakeLevel(l);
             w.AddPoint("westPoint", global.GetSpherePos("AIPoints1"),
-                       {{"gbl_ft", "gbl_ft"}, {"gbl_ac"}, Over, {"gbl_ft", "gbl_ft", "gbl_ft"}, Over});
+                       {{kFighter, kFighter}, {kArcher}, Over, {kFighter, kFighter, kFighter}, Over});
             w.AddPoint("eastPoint", global.GetSpherePos("AIPoints2"),
-                       {{"gbl_ft"}, {"gbl_ft"}, Over, {"gbl_ft", "gbl_ac"}, Over});
+                       {{kFighter}, {kFighter}, Over, {kFighter, kArcher}, Over});
             w.m_remainsLimit = {1, 1, 99, 1, 99};
             w.m_intervalList = {0, 2, 1, 0, 1};
             w.SetGoldBudget(1000, 0.5);

@@ -35,7 +35,7 @@ struct Battle {
     void Waves(int count, double every, double attackMode = 0) {
         for (int i = 0; i < count; ++i) {
             Enemy& e = world().NewEnemy(EnemyClass::GoblinWarrior);
-            e.LoadAttribute("gbl_ft_lv2");
+            e.LoadAttribute("gbl_ft_lv4");
             e.SetPos(entries[i % 2]);
             e.SetAttackAI(attackMode);
             world().AddEntityRef(&e, group::kEnemy);

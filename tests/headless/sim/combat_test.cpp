@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "headless/sim/records.h"
 #include "tests/headless/recorder.h"
 #include "tests/support/headless_game.h"
 
@@ -71,6 +72,33 @@ TrapLevelRecord Mine(double atk, double times, double life = 120, double dps = 0
     r.debuffDPS = dps;
     r.debuffDuration = lasting;
     return r;
+}
+
+// A bolt bursts on its target: the enemies close by share the blow, those further off do
+// not. The player fights of itself only where it stands: a walk order holds its fire.
+TEST(Combat, ThePlayersBoltBurstsAndAWalkHoldsItsFire) {
+    Ground g;
+    Player& p = g.world().GetPlayer();
+    p.SetPos({0, 0, 0});
+    p.EnableAutoAttack(true);
+    Enemy& target = g.enemy({0, 0, 6});
+    Enemy& beside = g.enemy({2.5, 0, 6});
+    Enemy& apart = g.enemy({-4, 0, 6});
+    g.game.Frames(1);
+    const double blow = headless::PlayerFight().damage;
+    EXPECT_EQ(Ground::lost(target), blow);
+    EXPECT_EQ(Ground::lost(beside), blow);
+    EXPECT_EQ(Ground::lost(apart), 0);
+
+    g.game.Seconds(1);
+    const double before = Ground::lost(target) + Ground::lost(beside);
+    g.world().walkTo({0, 0, -100});
+    g.game.Seconds(2);
+    EXPECT_EQ(Ground::lost(target) + Ground::lost(beside), before);
+    const double held = Ground::lost(target);
+    g.world().attack(&target);  // an order walks it back into reach and fights
+    g.game.Seconds(3);
+    EXPECT_GT(Ground::lost(target), held);
 }
 
 TEST(Combat, TrapsGoOffUnderEnemiesAfterTheirDelayAsOftenAsTheirRecordSays) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "headless/sim/attributes.h"
 #include "logic/core/trigger_table.h"
 #include "tests/headless/recorder.h"
 #include "tests/support/headless_game.h"
@@ -118,7 +119,7 @@ TEST(Triggers, EntryExitAndDeathRules) {
              EXPECT_EQ(f.world().GetEnemyCount(), 1);
              e.DieOver();
              EXPECT_EQ(f.world().GetEnemyCount(), 0);
-             EXPECT_EQ(e.GetMaxHP(), 60);  // its handle still answers
+             EXPECT_EQ(e.GetMaxHP(), headless::FindAttribute("gbl_ac_crb", 0)->maxHp);  // its handle still answers
              f.game.Frames(2);
          },
          {"enter AIPoints3 gbl_ac_crb"}},

@@ -90,12 +90,12 @@ TEST(Crystal, HitRecordsLowestHealthAndWarnsOnlyBeyondTwentyUnits) {
         CrystalLevel l(WithFrameTime(0.25));
         CrystalTower& crystal = l.add({0, 0, 0});
         l.lib().setPlayer({c.distance, 0, 0});
-        crystal.SetCurHP(300);
+        crystal.SetCurHP(0.3 * crystal.GetMaxHP());
         l.g.host().world().raise(&crystal, "MeleeHurt", {});
         EXPECT_TRUE(l.g.journal().contains("effect", "scene/effects/characters/dec_crystal_hurt.fxp at (0,5,0)"));
         EXPECT_TRUE(l.g.journal().contains("sound", "audio/crystal_hurt.ogg at CrystalTower#2"));
         EXPECT_DOUBLE_EQ(l.global().g_lowestHPRate, 0.3);
-        crystal.SetCurHP(800);
+        crystal.SetCurHP(0.8 * crystal.GetMaxHP());
         l.g.host().world().raise(&crystal, "FlyHit", {});
         EXPECT_DOUBLE_EQ(l.global().g_lowestHPRate, 0.3);
         EXPECT_EQ(CrystalLevel::table(crystal).m_bShowWarning, c.warns);
