@@ -55,7 +55,7 @@ void chest::OnShow(const Value& window) {
         st_chestani->AddAnimation(i == 0 ? "ui/chest1.uim" : "ui/chest.uim");
         st_chestani->AddItemSymbol(Successor(prize.key, false));
         st_chestani->AddCategory(prize.category);
-        st_chestani->SetValue(static_cast<double>(i), prize.amount);
+        st_chestani->SetValue(static_cast<double>(i), prize.category == "coin" ? std::floor(prize.amount) : prize.amount);
     }
     st_chestani->PlayAnimation(-1, -1);
     // Shown again for the same victory (back from the market): what was opened stays open.
@@ -123,7 +123,8 @@ double chest::GivePrize(std::string_view category, const std::string& item, doub
     auto& items = host().items();
     auto& library = game().module<scripts::library>();
     if (category == "coin") {
-        items.SetGold(items.GetGold() + amount);
+        // Gold is whole: a paid chest's drawn coins are not.
+        items.SetGold(items.GetGold() + std::floor(amount));
         library.RefreshGoldData();
     } else if (category == "drug") {
         // Read before the first piece goes in, or that piece would count twice.

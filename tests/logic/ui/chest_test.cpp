@@ -42,6 +42,7 @@ TEST(Chests, PrizesByCategory) {
         bool box;
     } cases[] = {
         {"free coins", 0, {500, "coin", "coin"}, 0, 0, "", 0, 0, 500, 0, false},
+        {"paid coins, whole", 2, {998.55, "coin", "coin"}, 0, 1, "", 0, 0, 998, 0, true},
         {"free potions, none held", 0, {3, "drug1", "drug"}, 0, 0, "drug1", 3, 0, 0, 0, false},
         {"free potions over those held", 0, {3, "drug1", "drug"}, 2, 0, "drug1", 5, 0, 0, 0, false},
         {"free diamonds", 0, {2, "diamond", "diamond"}, 0, 0, "", 0, 2, 0, 0, false},
