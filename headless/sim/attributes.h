@@ -23,7 +23,7 @@ struct Attribute {
 // How much harder everything strikes and how much more it holds at a difficulty: the
 // enemies, the crystal, the player and its towers alike, so a level plays alike at each.
 double Strength(double difficulty);
-// nullptr when the id has no record.
+// The record of an id at a difficulty; nullptr when the id has no record.
 const Attribute* FindAttribute(std::string_view id, double difficulty);
 // What an enemy of a class has before (or without) an attribute record.
 Attribute ClassAttribute(EnemyClass cls, double difficulty);

@@ -1,8 +1,8 @@
 // The host's fighting values of every kind but the enemies' own records
 // (headless/sim/attributes.cpp): what an enemy of a class fights with until its
-// record says otherwise, the player, and the difficulty factors (the towers' records are in
-// headless/sim/towers.cpp). Invented numbers, chosen so that a defending player
-// wins a level and an idle one loses it.
+// record says otherwise, and the player (the towers' records are in headless/sim/towers.cpp,
+// the difficulty's Strength in headless/sim/attributes.h). Invented numbers, chosen so that
+// a defending player wins a level and an idle one loses it.
 #pragma once
 
 #include <string_view>
