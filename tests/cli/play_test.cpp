@@ -66,7 +66,9 @@ TEST_P(SecondAcademyPlay, EndsAsItsRowSays) {
     } else {
         EXPECT_EQ(winFist, "");
     }
-    if (c.outcome != Outcome::Victory || c.difficulty != 0) EXPECT_EQ(gl.g_unlockNum, 6 + c.level);
+    if (c.outcome != Outcome::Victory || c.difficulty != 0) {
+        EXPECT_EQ(gl.g_unlockNum, 6 + c.level);
+    }
 }
 
 constexpr Case kRows[] = {
