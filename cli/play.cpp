@@ -76,8 +76,7 @@ bool LevelPlay::Boot() {
         error_ = *bad;
         return false;
     }
-    std::shared_ptr<headless::Agent> agent = headless::Agent::Make(options_.agent);
-    host_.input = [agent](headless::HeadlessHost& h) { agent->act(h); };
+    headless::Agent::Play(host_, options_.agent);  // the name was checked
     host_.Boot();
     for (long i = 0; i < kBootFrames; ++i) {
         auto& level = host_.level();

@@ -78,13 +78,14 @@ public:
 private:
     // The agent plays until the level's result screen shows, then hands back to the walk.
     std::string agent(const std::string& name) {
-        std::shared_ptr<Agent> player = Agent::Make(name);
-        if (!player) return "no agent " + name;
+        if (!Agent::Play(host_, name)) return "no agent " + name;
         const auto& level = host_.level();
-        if (level.loads == 0 || level.loadedScene == 1) return "no level in progress";
+        if (level.loads == 0 || level.loadedScene == 1) {
+            host_.input = nullptr;
+            return "no level in progress";
+        }
         auto& ui = host_.windows();
         const auto ended = [&] { return ui.isVisible("winmenu") || ui.isVisible("losemenu"); };
-        host_.input = [player](HeadlessHost& h) { player->act(h); };
         const double until = host_.core().time + kAgentLimit;
         while (!ended() && host_.core().time < until) host_.Frame();
         host_.input = nullptr;

@@ -174,6 +174,13 @@ const std::vector<std::string_view>& Agent::Names() {
     return names;
 }
 
+bool Agent::Play(HeadlessHost& host, std::string_view name) {
+    std::shared_ptr<Agent> agent = Make(name);
+    if (!agent) return false;
+    host.input = [agent](HeadlessHost& h) { agent->act(h); };
+    return true;
+}
+
 std::unique_ptr<Agent> Agent::Make(std::string_view name) {
     if (name == "defender") return std::make_unique<Defender>();
     if (name == "idle") return std::make_unique<Idle>();

@@ -27,6 +27,9 @@ public:
     void act(HeadlessHost& host);
     // nullptr for an unknown name.
     static std::unique_ptr<Agent> Make(std::string_view name);
+    // Gives the host's input to a new agent of that name, from the next frame on;
+    // false, and the input left as it was, for an unknown name.
+    static bool Play(HeadlessHost& host, std::string_view name);
     static const std::vector<std::string_view>& Names();
 
     // How far from its post the defender goes after enemies and drops.

@@ -16,10 +16,7 @@ constexpr const char* kFixture = "scene/levels/fixture/fixture.lv";
 struct Battle {
     explicit Battle(const char* agent) {
         auto& host = game.host();
-        if (agent) {
-            std::shared_ptr<headless::Agent> a = headless::Agent::Make(agent);
-            host.input = [a](headless::HeadlessHost& h) { a->act(h); };
-        }
+        if (agent) headless::Agent::Play(host, agent);
         world().sceneLoaded(kFixture);
         auto centre = [&](const char* n) { return host.global().GetSpherePos(n); };
         points = testing::FixtureRoutes(game.logic().host());
@@ -135,9 +132,14 @@ TEST(Agents, TheDefenderBuildsAndRaisesTheTowersTheLogicOffers) {
     }
 }
 
-TEST(Agents, UnknownNamesMakeNone) {
+TEST(Agents, UnknownNamesMakeNoneAndTakeNoInput) {
     EXPECT_EQ(headless::Agent::Make("hero"), nullptr);
     for (auto name : headless::Agent::Names()) EXPECT_NE(headless::Agent::Make(name), nullptr) << name;
+    testing::HeadlessGame g;
+    EXPECT_FALSE(headless::Agent::Play(g.host(), "hero"));
+    EXPECT_FALSE(g.host().input);
+    EXPECT_TRUE(headless::Agent::Play(g.host(), "idle"));
+    EXPECT_TRUE(g.host().input);
 }
 
 }  // namespace

@@ -176,8 +176,7 @@ TEST(BattleLevel, FixtureLevelPlaysToItsEnd) {
     for (const Case& c : {Case{"defender", "winmenu", true}, Case{"idle", "losemenu", false}}) {
         SCOPED_TRACE(c.agent);
         testing::HeadlessGame g;
-        std::shared_ptr<headless::Agent> agent = headless::Agent::Make(c.agent);
-        g.host().input = [agent](headless::HeadlessHost& h) { agent->act(h); };
+        headless::Agent::Play(g.host(), c.agent);
         testing::ListFixtureLevel<1>(g.logic());
         g.Boot();
         g.Frames(150);

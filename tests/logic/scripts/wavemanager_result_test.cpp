@@ -433,8 +433,7 @@ TEST_F(LevelResult, WhatAVictorySetsIsInTheRecordAfterTheNextStart) {
 TEST_F(LevelResult, FixtureLevelsWonInPlayFillTheChestsAndReachTheRecord) {
     testing::ListFixtureLevel<1>(g.logic());
     testing::ListFixtureLevel<0>(g.logic());
-    std::shared_ptr<headless::Agent> defender = headless::Agent::Make("defender");
-    g.host().input = [defender](headless::HeadlessHost& h) { defender->act(h); };
+    headless::Agent::Play(g.host(), "defender");
     g.Frames(150);
     for (size_t map = 2; map <= 5; ++map) gl().g_bChlWin[map] = true;
     const auto play = [&](double level, double mode) {

@@ -182,8 +182,7 @@ TEST(VictoryScreen, LeaderboardAndPhotoFollowTheChannel) {
 // count-down to this screen, its free chest and a paid one, and Next into the next level.
 TEST(VictoryScreen, AWonLevelLeadsThroughItsChestsToTheNextLevel) {
     testing::HeadlessGame g;
-    auto agent = std::shared_ptr<headless::Agent>(headless::Agent::Make("defender"));
-    g.host().input = [agent](headless::HeadlessHost& h) { agent->act(h); };
+    headless::Agent::Play(g.host(), "defender");
     testing::ListFixtureLevel<1>(g.logic());
     testing::ListFixtureLevel<2>(g.logic());
     g.Boot();
