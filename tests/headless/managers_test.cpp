@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include "logic/SaveData.h"
 #include "logic/scripts/global.h"
-
 #include "tests/headless/recorder.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
@@ -133,13 +128,10 @@ TEST(GameDataMgr, IdsInTheirOrderAndTheirData) {
 // The managers reach the store only with the record, in one document: a run that ends
 // before its next save leaves the last save whole.
 TEST(Managers, ARunDroppedBeforeItsSaveLeavesTheLastSaveWhole) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ck_managers_snapshot_" + std::to_string(::getpid()));
+    const testing::RecordFolder folder;
     double bag = 0;  // the starting bag's
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     headless::HeadlessOptions o;
-    o.savePath = (dir / "save.json").string();
+    o.savePath = folder.path();
     o.frameTime = 0.25;
     {
         testing::HeadlessGame g(o);
@@ -163,7 +155,6 @@ TEST(Managers, ARunDroppedBeforeItsSaveLeavesTheLastSaveWhole) {
     EXPECT_EQ(g.host().property().GetPropertyTable("wand", "FireBall_lv1")->GetCurGrade(), 0);
     EXPECT_EQ(g.host().talents().GetCommonPoint(), 0);
     EXPECT_EQ(g.logic().global().GetGold(), 500);
-    fs::remove_all(dir);
 }
 
 }  // namespace

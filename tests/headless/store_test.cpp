@@ -4,28 +4,16 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "tests/support/headless_game.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards; the process id keeps runs of several
-// checkouts at once out of each other's folders.
+// A fresh folder per test, removed afterwards.
 struct StoreFixture : ::testing::Test {
-    StoreFixture() {
-        dir = fs::temp_directory_path() /
-              ("ck_store_" + std::to_string(::getpid()) + "_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "save.json").string();
-    }
-    ~StoreFixture() override { fs::remove_all(dir); }
-
     static std::string slurp(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream ss;
@@ -51,8 +39,9 @@ struct StoreFixture : ::testing::Test {
         return t;
     }
 
-    fs::path dir;
-    std::string path;
+    testing::RecordFolder folder;
+    const fs::path& dir = folder.dir();
+    const std::string& path = folder.path();
 };
 
 TEST_F(StoreFixture, RoundTripsARecordWithItsVersion) {
@@ -123,8 +112,7 @@ TEST_F(StoreFixture, DamagedRecordIsSetAsideAndTheGameStartsFresh) {
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        folder.Clear();
         put(path, text);
         auto got = headless::Store(path).read();
         EXPECT_FALSE(got.found);
@@ -229,8 +217,7 @@ TEST_F(StoreFixture, OlderVersionMigratesDuringLoadOnly) {
     } cases[] = {{1, true}, {1.2, true}, {1.3, false}, {2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        folder.Clear();
         ASSERT_TRUE(headless::Store(path).write(record(77), c.stored));
         headless::HeadlessOptions o;
         o.savePath = path;
@@ -256,8 +243,7 @@ TEST_F(StoreFixture, OlderVersionMigratesDuringLoadOnly) {
 TEST_F(StoreFixture, FreshInstallAndDamagedRecordLeaveTheDefaults) {
     for (bool damaged : {false, true}) {
         SCOPED_TRACE(damaged);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        folder.Clear();
         if (damaged) put(path, "{");
         headless::HeadlessOptions o;
         o.savePath = path;

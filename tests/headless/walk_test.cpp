@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <sstream>
 
 #include "tests/support/fixture_level.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
@@ -46,12 +44,9 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
 // A level won by the defender agent, its chests, Next; the record the next level's load
 // saves holds the prizes and the spent diamond for the next run.
 TEST(Walk, TheAgentWinsALevelAndThePrizesOutliveTheRun) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ck_walk_victory_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing::RecordFolder folder;
     headless::HeadlessOptions o;
-    o.savePath = (dir / "save.json").string();
+    o.savePath = folder.path();
     const char* const walk =
         "tick 8\n"
         "open selectsence\n"
@@ -93,7 +88,6 @@ TEST(Walk, TheAgentWinsALevelAndThePrizesOutliveTheRun) {
     EXPECT_EQ(again.host().items().GetDiamond(), diamonds);
     EXPECT_EQ(again.host().items().GetGold(), gold);
     EXPECT_EQ(again.host().items().items(), items);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "logic/scripts/global.h"
 #include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
@@ -22,15 +23,9 @@ using PetAbilityRow = std::pair<double, double>;
 
 class Record : public ::testing::Test {
 protected:
-    std::string dir = (fs::temp_directory_path() / ("ck_save_" + std::to_string(::getpid()) + "_" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                          .string();
-    std::string path = dir + "/record.json";
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testing::RecordFolder folder{"record.json"};
+    const fs::path& dir = folder.dir();
+    const std::string& path = folder.path();
 
     headless::HeadlessOptions opts(double version = 1.3) {
         headless::HeadlessOptions o;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -14,11 +13,11 @@
 #include "headless/sim/agents.h"
 #include "tests/support/fixture_level.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
 
-namespace fs = std::filesystem;
 using scripts::ChestPrize;
 
 // A level entered as the scene select enters it, with the inputs of its victory set by
@@ -30,11 +29,8 @@ protected:
         o.savePath = path;
         return o;
     }
-    std::string dir = (fs::temp_directory_path() / ("ck_result_" + std::to_string(::getpid()) + "_" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                          .string();
-    std::string path = (fs::create_directories(dir), dir + "/record.json");
-    void TearDown() override { fs::remove_all(dir); }
+    testing::RecordFolder folder{"record.json"};
+    const std::string& path = folder.path();
 
     testing::HeadlessGame g{Saved(path)};
     WaveMgr wave{g.logic()};

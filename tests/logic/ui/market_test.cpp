@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 
 #include "headless/ui/controls.h"
@@ -13,6 +10,7 @@
 #include "logic/ui/selectsence.h"
 #include "logic/ui/winmenu.h"
 #include "tests/logic/ui/uikit_fixture.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
@@ -306,12 +304,9 @@ TEST(Market, PotionNameScrollsTheDrugTableOnlyForThePotionList) {
 }
 
 TEST(Market, StartingBagOncePerRecordAndSavedAtTheFirstSave) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ck_market_bag_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing::RecordFolder folder;
     headless::HeadlessOptions o;
-    o.savePath = (dir / "save.json").string();
+    o.savePath = folder.path();
     o.frameTime = 0.25;
     const std::pair<const char*, double> bag[] = {
         {"drug1", 3},      {"crystal1", 3},      {"bullet1", 1},        {"petfood1", 5}, {"petfood2", 2},
@@ -333,7 +328,6 @@ TEST(Market, StartingBagOncePerRecordAndSavedAtTheFirstSave) {
     testing::HeadlessGame g(o);
     g.Boot();
     expectBag(g);
-    fs::remove_all(dir);
 }
 
 }  // namespace

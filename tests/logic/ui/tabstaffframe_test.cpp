@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "headless/sim/entities.h"
 #include "headless/ui/controls.h"
 #include "logic/SaveData.h"
@@ -14,6 +10,7 @@
 #include "logic/ui/market.h"
 #include "logic/ui/nomoneytip.h"
 #include "tests/logic/ui/uikit_fixture.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
@@ -265,14 +262,12 @@ TEST(StaffPage, UpgradeAndDetailOpenTheirDialogsForTheRowsStaff) {
 // Gold exactly the price buys; the staff and its payment reach the record only
 // through the market's close.
 TEST(StaffPage, PurchaseReachesTheRecordWithTheClose) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ck_staff_record_" + std::to_string(::getpid()));
+    const testing::RecordFolder folder;
     for (bool close : {true, false}) {
         SCOPED_TRACE(close);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        folder.Clear();
         headless::HeadlessOptions o;
-        o.savePath = (dir / "save.json").string();
+        o.savePath = folder.path();
         o.frameTime = 0.25;
         {
             testing::HeadlessGame g(o);
@@ -295,7 +290,6 @@ TEST(StaffPage, PurchaseReachesTheRecordWithTheClose) {
         EXPECT_EQ(g.logic().global().GetGold(), close ? 0 : 8000);
         EXPECT_EQ(g.host().items().GetItemNum("wand", "FireBall_lv2"), close ? 1 : 0);
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
