@@ -44,9 +44,7 @@ protected:
     // From the main menu through the loading screen's tap into scene 2, level 1.
     static bool EnterFirstAcademyLevel(HeadlessGame& g) {
         g.Frames(150);
-        g.logic().global().g_curScene = 2;
-        g.logic().global().g_curLevel = 1;
-        g.logic().CameraTrackOver();
+        g.EnterLevel(2, 1);
         g.Seconds(2);
         return g.Click("loading", "ClickBt");
     }

@@ -18,10 +18,7 @@ TEST(PlayerRoad, FromStartMenuIntoTheFirstAcademyLevel) {
     g.Frames(150);  // logos, then the main menu
     ASSERT_TRUE(g.Visible("mainmenu"));
 
-    auto& gl = g.logic().global();
-    gl.g_curScene = 2;
-    gl.g_curLevel = 1;
-    g.logic().CameraTrackOver();  // the start menu's camera move has ended
+    g.EnterLevel(2, 1);
     g.Seconds(2);
 
     size_t loads = 0;

@@ -10,6 +10,7 @@
 
 #include "headless/headless_host.h"
 #include "logic/core/game.h"
+#include "logic/scripts/global.h"
 
 namespace ck::testing {
 
@@ -41,6 +42,12 @@ public:
     void Boot() { hostImpl->Boot(); }
     void Frames(long n) { hostImpl->Frames(n); }
     void Seconds(double s) { hostImpl->Seconds(s); }
+    // Asks for a level as the scene select does once its camera move has ended.
+    void EnterLevel(double scene, double level) {
+        game->global().g_curScene = scene;
+        game->global().g_curLevel = level;
+        game->CameraTrackOver();
+    }
 
     // The player's hands and eyes. A refused action (hidden, greyed, unknown) answers false
     // and is journaled under "click".

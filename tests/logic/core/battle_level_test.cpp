@@ -180,10 +180,7 @@ TEST(BattleLevel, FixtureLevelPlaysToItsEnd) {
         testing::ListFixtureLevel<1>(g.logic());
         g.Boot();
         g.Frames(150);
-        auto& gl = g.logic().global();
-        gl.g_curScene = 2;
-        gl.g_curLevel = 1;
-        g.logic().CameraTrackOver();
+        g.EnterLevel(2, 1);
         Host& host = g.logic().host();
         for (int i = 0; i < 90 && FirstLine(g, "scene", "loaded 2 1") == g.journal().lines().size(); ++i) g.Frames(1);
         // Each point's first enemy appears on its marker.

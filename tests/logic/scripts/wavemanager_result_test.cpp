@@ -434,10 +434,8 @@ TEST_F(LevelResult, FixtureLevelsWonInPlayFillTheChestsAndReachTheRecord) {
     for (size_t map = 2; map <= 5; ++map) gl().g_bChlWin[map] = true;
     const auto play = [&](double level, double mode) {
         const long loads = g.host().level().loads;
-        gl().g_curScene = 2;
-        gl().g_curLevel = level;
         ui().g_uiCurGameModle = mode;
-        g.logic().CameraTrackOver();
+        g.EnterLevel(2, level);
         for (int i = 0; i < 400 * 30 && (g.host().level().loads == loads || !g.Visible("winmenu")); ++i) g.Frames(1);
         return g.Visible("winmenu");
     };

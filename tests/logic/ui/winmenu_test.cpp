@@ -187,10 +187,7 @@ TEST(VictoryScreen, AWonLevelLeadsThroughItsChestsToTheNextLevel) {
     testing::ListFixtureLevel<2>(g.logic());
     g.Boot();
     g.Frames(150);
-    auto& gl = g.logic().global();
-    gl.g_curScene = 2;
-    gl.g_curLevel = 1;
-    g.logic().CameraTrackOver();
+    g.EnterLevel(2, 1);
     for (int i = 0; i < 400 * 30 && !g.Visible("winmenu") && !g.Visible("losemenu"); ++i) g.Frames(1);
     ASSERT_TRUE(g.Visible("winmenu"));
     EXPECT_FALSE(g.Click("winmenu", "NextLevel"));  // hidden until the free chest opens
@@ -199,7 +196,7 @@ TEST(VictoryScreen, AWonLevelLeadsThroughItsChestsToTheNextLevel) {
     EXPECT_TRUE(g.logic().module<ui::chest>().m_opened[0]);
     g.host().items().SetDiamond(1);
     ASSERT_TRUE(g.TapRow("chest", "ChestAni", 2));
-    const auto& paid = gl.g_chest[2];
+    const auto& paid = g.logic().global().g_chest[2];
     EXPECT_EQ(g.host().items().GetDiamond(), paid.category == "diamond" ? paid.amount : 0);
     EXPECT_TRUE(g.logic().module<ui::chest>().m_opened[2]);
     ASSERT_TRUE(g.Click("winmenu", "NextLevel"));
