@@ -526,7 +526,7 @@ TEST_F(Record, AMidLevelSaveComesBackWhole) {
 TEST_F(Record, ADamagedFileIsSetAsideAndTheGameStartsFresh) {
     for (const char* text : {"{\"version\": 1.3, \"record\": {\"m_go", "not json at all"}) {
         SCOPED_TRACE(text);
-        SetUp();
+        folder.Clear();
         std::ofstream(path) << text;
         HeadlessGame g(opts());
         g.Boot();
