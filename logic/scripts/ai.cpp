@@ -2,7 +2,7 @@
 
 #include "host/host.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/uiglobal.h"
 
