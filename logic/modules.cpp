@@ -53,10 +53,12 @@
 #include "logic/ui/abilityindex.h"
 #include "logic/ui/achieve.h"
 #include "logic/ui/blackshield.h"
+#include "logic/ui/buymaterial.h"
 #include "logic/ui/channel.h"
 #include "logic/ui/chest.h"
 #include "logic/ui/chestnomoneytip.h"
 #include "logic/ui/crystaladd.h"
+#include "logic/ui/drugtableitem.h"
 #include "logic/ui/equipupgrade.h"
 #include "logic/ui/fight.h"
 #include "logic/ui/fightsyn.h"
@@ -86,6 +88,8 @@
 #include "logic/ui/resettalent.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/selectsence.h"
+#include "logic/ui/tabdrugframe.h"
+#include "logic/ui/tabhotframe.h"
 #include "logic/ui/tabpetframe.h"
 #include "logic/ui/tabstaffframe.h"
 #include "logic/ui/tabtrapframe.h"
@@ -143,6 +147,10 @@ void Game::createModules() {
     Make<pause, leveltip, traplist, tabtrapframe, revive>(*this);
     // The market's tab pages and the dialogs it opens.
     Make<tabstaffframe, player_crystal_talent, talenttree, resettalent, frameof3d, equipupgrade>(*this);
+    Make<buymaterial>(*this);
+    Make<tabdrugframe>(*this);
+    Make<tabhotframe>(*this);
+    Make<drugtableitem>(*this);
     // The victory screen and what it opens.
     Make<winmenu, chestnomoneytip, gradetip>(*this);
     // Start-up and front end.

@@ -129,7 +129,8 @@ public:
     void Rot3D(double x, double, double) override { rotX = x; }
     void RotAccumulateY(double d) override { rotY += d; }
     void SetMaterial(double s, std::string_view f) override { materials[IntKey(s)] = std::string(f); }
-    std::string describe() const override { return effectFile.empty() ? "" : "model " + effectFile; }
+    // The model with its viewing distance, its turn (x, y) and whether it turns by itself.
+    std::string describe() const override;
     std::string subwindow, effectFile;
     double rotZ = 0, rotX = 0, rotY = 0, distance = 0;
     bool autoRot = false;

@@ -24,6 +24,8 @@ struct RoutedCall {
     X(fight, OnPlayeOrCommonPointRemain) \
     X(fight, OnPlayerAndCommonPointOver) \
     X(fight, PetHungryDialogOff)        \
+    X(equipupgrade, EnableUpdate3dFrameState) \
+    X(equipupgrade, OnTeachCloseStaffUpPanel) \
     X(losemenu, GuideDialogOff)         \
     X(playerteach_ui, DrugTeach)        \
     X(playerteach_ui, HandleClickEvent) \
