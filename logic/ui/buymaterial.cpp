@@ -18,6 +18,8 @@ void buymaterial::OnInit() {
     m_title = Child<UiStatic>("Title");
     m_tip = Child<UiStatic>("Tip");
     m_diaValue = Child<UiStatic>("DiaValue");
+    // Over the upgrade dialog, which stands on the top layer.
+    m_window->SetPriority(0);
     m_title->SetColor(154, 141, 111);
     m_title->SetFontSize(30);
     m_title->SetAlign(0, 1);

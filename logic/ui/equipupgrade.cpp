@@ -69,6 +69,8 @@ void equipupgrade::OnInit() {
     m_atkInfo = Child<UiTextTableBox>("AtkUpInfo");
     m_grade = Child<UiItemStars>("CurGrade");
     m_bar = Child<UiLoadingBar>("UpgradeBarCt");
+    // On the top layer with the detail panel, which opens it.
+    m_window->SetPriority(0);
     for (int i = 0; i < 2; ++i) {
         auto& buy = *Child<UiButton>(kBuyButtons[i]);
         Reveal(buy, false);
