@@ -117,7 +117,8 @@ void equipupgrade::OnInit() {
 
 PropertyItem* equipupgrade::CurrentStaff() {
     const std::string key = game().module<tabstaffframe>().GetCurStaffName();
-    PropertyItem* staff = host().property().GetPropertyTable("wand", key);
+    // Shown before any staff was chosen: nothing to ask the catalogue for.
+    PropertyItem* staff = key.empty() ? nullptr : host().property().GetPropertyTable("wand", key);
     if (!staff) Print("equipupgrade: no staff record " + key);
     return staff;
 }

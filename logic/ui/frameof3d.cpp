@@ -93,7 +93,7 @@ void frameof3d::OnInit() {
 }
 
 PropertyItem* frameof3d::Record(const char* category, const std::string& key) {
-    PropertyItem* item = host().property().GetPropertyTable(category, key);
+    PropertyItem* item = key.empty() ? nullptr : host().property().GetPropertyTable(category, key);
     if (!item) Print("frameof3d: no " + std::string(category) + " record " + key);
     return item;
 }
