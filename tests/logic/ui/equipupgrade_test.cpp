@@ -102,6 +102,7 @@ TEST(EquipUpgrade, RollTable) {
         const double u = Upgrade::DrawFor(c.r);
         if (c.r == 0.85 || c.r == above) ASSERT_EQ((u * 100) / 100, c.r);
         g.host().random().script({u});
+        if (c.result == 3) g.ws().ShowWindow("nogoldtip", true);  // a short purse closes it too
         g.press(c.pay);
         EXPECT_EQ(g.host().random().scriptedLeft(), 0u);
         EXPECT_EQ(g.grade(c.key), c.after);
