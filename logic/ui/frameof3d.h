@@ -65,8 +65,8 @@ public:
     void UpdatePetBar();
 
     // Handlers of the window's controls.
-    void OnGoldClick(const Value& button) { OnAction(false); }
-    void OnDiaClick(const Value& button) { OnAction(true); }
+    void OnGoldClick(const Value&) { OnAction(false); }
+    void OnDiaClick(const Value&) { OnAction(true); }
     void OnClose(const Value& button);
     double OnMouseMotion(const Value& control, double x, double y);
     void OnMouseDown(const Value&, const Value&, const Value&) {}
