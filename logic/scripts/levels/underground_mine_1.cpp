@@ -122,6 +122,11 @@ void underground_mine_1::OnTankMsg() {
 
 void underground_mine_1::OnBossMsg() {
     m_boss = game().module<library>().createEnemy(Value("troll_mine"), RoutePoint(2)).enemy;
+    // No boss, no gate: nothing would ever let the waves on again.
+    if (!m_boss) {
+        Print("underground_mine_1: no mine troll was made; the waves go on");
+        return;
+    }
     m_bTestBlood = true;
     m_bWaveOn = false;
 }
