@@ -80,8 +80,11 @@ TEST(BuyMaterial, CancelAndTheBackKeyLeaveTheUpgradeOpen) {
     for (bool key : {false, true}) {
         SCOPED_TRACE(key);
         StonePurchase g(1, 0);
-        if (key) EXPECT_TRUE(g.PressKey(ui::KEY_ESC));
-        else ASSERT_TRUE(g.Click("buymaterial", "Cancel"));
+        if (key) {
+            EXPECT_TRUE(g.PressKey(ui::KEY_ESC));
+        } else {
+            ASSERT_TRUE(g.Click("buymaterial", "Cancel"));
+        }
         EXPECT_FALSE(g.shown("buymaterial"));
         EXPECT_TRUE(g.shown("equipupgrade"));
         EXPECT_EQ(g.gl().GetDiamond(), 100);

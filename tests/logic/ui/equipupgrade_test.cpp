@@ -100,7 +100,9 @@ TEST(EquipUpgrade, RollTable) {
         ASSERT_TRUE(g.open(c.key));
         g.dialog().m_bTeachUpgrade = c.lesson;
         const double u = Upgrade::DrawFor(c.r);
-        if (c.r == 0.85 || c.r == above) ASSERT_EQ((u * 100) / 100, c.r);
+        if (c.r == 0.85 || c.r == above) {
+            ASSERT_EQ((u * 100) / 100, c.r);
+        }
         g.host().random().script({u});
         if (c.result == 3) g.ws().ShowWindow("nogoldtip", true);  // a short purse closes it too
         g.press(c.pay);

@@ -143,7 +143,9 @@ TEST(Frameof3d, BatchPrices) {
         SCOPED_TRACE(std::string(c.potion) + " " + FormatNumber(c.tab));
         Panel g;
         g.openPotion(c.potion);
-        if (c.tab != 0) ASSERT_TRUE(g.TapRow("frameof3d", "DrugTabCtrl", c.tab));
+        if (c.tab != 0) {
+            ASSERT_TRUE(g.TapRow("frameof3d", "DrugTabCtrl", c.tab));
+        }
         EXPECT_EQ(g.text("frameof3d", "GoldValue"), c.gold);
         EXPECT_EQ(g.text("frameof3d", "DiaValue"), c.dia);
         EXPECT_EQ(g.usable("GoldBt"), std::string(c.potion) != "bullet1");
