@@ -71,6 +71,7 @@ void HGlobal::Save() {
         ++saves;
         core_.journal.add("save", "record saved");
     } else {
+        ++failedSaves;
         core_.journal.notice("save", "record not saved: " + store_.lastError());
     }
 }
@@ -80,7 +81,7 @@ void HGlobal::Save() {
 void HGlobal::Load() {
     Entry* e = core_.entry();
     if (!e) return;
-    auto loaded = store_.read();
+    auto loaded = store_.read(core_.options.version, [e](const Value& record) { return e->CheckRecord(record); });
     if (!loaded.message.empty()) core_.journal.notice("print", loaded.message);
     if (!loaded.found) return;
     if (loaded.host.isTable())

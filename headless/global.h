@@ -81,7 +81,8 @@ public:
     const std::string& music() const { return music_; }
     // Answer to SystemRequest(12): whether a newer version exists.
     bool newerVersion = false;
-    long saves = 0;  // records written
+    long saves = 0;        // records written
+    long failedSaves = 0;  // saves the store could not write
     // Host state saved and restored with the record, under its name.
     void persist(std::string name, Persistent& part) { persistent_.emplace_back(std::move(name), &part); }
 

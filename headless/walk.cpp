@@ -1,5 +1,6 @@
 #include "headless/walk.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <memory>
@@ -22,11 +23,15 @@ std::vector<std::string> Words(const std::string& line) {
     return out;
 }
 
+// A finite number: no step means anything with inf or nan.
 bool Number(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
-    return !s.empty() && end != s.c_str() && *end == '\0';
+    return !s.empty() && end != s.c_str() && *end == '\0' && std::isfinite(v);
 }
+
+// The longest tick a walk may ask for: as long as an agent may take over a level.
+constexpr double kMaxTick = 30 * 60;
 
 // The text after the first n words of a line.
 std::string Rest(const std::string& line, size_t n) {
@@ -62,11 +67,14 @@ public:
             ui.ShowWindow(w[1], true);
             return {};
         }
+        if (cmd == "key" && args(1) && !Number(w[1], n)) return "key takes a key code, not " + w[1];
+        if (cmd == "tick" && args(1) && !Number(w[1], n)) return "tick takes seconds, not " + w[1];
         if (cmd == "key" && args(1) && Number(w[1], n)) {
             ui.pressKey(n);
             return {};
         }
-        if (cmd == "tick" && args(1) && Number(w[1], n) && n >= 0) {
+        if (cmd == "tick" && args(1) && Number(w[1], n)) {
+            if (n < 0 || n > kMaxTick) return "tick takes 0 to " + FormatNumber(kMaxTick) + " seconds";
             host_.Seconds(n);
             return {};
         }
@@ -146,9 +154,25 @@ private:
 
 }  // namespace
 
+WalkHeader ReadWalkHeader(std::istream& walk) {
+    WalkHeader h;
+    for (std::string line; std::getline(walk, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
+        if (line[first] != '#') break;
+        auto words = Words(line.substr(first + 1));
+        if (words.size() != 2) continue;
+        if (words[0] == "record:" && h.record.empty()) h.record = words[1];
+        if (words[0] == "after:" && h.after.empty()) h.after = words[1];
+    }
+    return h;
+}
+
 int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out) {
     Walker walker(host);
     int lineNo = 0;
+    int steps = 0;
     for (std::string line; std::getline(walk, line);) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -156,12 +180,17 @@ int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out) {
         if (first == std::string::npos || line[first] == '#') continue;
         line = line.substr(first);
         out << "> " << line << "\n";
+        ++steps;
         std::string failed = walker.step(line);
         out << host.windows().screen();
         if (!failed.empty()) {
             out << "walk stopped at line " << lineNo << ": " << failed << "\n";
             return 1;
         }
+    }
+    if (steps == 0) {
+        out << "walk has no step\n";
+        return 1;
     }
     bool misuse = false;
     for (const auto& e : host.journal().errors()) {
