@@ -209,7 +209,21 @@ Store::Probe Store::probe(const std::string& file, double version, const Check& 
 }
 
 Store::Loaded Store::read(double version, const Check& check) {
-    if (path_.empty()) return memory_.empty() ? Loaded{} : parse(memory_);
+    if (path_.empty()) {
+        if (memory_.empty()) return {};
+        std::string why;
+        Loaded in = parse(memory_, &why);
+        std::string bad;
+        if (!in.found) {
+            bad = "could not be read" + why;
+        } else if (in.version > version) {
+            bad = "was written by a newer version of the game (" + num(in.version) + "; this one is " + num(version) + ")";
+        } else if (check) {
+            if (std::string c = check(in.record); !c.empty()) bad = "could not be read (" + c + ")";
+        }
+        if (bad.empty()) return in;
+        return {false, 0, {}, {}, "the record in memory " + bad + "; the game starts from a fresh record"};
+    }
     std::error_code ec;
     auto st = fs::status(path_, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
