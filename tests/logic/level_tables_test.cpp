@@ -10,7 +10,7 @@
 
 #include "cli/play.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/enemy_table.h"
 #include "tests/support/headless_game.h"
 

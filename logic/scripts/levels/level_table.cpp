@@ -1,6 +1,6 @@
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 
-#include "logic/core/ambience.h"
+#include "logic/scripts/levels/ambience.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
