@@ -141,13 +141,6 @@ bool readFile(const std::string& path, std::string& text) {
     return true;
 }
 
-std::string num(double v) {
-    std::ostringstream o;
-    o.precision(14);
-    o << v;
-    return o.str();
-}
-
 // Leftover temp files of a record: the unique ones ("FILE.tmp-XXXXXX") and the fixed
 // name of earlier versions ("FILE.tmp").
 bool isTempOf(const std::string& name, const std::string& record) {
@@ -217,7 +210,7 @@ Store::Loaded Store::read(double version, const Check& check) {
         if (!in.found) {
             bad = "could not be read" + why;
         } else if (in.version > version) {
-            bad = "was written by a newer version of the game (" + num(in.version) + "; this one is " + num(version) + ")";
+            bad = "was written by a newer version of the game (" + FormatNumber(in.version) + "; this one is " + FormatNumber(version) + ")";
         } else if (check) {
             if (std::string c = check(in.record); !c.empty()) bad = "could not be read (" + c + ")";
         }
@@ -246,8 +239,8 @@ Store::Loaded Store::read(double version, const Check& check) {
     } else {
         std::string aside = setAside(path_, first.kind);
         if (first.kind == Kind::Newer)
-            told += " was written by a newer version of the game (" + num(first.loaded.version) + "; this one is " +
-                    num(version) + ")";
+            told += " was written by a newer version of the game (" + FormatNumber(first.loaded.version) + "; this one is " +
+                    FormatNumber(version) + ")";
         else
             told += " could not be read" + first.why;
         if (aside.empty()) {
@@ -272,7 +265,9 @@ Store::Loaded Store::read(double version, const Check& check) {
     }
     std::string aside = setAside(prevPath, prev.kind);
     told += "; the previous record " + prevPath +
-            (prev.kind == Kind::Newer ? " is of a newer version too" : " could not be read either" + prev.why);
+            (prev.kind == Kind::Newer ? std::string(" is of a newer version") + (first.kind == Kind::Newer ? " too" : "")
+                                      : " could not be read" + std::string(first.kind == Kind::Missing ? "" : " either") +
+                                            prev.why);
     if (aside.empty()) {
         blocked_ = true;
         return {false, 0, {}, {}, told + " and could not be moved aside; the game starts from a fresh record and " +

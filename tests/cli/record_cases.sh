@@ -52,7 +52,12 @@ setup() {
     esac
 }
 
-snapshot() { (cd "$d" && find . -type f ! -name '*.walk' | sort | while read -r f; do echo "$(md5sum <"$f" | cut -c1-32) $f"; done); }
+# (A file that a running holder replaces meanwhile is passed over.)
+snapshot() {
+    (cd "$d" && find . -type f ! -name '*.walk' | sort | while read -r f; do
+        if sum=$( { md5sum <"$f"; } 2>/dev/null); then echo "$(echo "$sum" | cut -c1-32) $f"; fi
+    done)
+}
 
 # Every file of the snapshot is still in the folder with its bytes, under a name that starts with its own.
 kept() {
@@ -90,6 +95,8 @@ while IFS='|' read -r name set status text keep args; do
         out:*) grep -qF -- "${text#out:}" "$root/out$n" || why="$why; no \"${text#out:}\" on standard output" ;;
         *) grep -qF -- "$text" "$root/err$n" || why="$why; no \"$text\" on standard error" ;;
     esac
+    # The temp files a killed run left are gone once the next run holds the record.
+    if [ "$set" = leftover ] && ls "$d"/r.json.tmp* >/dev/null 2>&1; then why="$why; a killed run's temp file was left"; fi
     if [ "$keep" = keep ] && ! kept "$root/before$n" >"$root/lost$n"; then why="$why; $(cat "$root/lost$n")"; fi
     if [ -n "$why" ]; then
         failed=$((failed + 1))
@@ -134,7 +141,5 @@ empty walk              | empty-walk  | fail   | out:walk has no step           
 walk of a missing record| no-record   | fail   | names no record in                                    | -    | walk "$d/w.walk"
 EOF
 [ $n -gt 0 ] || { echo "no case ran"; exit 1; }
-# A temp file left by a killed run is gone once the next run has the record.
-if ls "$root"/case*/r.json.tmp* >/dev/null 2>&1; then echo "FAIL a killed run's temp file was left"; ls "$root"/case*/r.json.tmp*; failed=$((failed + 1)); fi
 echo "$n cases, $failed failed"
 [ $failed -eq 0 ]

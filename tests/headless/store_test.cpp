@@ -194,7 +194,9 @@ TEST_F(StoreFixture, AMissingRecordFallsBackToThePreviousGeneration) {
     put(s.previousPath(), "{");
     got = headless::Store(path).read();
     EXPECT_FALSE(got.found);
-    EXPECT_NE(got.message.find("could not be read either"), std::string::npos) << got.message;
+    EXPECT_NE(got.message.find("is missing; the previous record " + s.previousPath() + " could not be read"),
+              std::string::npos)
+        << got.message;
     EXPECT_FALSE(fs::exists(s.previousPath()));
     auto kept = aside();
     ASSERT_EQ(kept.size(), 1u);
