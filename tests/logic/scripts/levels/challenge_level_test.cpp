@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli/play.h"
+#include "headless/sim/entities.h"
 #include "logic/core/game.h"
 #include "logic/scripts/ai.h"
 #include "logic/scripts/enemyselector.h"
@@ -227,6 +229,46 @@ TEST(ChallengeLevels, OneSeedDrawsTheSameListsAsBefore) {
         Challenge c(s.scene, 1);
         c.Generate(7);
         EXPECT_EQ(Digest(c.waves()), s.digest);
+    }
+}
+
+TEST(ChallengeLevels, PlaceTheirActorsTowersAndMusic) {
+    struct Data {
+        double scene;
+        Vector3 player, crystal;
+        size_t towers;
+        std::optional<double> dtPoint;  // none: the previous level's stands
+        const char* bgm;
+        bool ambience, light;
+    } levels[] = {
+        {2, {2, -17.71, 10}, {0, -17, 53}, 2, std::nullopt, "audio/msc_title.ogg", false, false},
+        {3, {-1.11, 2.45, -56.89}, {-14.02, 2, -45.17}, 6, 9, "audio/msc_scene2.ogg", true, false},
+        {4, {5.14, -2.02, 88.46}, {1.53, 0, 100.26}, 10, 20, "audio/msc_scene2.ogg", false, false},
+        {5, {-3.36, 2.87, -3.11}, {-3.26, 1.2, -0.68}, 4, 20, "audio/msc_scene2.ogg", true, false},
+        {6, {-29.76, -4.91, -38.74}, {-19.74, -4.16, -35.95}, 10, std::nullopt, "audio/msc_scene.ogg", false, true},
+    };
+    for (const Data& d : levels) {
+        SCOPED_TRACE("scene " + std::to_string(static_cast<int>(d.scene)));
+        testing::HeadlessGame g;
+        play::LevelPlay run(g.host(), g.logic(), {.scene = d.scene, .level = 0, .agent = "idle"});
+        ASSERT_TRUE(run.Boot()) << run.error();
+        g.logic().global().g_dtPoint = 3;
+        run.Enter();
+        ASSERT_TRUE(run.WaitForStart()) << run.error();
+        auto& table = dynamic_cast<ChallengeLevel&>(*g.logic().module<scripts::LevelTables>().current());
+        EXPECT_EQ(g.logic().global().g_curLevelEntity, &table);
+        EXPECT_EQ(g.host().world().player().st.pos.Distance(d.player), 0);
+        ASSERT_NE(table.m_crystal, nullptr);
+        EXPECT_EQ(table.m_crystal->GetPos().Distance(d.crystal), 0);
+        EXPECT_EQ(table.m_dts.size(), d.towers);
+        EXPECT_EQ(g.logic().global().g_dtPoint, d.dtPoint.value_or(3));
+        ASSERT_NE(table.m_music, nullptr);
+        EXPECT_EQ(table.m_music->m_mscList["bgm"], d.bgm);
+        EXPECT_EQ(table.m_music->m_mscList["boss"], "audio/msc_sceneboss.ogg");
+        EXPECT_EQ(table.m_music->m_curMsc, d.bgm);
+        EXPECT_EQ(table.audio != nullptr, d.ambience);
+        EXPECT_EQ(g.host().world().player().lightDir.Distance({40, 80, -26}) == 0, d.light);
+        EXPECT_TRUE(table.m_bWaveOn);
     }
 }
 
