@@ -17,6 +17,7 @@
 #include "headless/sim/entities.h"
 #include "logic/core/game.h"
 #include "logic/scripts/ai.h"
+#include "logic/scripts/actor_callback_enemy.h"
 #include "logic/scripts/enemyselector.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/levels/underground_mine_chl.h"
@@ -270,6 +271,39 @@ TEST(ChallengeLevels, PlaceTheirActorsTowersAndMusic) {
         EXPECT_EQ(g.host().world().player().lightDir.Distance({40, 80, -26}) == 0, d.light);
         EXPECT_TRUE(table.m_bWaveOn);
     }
+}
+
+// No generated list sends a level message; the second academy map and the mine clear any
+// that comes, the others leave the field alone.
+TEST(ChallengeLevels, ClearOrLeaveTheirMessageField) {
+    struct Case {
+        double scene;
+        Value left;
+    } cases[] = {{2, "msg_unknown"}, {3, "msg_unknown"}, {4, false}, {5, "msg_unknown"}, {6, Value()}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE("scene " + std::to_string(static_cast<int>(k.scene)));
+        Challenge c(k.scene, 0);
+        c.table().m_msg = "msg_unknown";
+        c.g.Frames(2);
+        EXPECT_EQ(c.table().m_msg, k.left);
+    }
+}
+
+TEST(ChallengeLevels, TheSecondAcademyMapTakesAnEnemyWithItsDropAndPlace) {
+    Challenge c(4, 0);
+    const auto before = c.g.host().world().group(group::kEnemy).size();
+    c.table().OnLevelMessage(Value::List({"cc", "drug_atkup", Value::List({10, 0, 20})}));
+    const auto enemies = c.g.host().world().group(group::kEnemy);
+    ASSERT_GT(enemies.size(), before);
+    Entity* made = enemies.back();
+    EXPECT_EQ(made->GetPos().Distance({10, 0, 20}), 0);
+    auto table = std::dynamic_pointer_cast<scripts::EnemyCallback>(made->GetScriptCallback());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->m_dropItems, scripts::Kinds({"drug_atkup"}));
+    EXPECT_EQ(table->m_dropRates, std::vector<double>{1});
+    // A table without a place makes nothing.
+    c.table().OnLevelMessage(Value::List({"cc", "drug_atkup", "nowhere"}));
+    EXPECT_EQ(c.g.host().world().group(group::kEnemy).size(), enemies.size());
 }
 
 // Its draws, in order, with the lists worked out from the weight rules by hand.
