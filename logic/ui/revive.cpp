@@ -34,33 +34,33 @@ void revive::OnInit() {
     Child<UiStatic>("QuitFont")->SetAlign(0, 0);
 }
 
+UiButton& revive::DrugBt() const { return layout().GetFrame(kWindow).Child<UiButton>("DrugBt"); }
+
 double revive::Price() const {
     const auto last = static_cast<long long>(std::size(ReviveDiamond));
     return ReviveDiamond[ClampWhole(game().global().GetDeathCount(), 1, last, 1) - 1];
 }
 
-void revive::OnShow(const Value& window) {
-    if (!IsOwn(window)) return;
+void revive::OnShow(const Value&) {
     game().module<market>().SetShowRevive(true);
     host().ui().EnableGameInput(false);
     game().module<ui::uiglobal>().g_bShowRevive = true;
     m_bGaveUp = false;
-    Child<UiStatic>("ReviveFont")->SetText("bt_revive");
-    Child<UiStatic>("QuitFont")->SetText("bt_giveup");
+    UiWindow& w = layout().GetFrame(kWindow);
+    w.Child<UiStatic>("ReviveFont").SetText("bt_revive");
+    w.Child<UiStatic>("QuitFont").SetText("bt_giveup");
     // A charge still waiting for the callbacks goes back before the offer starts over.
     OnResetReviveBt();
     UpdateCountNum();
 }
 
-void revive::OffShow(const Value& window) {
-    if (!IsOwn(window)) return;
+void revive::OffShow(const Value&) {
     game().module<market>().SetShowRevive(false);
     host().ui().EnableGameInput(true);
 }
 
 void revive::OnDrug(const Value&) {
-    if (!m_window) return;
-    UiButton* bt = Child<UiButton>("DrugBt");
+    UiButton* bt = &DrugBt();
     // After a give-up the callbacks end the offer unpaid: a charge now would be lost.
     if (m_bGaveUp) {
         bt->SetButtonState(0);
@@ -96,8 +96,7 @@ void revive::OnDrug(const Value&) {
 }
 
 void revive::OnResetReviveBt() {
-    if (!m_window) return;
-    UiButton* bt = Child<UiButton>("DrugBt");
+    UiButton* bt = &DrugBt();
     if (m_bCharged && bt->GetButtonState() == 1) {
         auto& g = game().global();
         // Given back as it was, not as a gain; the texts follow unless a refresh now would
@@ -110,9 +109,8 @@ void revive::OnResetReviveBt() {
 }
 
 void revive::UpdateCountNum() {
-    if (!m_window) return;
-    if (!m_bCharged) Child<UiButton>("DrugBt")->SetButtonState(0);
-    Child<UiStatic>("Count")->SetString("x" + FormatNumber(Price()));
+    if (!m_bCharged) DrugBt().SetButtonState(0);
+    layout().GetFrame(kWindow).Child<UiStatic>("Count").SetString("x" + FormatNumber(Price()));
 }
 
 void revive::OnFailed(const Value&) {

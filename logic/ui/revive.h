@@ -3,6 +3,10 @@
 
 #include "logic/core/window_module.h"
 
+namespace ck {
+class UiButton;
+}
+
 namespace ck::ui {
 
 class revive : public WindowModule {
@@ -45,6 +49,8 @@ protected:
 private:
     // The price of the running death count.
     double Price() const;
+    // Found by name: the player's callbacks run the offer before any layout is loaded.
+    UiButton& DrugBt() const;
 };
 
 }  // namespace ck::ui
