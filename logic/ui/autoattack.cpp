@@ -1,5 +1,6 @@
 #include "logic/ui/autoattack.h"
 
+#include "logic/SaveData.h"
 #include "host/entity.h"
 #include "host/ui/button.h"
 #include "host/ui/static.h"
@@ -39,7 +40,7 @@ void autoattack::Choose(bool autoAtk) {
     Player* player = LevelPlayer(game(), "autoattack");
     if (player) player->EnableAutoAttack(autoAtk);
     layout().ShowWindow(kWindow, false);
-    if (!autoAtk) global().Save();
+    if (!autoAtk) game().module<SaveData>().Save();
     gl.g_msg = "autoattack_clicked";
     host().ui().EnableGameInput(true);
     if (player) {
@@ -48,7 +49,7 @@ void autoattack::Choose(bool autoAtk) {
     }
     if (autoAtk) kit.ShowFighMenu(1);
     layout().GetFrame("setting").Child<UiButton>("AutoAtk").PlaySymbol(autoAtk ? "AutoAtkD" : "AutoAtk");
-    if (autoAtk) global().Save();
+    if (autoAtk) game().module<SaveData>().Save();
     global().EventNoticeEx("attackway", autoAtk ? "auto" : "manual");
     if (!autoAtk) kit.ShowFighMenu(1);
 }

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "logic/SaveData.h"
 #include "host/entity_manager.h"
 #include "host/level.h"
 #include "host/ui/button.h"
@@ -71,7 +72,7 @@ void losemenu::OnShow(const Value& window) {
 void losemenu::OffShowOver(const Value& window) {
     if (!IsOwn(window)) return;
     layout().ShowWindow("talkdialog", false);
-    global().Save();
+    game().module<SaveData>().Save();
 }
 
 void losemenu::Item2figure(const Value& window) {

@@ -1,5 +1,6 @@
 #include "logic/ui/pausemenu.h"
 
+#include "logic/SaveData.h"
 #include "host/layout.h"
 #include "host/level.h"
 #include "host/managers.h"
@@ -76,7 +77,7 @@ void pausemenu::OnGradeSur(const Value&) {
     gl.g_bIsFirstMark = true;
     game().module<ui::uiglobal>().UpDataMoney(0, 0);
     PlaySound(uisound.event_addDiamond);
-    global().Save();
+    game().module<SaveData>().Save();
 }
 
 void pausemenu::OnGameCenterSur(const Value&) { global().SystemRequest(g_SystemRospon.SE_LEADERBOARD); }

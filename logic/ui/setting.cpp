@@ -1,5 +1,6 @@
 #include "logic/ui/setting.h"
 
+#include "logic/SaveData.h"
 #include "host/entity.h"
 #include "host/ui/bars.h"
 #include "host/ui/button.h"
@@ -64,7 +65,7 @@ void setting::OnClose(const Value&) {
     PlaySound(uisound.bt_close);
     layout().ShowWindow(kWindow, false);
     layout().DoModule("pausemenu");
-    global().Save();
+    game().module<SaveData>().Save();
 }
 
 const MethodTable& setting::Methods() {
