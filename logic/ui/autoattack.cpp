@@ -1,9 +1,9 @@
 #include "logic/ui/autoattack.h"
 
-#include "logic/SaveData.h"
 #include "host/entity.h"
 #include "host/ui/button.h"
 #include "host/ui/static.h"
+#include "logic/SaveData.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/setting.h"

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "logic/SaveData.h"
 #include "host/entity_manager.h"
 #include "host/level.h"
 #include "host/ui/button.h"
@@ -10,10 +9,11 @@
 #include "host/ui/static.h"
 #include "host/ui/table.h"
 #include "logic/GameEntry.h"
+#include "logic/SaveData.h"
 #include "logic/core/game.h"
+#include "logic/core/routes.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/losehelp.h"
-#include "logic/core/routes.h"
 #include "logic/ui/market.h"
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/talkdialog.h"

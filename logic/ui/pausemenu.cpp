@@ -1,10 +1,10 @@
 #include "logic/ui/pausemenu.h"
 
-#include "logic/SaveData.h"
 #include "host/layout.h"
 #include "host/level.h"
 #include "host/managers.h"
 #include "host/ui/button.h"
+#include "logic/SaveData.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/channel.h"

@@ -1,10 +1,10 @@
 #include "logic/ui/setting.h"
 
-#include "logic/SaveData.h"
 #include "host/entity.h"
 #include "host/ui/bars.h"
 #include "host/ui/button.h"
 #include "host/ui/static.h"
+#include "logic/SaveData.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/levels/level_table.h"
