@@ -452,6 +452,19 @@ TEST(WaveMgr, Defeats) {
 namespace ck {
 namespace {
 
+// The level banner: one second into a story level, never in a challenge level (the
+// start menu and the arena are the banner's own to refuse).
+TEST(WaveMgr, LevelBannerInStoryLevelsOnly) {
+    for (double level : {1, 0}) {
+        SCOPED_TRACE(level);
+        Waves w(2, level);
+        w.lists = {{{"gbl_ft"}, Over}};
+        w.start();
+        w.run(3);
+        EXPECT_EQ(w.g.journal().count("window", "show leveltip"), level > 0 ? 1u : 0u);
+    }
+}
+
 // The player's skip of each count-down: the rest's starts the next wave with its banner
 // for 3 s, the win count-down's shows the victory screen; each names its own skip.
 TEST(WaveMgr, SkipOfEachCountDown) {
