@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "logic/scripts/levels/level_table.h"
-#include "logic/ui/uisound.h"
 #include "tests/logic/ui/uikit_fixture.h"
 #include "tests/support/held_waves.h"
 
