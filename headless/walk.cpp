@@ -62,7 +62,9 @@ public:
         if (cmd == "event" && args(4) && Number(w[3], n)) return done(ui.rowEvent(w[1], w[2], n, w[4]));
         if ((cmd == "tab" || cmd == "chest") && args(3) && Number(w[3], n)) return done(ui.tapRow(w[1], w[2], n));
         if (cmd == "touch" && args(1)) return touch(w[1]);
-        if (cmd == "agent" && args(1)) return agent(w[1]);
+        if (cmd == "agent" && args(1)) return agent(w[1], {});
+        if (cmd == "agent" && args(3) && w[2] == "until") return agent(w[1], w[3]);
+        if (cmd == "slide" && args(3) && Number(w[3], n)) return done(ui.slide(w[1], w[2], n));
         if (cmd == "open" && args(1)) {
             ui.ShowWindow(w[1], true);
             return {};
@@ -84,8 +86,9 @@ public:
     }
 
 private:
-    // The agent plays until the level's result screen shows, then hands back to the walk.
-    std::string agent(const std::string& name) {
+    // The agent plays until the level's result screen shows (or, given a window, until
+    // the first frame that shows it), then hands back to the walk before its next move.
+    std::string agent(const std::string& name, const std::string& window) {
         if (!Agent::Play(host_, name)) return "no agent " + name;
         const auto& level = host_.level();
         if (level.loads == 0 || level.loadedScene == 1) {
@@ -94,10 +97,14 @@ private:
         }
         auto& ui = host_.windows();
         const auto ended = [&] { return ui.isVisible("winmenu") || ui.isVisible("losemenu"); };
+        const auto reached = [&] { return window.empty() ? ended() : ui.isVisible(window); };
         const double until = host_.core().time + kAgentLimit;
-        while (!ended() && host_.core().time < until) host_.Frame();
+        // A window still up from before the step counts only once a frame has shown it again.
+        if (!window.empty()) host_.Frame();
+        while (!reached() && !ended() && host_.core().time < until) host_.Frame();
         host_.input = nullptr;
-        if (ended()) return {};
+        if (reached()) return {};
+        if (ended()) return "the level ended before " + window + " showed";
         return "the level did not end within " + FormatNumber(kAgentLimit / 60) + " minutes";
     }
     // Game seconds an agent may take over a level.
