@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Row{4, 1, 149, 27, 107, {6, 7, 7, 7}, {}},
         Row{4, 2, 164, 23, 102, {7, 7, 7, 7}, {{"cc", std::nullopt}}},
-        Row{4, 3, 165, 21, 92, {7, 7, 7, 7}, {{"cc", std::nullopt}, {"troll", 2}, {"dw", 1}}}),
+        Row{4, 3, 165, 21, 92, {7, 7, 7, 7}, {{"cc", std::nullopt}, {"troll", 2}, {"dw", 1}}},
+        Row{5, 1, 177, 29, 122, {6, 6, 6, 6}, {{"cc", std::nullopt}, {"sm", std::nullopt}, {"troll", 4}}},
+        Row{5, 2, 225, 24, 93, {8, 7, 7, 7}, {{"cc", std::nullopt}, {"sm", std::nullopt}, {"troll", 3}, {"dw", 2}}},
+        Row{5, 3, 239, 23, 98, {8, 8, 8, 8}, {{"cc", std::nullopt}, {"sm", std::nullopt}, {"troll", 7}, {"dw", 7}}}),
     [](const ::testing::TestParamInfo<Row>& info) {
         return "scene" + std::to_string(static_cast<int>(info.param.scene)) + "_level" +
                std::to_string(static_cast<int>(info.param.level));
