@@ -90,6 +90,43 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Agents, SecondAcademyPlay, ::testing::ValuesIn(kRows), CaseName);
 
+class NightTownPlay : public ::testing::TestWithParam<Case> {};
+
+// The record opens the level as the newest one: a win opens the next at every difficulty.
+TEST_P(NightTownPlay, EndsAsItsRowSays) {
+    const Case& c = GetParam();
+    Played p({.scene = 5, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    p.g.logic().global().g_unlockNum = 9 + c.level;
+    p.run.Enter();
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
+    if (c.outcome == Outcome::Victory) {
+        ASSERT_TRUE(r.grade);
+        EXPECT_GE(*r.grade, 1);
+        EXPECT_EQ(r.unlocked, 10 + c.level);
+    }
+}
+
+constexpr Case kNightRows[] = {
+    {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
+    {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
+    {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
+    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
+    {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
+    {1, 1, "idle", Outcome::CrystalDefeat},  {1, 2, "idle", Outcome::CrystalDefeat},
+    {2, 0, "idle", Outcome::CrystalDefeat},  {2, 1, "idle", Outcome::CrystalDefeat},
+    {2, 2, "idle", Outcome::CrystalDefeat},  {3, 0, "idle", Outcome::CrystalDefeat},
+    {3, 1, "idle", Outcome::CrystalDefeat},  {3, 2, "idle", Outcome::CrystalDefeat},
+    {1, 0, "quitter", Outcome::DeathDefeat}, {1, 1, "quitter", Outcome::DeathDefeat},
+    {1, 2, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
+    {2, 1, "quitter", Outcome::DeathDefeat}, {2, 2, "quitter", Outcome::DeathDefeat},
+    {3, 0, "quitter", Outcome::DeathDefeat}, {3, 1, "quitter", Outcome::DeathDefeat},
+    {3, 2, "quitter", Outcome::DeathDefeat},
+};
+
+INSTANTIATE_TEST_SUITE_P(Agents, NightTownPlay, ::testing::ValuesIn(kNightRows), CaseName);
+
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {
         Played p({.scene = 4, .level = 1, .agent = "idle"}, seed);
