@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({0.0, 1.0, 2.0}))
         ->capture_default_str();
     playCmd->add_option("--seed", playOpts.seed, "seed of the host's random source")->capture_default_str();
-    playCmd->add_option("--agent", play.agent, "who plays: defender, idle or quitter")
-        ->check(CLI::IsMember({"defender", "idle", "quitter"}))
+    playCmd->add_option("--agent", play.agent, "who plays: defender, idle, quitter or seeker")
+        ->check(CLI::IsMember({"defender", "idle", "quitter", "seeker"}))
         ->capture_default_str();
     playCmd->add_option("--save", playOpts.savePath, "saved-record file to start from and to save into");
     playCmd->add_option("--limit", playMinutes, "game minutes before the run ends as a timeout")

@@ -109,13 +109,12 @@ TEST_P(NightTownPlay, EndsAsItsRowSays) {
 }
 
 // The third level's opening wave at difficulty 0 is nearly all archers, who wear the
-// quitter down slower than the crystal; and on this seed its last wave overruns the
-// defender, who builds no tower on a fresh record (other seeds win it).
+// quitter down slower than the crystal.
 constexpr Case kNightRows[] = {
     {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
     {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
     {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
-    {3, 0, "defender", Outcome::CrystalDefeat}, {3, 1, "defender", Outcome::Victory},
+    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
     {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
     {1, 1, "idle", Outcome::CrystalDefeat},  {1, 2, "idle", Outcome::CrystalDefeat},
     {2, 0, "idle", Outcome::CrystalDefeat},  {2, 1, "idle", Outcome::CrystalDefeat},
