@@ -8,6 +8,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
             host.attach(game);
             ck::play::LevelPlay run(host, game, play);
             const ck::play::PlayResult result = run.Run();
+            // A run that left for the arena follows it there: one line each.
+            std::optional<ck::play::PlayResult> arena;
+            if (result.outcome == ck::play::Outcome::LeftForArena && run.error().empty()) arena = run.FollowToArena();
             if (!run.error().empty()) {
                 std::cerr << "crystalkeep: " << run.error() << "\n";
                 return 1;
@@ -135,6 +139,7 @@ int main(int argc, char** argv) {
             }
             for (const auto& e : host.journal().errors()) std::cerr << "error: " << e << "\n";
             std::cout << ck::play::FormatResult(result) << "\n";
+            if (arena) std::cout << ck::play::FormatResult(*arena) << "\n";
             return host.journal().errors().empty() ? 0 : 1;
         } catch (const std::exception& e) {
             std::cerr << "crystalkeep: " << e.what() << "\n";
