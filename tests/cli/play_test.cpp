@@ -129,6 +129,38 @@ constexpr Case kNightRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Agents, NightTownPlay, ::testing::ValuesIn(kNightRows), CaseName);
 
+// On this seed a big enemy of the second academy map's third level opens a dark portal (the
+// day town's pet reward picked up): the seeker leaves the level ungraded for the arena, the
+// run follows it there and the seeker wins it, the same way on every run.
+TEST(LevelPlay, TheSeekerLeavesForTheArenaAndWinsIt) {
+    auto play = [] {
+        Played p({.scene = 4, .level = 3, .agent = "seeker"}, 10);
+        EXPECT_TRUE(p.run.Boot()) << p.run.error();
+        auto& gl = p.g.logic().global();
+        gl.g_bRewardPet1 = true;
+        const double unlocked = gl.g_unlockNum;
+        p.run.Enter();
+        const play::PlayResult left = p.run.PlayToEnd();
+        EXPECT_EQ(left.outcome, Outcome::LeftForArena) << play::FormatResult(left);
+        EXPECT_FALSE(left.grade);
+        EXPECT_EQ(left.unlocked, unlocked);
+        const play::PlayResult arena = p.run.FollowToArena();
+        EXPECT_EQ(arena.outcome, Outcome::Victory) << play::FormatResult(arena);
+        EXPECT_EQ(arena.grade, 6);
+        EXPECT_EQ(gl.g_unlockNum, unlocked);
+        EXPECT_EQ(p.g.journal().count("analytics", "boss_win 0"), 1u);
+        return arena.hash;
+    };
+    EXPECT_EQ(play(), play());
+}
+
+TEST(LevelPlay, TheArenaIsLostToTheFinalDeath) {
+    Played p({.scene = 0, .level = 1, .agent = "quitter"});
+    const play::PlayResult r = p.run.Run();
+    EXPECT_EQ(r.outcome, Outcome::DeathDefeat) << play::FormatResult(r);
+    EXPECT_EQ(p.g.journal().count("analytics", "boss_lose 0"), 1u);
+}
+
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {
         Played p({.scene = 4, .level = 1, .agent = "idle"}, seed);
