@@ -9,6 +9,11 @@ namespace ck::scripts::levels {
 bosses_style::bosses_style(Game& game) : m_selector(game.module<enemyselector>().EnemySelector()), game_(&game) {}
 
 void bosses_style::Init() {
+    // The markers stand in the arena's scene only: elsewhere the set-up places nothing.
+    if (game_->host().level().GetSenceId() != 0) {
+        game_->Print("bosses_style: the arena's markers are in scene 0 only");
+        return;
+    }
     Global& global = game_->host().global();
     for (size_t i = 0; i < points.size(); ++i) points[i] = global.GetSpherePos(kArenaMarkers[i]);
     m_selector.weightTables = game_->module<bosses>().EnemyTableBosses;
