@@ -197,6 +197,8 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
     if (auto* c = dynamic_cast<EntityCore*>(me.attackOrder)) to = c->st.pos;
     else if (me.st.hasGoal) to = me.st.goal;
     else return false;
+    // The walk-in reaches 2 from where the portal dropped: a way that keeps 3 off passes.
+    constexpr double kPathClearance = 3;
     auto flat = [](const Vector3& v) { return Vector3{v.x, 0, v.z}; };
     const Vector3 from = flat(me.st.pos), dest = flat(to);
     for (Entity* e : world.group(group::kClickable)) {
@@ -204,10 +206,10 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
         if (!c || c->func != "OnPortalClick") continue;
         const Vector3 centre = flat(c->st.pos);
         Vector3 out = from.Sub(centre);
-        if (out.Length() < kPortalClearance) {
+        if (out.Length() < kPathClearance) {
             // Inside the circle: straight out of it.
             if (out.Length2() < 1e-9) out = {1, 0, 0};
-            out.Scale((kPortalClearance + 1) / out.Length());
+            out.Scale((kPathClearance + 1) / out.Length());
             world.walkTo(centre.Add(out).Add({0, me.st.pos.y, 0}));
             return true;
         }
@@ -219,11 +221,11 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
         Vector3 nearest = way;
         nearest.Scale(t);
         nearest = from.Add(nearest);
-        if (nearest.Distance(centre) >= kPortalClearance) continue;
+        if (nearest.Distance(centre) >= kPathClearance) continue;
         // Around it, on the side the way already passes.
         Vector3 side{-way.z, 0, way.x};
         if (side.Dot(nearest.Sub(centre)) < 0) side.Scale(-1);
-        side.Scale((kPortalClearance + 1.5) / side.Length());
+        side.Scale((kPathClearance + 1.5) / side.Length());
         world.walkTo(centre.Add(side).Add({0, me.st.pos.y, 0}));
         return true;
     }

@@ -123,7 +123,7 @@ TEST(Agents, TheDefenderPassesADarkPortalByAndTheSeekerWalksIn) {
             EXPECT_TRUE(portal->m_bEntered);
         } else {
             EXPECT_FALSE(portal->m_bEntered);
-            EXPECT_GE(closest, headless::Agent::kPortalClearance - 0.5);
+            EXPECT_GT(closest, 2.5);  // never within the walk-in's reach of 2
             EXPECT_LT(me.GetPos().Distance(post), 8);  // it got back all the same
         }
     }
