@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -259,8 +260,8 @@ int main(int argc, char** argv) {
         ->check(seedCheck)
         ->type_name("UINT")
         ->default_str(seedDefault);
-    playCmd->add_option("--agent", play.agent, "who plays: defender, idle or quitter")
-        ->check(CLI::IsMember({"defender", "idle", "quitter"}))
+    playCmd->add_option("--agent", play.agent, "who plays: defender, idle, quitter or seeker")
+        ->check(CLI::IsMember({"defender", "idle", "quitter", "seeker"}))
         ->capture_default_str();
     playCmd->add_option("--save", playOpts.savePath, "saved-record file to start from and to save into");
     playCmd->add_option("--limit", playMinutes, "game minutes before the run ends as a timeout")
@@ -283,6 +284,9 @@ int main(int argc, char** argv) {
             host.attach(game);
             ck::play::LevelPlay run(host, game, play);
             const ck::play::PlayResult result = run.Run();
+            // A run that left for the arena follows it there: one line each.
+            std::optional<ck::play::PlayResult> arena;
+            if (result.outcome == ck::play::Outcome::LeftForArena && run.error().empty()) arena = run.FollowToArena();
             if (!run.error().empty()) {
                 std::cerr << "crystalkeep: " << run.error() << "\n";
                 return 1;
@@ -294,6 +298,7 @@ int main(int argc, char** argv) {
             }
             for (const auto& e : host.journal().errors()) std::cerr << "error: " << e << "\n";
             std::cout << ck::play::FormatResult(result) << "\n";
+            if (arena) std::cout << ck::play::FormatResult(*arena) << "\n";
             return Status(host, host.journal().errors().empty() ? 0 : 1);
         } catch (const std::exception& e) {
             std::cerr << "crystalkeep: " << e.what() << "\n";

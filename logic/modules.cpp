@@ -47,6 +47,7 @@
 #include "logic/scripts/talentmgr.h"
 #include "logic/scripts/traps.h"
 #include "logic/scripts/entity/AICheckInBox.h"
+#include "logic/scripts/levels/bosses.h"
 #include "logic/scripts/levels/drawingroom.h"
 #include "logic/scripts/levels/town.h"
 #include "logic/scripts/uiscene/mmn_startmenu.h"
@@ -171,6 +172,7 @@ void Game::createModules() {
     // The level modules' own globals and functions, which outlive each visit's table.
     Make<uiscene::mmn_startmenu_module, levels::drawingroom_module, levels::town_module>(*this);
     Make<entity::AICheckInBox>(*this);  // an editor's description no scene uses
+    Make<levels::bosses>(*this);  // the boss arena's set-up and boss table
     // Last: the level table of a visit leans on every module above.
     Make<LevelTables>(*this);
 }

@@ -269,6 +269,9 @@ public:
     double m_loseTimer = 0;
     int m_step = 1;
     bool m_bSkipWinCount = false;
+    // The player walked into the dark portal: the level is left for good and its waves
+    // decide nothing more (no release, outcome, grade or save) until the next reset.
+    bool m_bAbandoned = false;
 
     // A defeat cut-scene: steps run in order, at most one a frame, each once its time has passed.
     struct LoseStep {
