@@ -93,6 +93,12 @@
 #include "logic/ui/talenttree.h"
 #include "logic/ui/timecount.h"
 #include "logic/ui/tolviclogo.h"
+#include "logic/ui/mainmenu.h"
+#include "logic/ui/coplogo.h"
+#include "logic/ui/enginelogo.h"
+#include "logic/ui/credit.h"
+#include "logic/ui/gamequlity.h"
+#include "logic/ui/gametypefrm.h"
 #include "logic/ui/traplist.h"
 #include "logic/ui/uientry.h"
 #include "logic/ui/uiglobal.h"
@@ -147,6 +153,7 @@ void Game::createModules() {
     Make<winmenu, chestnomoneytip, gradetip>(*this);
     // Start-up and front end.
     Make<tolviclogo, logofrm, selectsence>(*this);
+    Make<mainmenu, coplogo, enginelogo, credit, gamequlity, gametypefrm>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
     Make<fightsyn, pausemenu>(*this);
 
