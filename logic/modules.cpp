@@ -99,6 +99,10 @@
 #include "logic/ui/credit.h"
 #include "logic/ui/gamequlity.h"
 #include "logic/ui/gametypefrm.h"
+#include "logic/ui/exchgold.h"
+#include "logic/ui/recommend.h"
+#include "logic/ui/recommendcf.h"
+#include "logic/ui/recmdnomoneytip.h"
 #include "logic/ui/traplist.h"
 #include "logic/ui/uientry.h"
 #include "logic/ui/uiglobal.h"
@@ -154,6 +158,8 @@ void Game::createModules() {
     // Start-up and front end.
     Make<tolviclogo, logofrm, selectsence>(*this);
     Make<mainmenu, coplogo, enginelogo, credit, gamequlity, gametypefrm>(*this);
+    // The offers nothing opens.
+    Make<exchgold, recommend, recommendcf, recmdnomoneytip>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
     Make<fightsyn, pausemenu>(*this);
 
