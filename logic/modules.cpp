@@ -103,6 +103,7 @@
 #include "logic/ui/recommend.h"
 #include "logic/ui/recommendcf.h"
 #include "logic/ui/recmdnomoneytip.h"
+#include "logic/ui/buyconfirm.h"
 #include "logic/ui/traplist.h"
 #include "logic/ui/uientry.h"
 #include "logic/ui/uiglobal.h"
@@ -160,6 +161,7 @@ void Game::createModules() {
     Make<mainmenu, coplogo, enginelogo, credit, gamequlity, gametypefrm>(*this);
     // The offers nothing opens.
     Make<exchgold, recommend, recommendcf, recmdnomoneytip>(*this);
+    Make<buyconfirm, buydiaconfirm, buygoldconfirm>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
     Make<fightsyn, pausemenu>(*this);
 

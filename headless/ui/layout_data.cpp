@@ -11,6 +11,12 @@ std::vector<WindowLayout> MakeLayout() {
     const std::vector<ControlLayout> resultControls = {
         {"Item1figure", K::Number}, {"Item2figure", K::Number}, {"Item4figure", K::Number},
         {"Item5figure", K::Number}, {"Item6figure", K::Number}, {"Achieve", K::GradeStars}};
+    // The older market's confirm dialogs share their controls.
+    const std::vector<ControlLayout> confirmControls = {{"bg", K::Static},
+                                                        {"Ok", K::Button, "OnOk"},
+                                                        {"Cancel", K::Button, "OnCancel"},
+                                                        {"Title", K::Static},
+                                                        {"dialoguefont", K::Static}};
     return {
         // Front end and loading.
         {"tolviclogo", {}},
@@ -289,6 +295,11 @@ std::vector<WindowLayout> MakeLayout() {
           {"Star", K::Static},       {"PetGradeBar", K::ProgressBar},
           {"FeedPet1", K::Button},   {"FeedPet2", K::Button},   {"FeedSb1", K::Static},
           {"FeedSb2", K::Static},    {"FeedValue1", K::Static}, {"FeedValue2", K::Static}}},
+
+        {"buyconfirm", confirmControls},
+        {"buydiaconfirm", confirmControls},
+        {"buygoldconfirm", confirmControls},
+        {"store", {{"StoreTable", K::List}}, {}, {}, false, K::View3d},
 
         // Row templates.
         {"trapitemfrm",
