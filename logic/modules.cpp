@@ -104,6 +104,11 @@
 #include "logic/ui/recommendcf.h"
 #include "logic/ui/recmdnomoneytip.h"
 #include "logic/ui/buyconfirm.h"
+#include "logic/ui/equip.h"
+#include "logic/ui/drug.h"
+#include "logic/ui/trap.h"
+#include "logic/ui/drugframe.h"
+#include "logic/ui/equipframe.h"
 #include "logic/ui/traplist.h"
 #include "logic/ui/uientry.h"
 #include "logic/ui/uiglobal.h"
@@ -161,6 +166,8 @@ void Game::createModules() {
     Make<mainmenu, coplogo, enginelogo, credit, gamequlity, gametypefrm>(*this);
     // The offers nothing opens.
     Make<exchgold, recommend, recommendcf, recmdnomoneytip>(*this);
+    // The older market's tabs, then its confirm dialogs, which load them.
+    Make<equip, drug, trap, drugframe, equipframe>(*this);
     Make<buyconfirm, buydiaconfirm, buygoldconfirm>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
     Make<fightsyn, pausemenu>(*this);
