@@ -42,7 +42,8 @@ void drug::OnSelect(const Value&, double) {
     UiWindow& frame = layout().GetFrame("frame3d");
     auto* view = dynamic_cast<Ui3dView*>(&frame);
     if (view) view->Reset3d();
-    frame.Child<UiTabControl>("TableCtrl").OnSelectLable(0);
+    auto& batches = frame.Child<UiTabControl>("TableCtrl");
+    if (batches.GetLableCount() > 0) batches.OnSelectLable(0);
     const double index = table_drug->GetSelect();
     if (index < 0 || index >= table_drug->GetCount()) return;
     const std::string name = table_drug->GetItem(index).GetName();
