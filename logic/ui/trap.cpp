@@ -33,9 +33,12 @@ void trap::OnShow(const Value& window) {
     if (!IsOwn(window)) return;
     trap_table->AddItem("trap", 0);
     if (auto* view = dynamic_cast<Ui3dView*>(&layout().GetFrame("frame3d"))) view->Reset3d();
-    if (trap_table->GetCount() > 0) trap_table->ModifySelect(0);
     auto& kit = game().module<uiglobal>();
-    kit.UpdateTrapLevel();
+    // With no trap held the list is empty and there is no level to write.
+    if (trap_table->GetCount() > 0) {
+        trap_table->ModifySelect(0);
+        kit.UpdateTrapLevel();
+    }
     kit.Frame3dShoWandLevle(false);
 }
 
