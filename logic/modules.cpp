@@ -105,6 +105,22 @@
 #include "logic/ui/talenttree.h"
 #include "logic/ui/timecount.h"
 #include "logic/ui/tolviclogo.h"
+#include "logic/ui/mainmenu.h"
+#include "logic/ui/coplogo.h"
+#include "logic/ui/enginelogo.h"
+#include "logic/ui/credit.h"
+#include "logic/ui/gamequlity.h"
+#include "logic/ui/gametypefrm.h"
+#include "logic/ui/exchgold.h"
+#include "logic/ui/recommend.h"
+#include "logic/ui/recommendcf.h"
+#include "logic/ui/recmdnomoneytip.h"
+#include "logic/ui/buyconfirm.h"
+#include "logic/ui/equip.h"
+#include "logic/ui/drug.h"
+#include "logic/ui/trap.h"
+#include "logic/ui/drugframe.h"
+#include "logic/ui/equipframe.h"
 #include "logic/ui/traplist.h"
 #include "logic/ui/uientry.h"
 #include "logic/ui/uiglobal.h"
@@ -164,6 +180,12 @@ void Game::createModules() {
     Make<winmenu, chestnomoneytip, gradetip>(*this);
     // Start-up and front end.
     Make<tolviclogo, logofrm, selectsence>(*this);
+    Make<mainmenu, coplogo, enginelogo, credit, gamequlity, gametypefrm>(*this);
+    // The offers nothing opens.
+    Make<exchgold, recommend, recommendcf, recmdnomoneytip>(*this);
+    // The older market's tabs, then its confirm dialogs, which load them.
+    Make<equip, drug, trap, drugframe, equipframe>(*this);
+    Make<buyconfirm, buydiaconfirm, buygoldconfirm>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
     Make<fightsyn, pausemenu>(*this);
     Make<setting, quitgame, restartconfirm, nextwavetip, waveovertip, autoattack, noneedblood, noitemtip>(*this);

@@ -101,6 +101,8 @@ public:
     }
     void AddTipTitle(std::string_view k) override { entries.push_back("{" + std::string(k) + "}"); }
     void AddTipContent(std::string_view k) override { entries.push_back("  {" + std::string(k) + "}"); }
+    void SetAlign(double h, double v) override { alignH = h, alignV = v; }
+    double alignH = 0, alignV = 0;
     std::string describe() const override;
     std::string fontBg;
     std::vector<std::string> entries;

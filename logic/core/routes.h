@@ -42,6 +42,7 @@ struct RoutedCall {
     X(playerteach_ui, StartTalentTeach) \
     X(playerteach_ui, StartTowerTalentTeach) \
     X(playerteach_ui, StartTalentTreeTeach) \
+    X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
     X(traplist, EnableFreeUse)
 

@@ -1,4 +1,4 @@
-// The help window: the help entries, then the loading tips.
+// The help window: the help entries, then the loading tips under their title.
 #pragma once
 
 #include "logic/core/window_module.h"
@@ -20,7 +20,7 @@ public:
     // Hides the help, no sound; what it was opened over stays as it was.
     void OnClose(const Value& window);
 
-    UiHelpList* m_helpList = nullptr;  // "HelpList"
+    UiHelpList* m_helpList = nullptr;  // "HelpStatic"
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
