@@ -30,7 +30,7 @@ public:
 
     void OnShow(const Value& window);
     void OnShowOver(const Value& window);
-    void OffShow(const Value& window) {}
+    void OffShow(const Value&) {}
     void OffShowOver(const Value& window);
     void OnItemSelect(const Value& table, double index);
     void OnGetItemData(const Value&, const Value&, const Value&, const Value&) {}

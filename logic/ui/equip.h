@@ -34,9 +34,9 @@ public:
     explicit equip(Game& game) : WindowModule(game, kWindow) {}
 
     void OnShow(const Value& window);
-    void OnFireList(const Value& list, double index) { Select(0); }
-    void OnIceList(const Value& list, double index) { Select(1); }
-    void OnThunList(const Value& list, double index) { Select(2); }
+    void OnFireList(const Value&, double) { Select(0); }
+    void OnIceList(const Value&, double) { Select(1); }
+    void OnThunList(const Value&, double) { Select(2); }
     void OnEquip(const Value& control);
     double OnListBoxRelease(const Value& list, double x, double y);
     double OnMouseMotion(const Value& list, double x, double y) { return OnListBoxRelease(list, x, y); }

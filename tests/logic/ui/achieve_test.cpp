@@ -65,7 +65,9 @@ TEST(Achievements, EachRowShowsItsState) {
         EXPECT_EQ(g.of(c.slot, "Bt").visible, c.btShown);
         EXPECT_EQ(g.of(c.slot, "GoldSt").visible, c.btShown);
         EXPECT_EQ(g.of(c.slot, "AchvFont").visible, c.btShown);
-        if (c.btShown) EXPECT_EQ(g.of(c.slot, "Bt").usable, c.btUsable);
+        if (c.btShown) {
+            EXPECT_EQ(g.of(c.slot, "Bt").usable, c.btUsable);
+        }
         EXPECT_EQ(g.of(c.slot, "Sketch").visible, c.sketch);
     }
     EXPECT_EQ(g.of(25, "AchvFont").text, "20000");

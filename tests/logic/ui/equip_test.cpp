@@ -88,7 +88,9 @@ TEST(OlderStaffTab, EquippingALockedElementKeepsTheAttack) {
         EXPECT_EQ(g.logic().module<ui::uiglobal>().g_curEquipIndex, c.attack);
         EXPECT_TRUE(g.checked(c.checked));
         for (const char* other : {"FireBt", "IceBt", "ThunderBt"})
-            if (std::string(other) != c.checked) EXPECT_FALSE(g.checked(other));
+            if (std::string(other) != c.checked) {
+                EXPECT_FALSE(g.checked(other));
+            }
     }
 }
 

@@ -49,12 +49,16 @@ TEST(Exchange, TheBatchLadder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Exchange g(c.diamonds);
-        if (c.choose >= 0) ASSERT_TRUE(g.TapRow("exchgold", "CtrlDia", c.choose));
+        if (c.choose >= 0) {
+            ASSERT_TRUE(g.TapRow("exchgold", "CtrlDia", c.choose));
+        }
         for (int i = 0; i < c.times; ++i) ASSERT_TRUE(g.Click("exchgold", "Ok"));
         EXPECT_EQ(g.gl().GetGold(), c.gold);
         EXPECT_EQ(g.gl().GetDiamond(), c.left);
         EXPECT_EQ(g.usable(), c.usable);
-        if (c.left > 0) EXPECT_EQ(g.batches().current, c.selected);
+        if (c.left > 0) {
+            EXPECT_EQ(g.batches().current, c.selected);
+        }
         EXPECT_EQ(g.text("exchgold", "GoldNum"), FormatNumber(c.shown));
         std::vector<std::string> events;  // an achievement the new balance reaches reports too
         for (const auto& e : g.journal().of("analytics"))

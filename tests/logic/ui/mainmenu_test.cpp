@@ -157,7 +157,9 @@ TEST(MainMenu, ButtonsOpenTheirWindowsOrAskThePlatform) {
         const size_t sounds = g.journal().of("sound").size();
         const size_t requests = g.journal().of("system").size();
         ASSERT_TRUE(g.Click("mainmenu", c.button));
-        if (*c.opens) EXPECT_TRUE(g.shown(c.opens));
+        if (*c.opens) {
+            EXPECT_TRUE(g.shown(c.opens));
+        }
         EXPECT_EQ(g.shown("mainmenu"), c.menuStays);
         const auto sys = g.journal().of("system");
         if (*c.request) {
@@ -167,7 +169,9 @@ TEST(MainMenu, ButtonsOpenTheirWindowsOrAskThePlatform) {
             EXPECT_EQ(sys.size(), requests);
         }
         EXPECT_EQ(g.journal().of("sound").size(), sounds + (*c.sound ? 1 : 0));
-        if (*c.sound) EXPECT_TRUE(g.journal().contains("sound", c.sound));
+        if (*c.sound) {
+            EXPECT_TRUE(g.journal().contains("sound", c.sound));
+        }
     }
 }
 
