@@ -121,7 +121,7 @@ void World::playerFights(double) {
     double reach = st.attackRange + kActorRadius;
     EntityCore* target = nullptr;
     if (Entity* order = player_->attackOrder) {
-        auto* c = dynamic_cast<EntityCore*>(order);
+        EntityCore* c = own(order);
         if (c && st.pos.Distance(c->st.pos) <= reach) target = c;
     } else if (player_->autoAttack && !st.hasGoal) {
         // A walk order goes first: the player fights of itself where it stands.

@@ -113,7 +113,7 @@ void World::walkTo(const Vector3& p) {
 
 void World::attack(Entity* enemy) {
     if ((gameInput && !gameInput()) || player_->st.frozen || player_->st.dead) return;
-    auto* c = dynamic_cast<EntityCore*>(enemy);
+    EntityCore* c = own(enemy);
     if (!c || !c->st.inGroup(group::kEnemy)) return;
     player_->attackOrder = enemy;
     player_->st.hasGoal = false;
@@ -207,7 +207,7 @@ void World::steerEnemy(HEnemy& e, double dt) {
     auto& st = e.st;
     if (st.dead || st.dying() || st.frozen) return;
     if (st.carrier) {
-        st.pos = World::state(st.carrier).pos;
+        if (EntityCore* carrier = own(st.carrier)) st.pos = carrier->st.pos;
         return;
     }
     if (e.cls == EnemyClass::Carrier && !e.rail.empty()) {
@@ -235,7 +235,12 @@ void World::steerPlayer(double dt) {
     if (!st.inScene() || st.dead || st.frozen) return;
     double speed = st.speed > 0 ? st.speed : PlayerFight().speed;
     if (Entity* order = player_->attackOrder) {
-        auto& t = World::state(order);
+        EntityCore* c = own(order);
+        if (!c) {
+            player_->attackOrder = nullptr;
+            return;
+        }
+        auto& t = c->st;
         if (!t.inGroup(group::kEnemy) || t.dead || t.dying()) {
             player_->attackOrder = nullptr;
             return;
