@@ -442,7 +442,10 @@ public:
         : HEntity(core, id, "InteractiveEntity", Kind::Interactive), func(std::move(fn)), owner(std::move(ownerValue)) {}
     std::string GetFuncName() override { return func; }
     Value GetOwner() override { return owner; }
-    void LoadEffect(std::string_view p) override { set("LoadEffect", effect, std::string(p)); }
+    // Into the kept text: a button changes its look often.
+    void LoadEffect(std::string_view p) override {
+        if (live("LoadEffect")) effect.assign(p);
+    }
     void Show(bool s) override { set("Show", shown, s); }
     void Enable(bool e) override { set("Enable", enabled, e); }
     void FadeIn(double t) override {

@@ -330,13 +330,19 @@ void WindowSystem::armTimer(HNode& control, double seconds) {
 
 void WindowSystem::tick(double dt) {
     retired_.clear();
-    auto running = std::move(effects_);
-    effects_.clear();
+    // The lists of a frame are swapped with kept ones, so a frame allocates nothing once
+    // warm; a handler that shows a window or arms a timer meanwhile adds to the live lists.
+    std::vector<Effect> running;
+    running.swap(runningScratch_);
+    running.swap(effects_);
     for (auto& e : running) {
         e.elapsed += dt;
         runEffect(e);
     }
+    running.clear();
+    running.swap(runningScratch_);
     std::vector<Timer> due;
+    due.swap(dueScratch_);
     for (auto it = timers_.begin(); it != timers_.end();) {
         it->remaining -= dt;
         if (it->remaining <= kTimerSlack) {
@@ -353,7 +359,14 @@ void WindowSystem::tick(double dt) {
         Value args[] = {Value(&t.control->ui())};
         raiseFor(*t.control, "OnTimingMsg", args);
     }
-    for (HNode* n : std::vector<HNode*>(timed_)) n->tick(dt);
+    due.clear();
+    due.swap(dueScratch_);
+    std::vector<HNode*> timed;
+    timed.swap(timedScratch_);
+    timed.assign(timed_.begin(), timed_.end());
+    for (HNode* n : timed) n->tick(dt);
+    timed.clear();
+    timed.swap(timedScratch_);
 }
 
 void WindowSystem::sceneLoaded() {

@@ -145,6 +145,10 @@ private:
         long serial;
     };
     std::vector<Timer> timers_;
+    // Kept between frames for tick's own lists.
+    std::vector<Effect> runningScratch_;
+    std::vector<Timer> dueScratch_;
+    std::vector<HNode*> timedScratch_;
     std::map<HNode*, long> armed_;
     long timerSerial_ = 0;
     long raiseSerial_ = 0;
