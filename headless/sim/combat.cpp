@@ -210,7 +210,9 @@ void World::fight(double dt) {
     endDying(dt);
     cast(dt);
     for (EntityCore* c : live_) c->st.attackWait = std::max(0.0, c->st.attackWait - dt);
-    // Enemies strike what they reached.
+    // Enemies strike what they reached; a blow (and what its handlers do) may change
+    // the targets seek keeps.
+    targets_.known = false;
     for (size_t i = 0; i < groups_[group::kEnemy].size(); ++i) {
         EntityCore* c = groups_[group::kEnemy][i];
         auto& st = c->st;
@@ -226,7 +228,9 @@ void World::fight(double dt) {
         if (st.pos.Distance(target->st.pos) > reach) continue;
         st.attackWait = st.attackInterval;
         attackBy(static_cast<HEnemy&>(*c), *target);
+        targets_.known = false;
     }
+    targets_.known = false;
     playerFights(dt);
     towersFight(dt);
     trapsWork(dt);

@@ -134,13 +134,18 @@ bool World::moveToward(EntityState& st, const Vector3& to, double speed, double 
 EntityCore* World::seek(HEnemy& e) {
     auto& st = e.st;
     auto usable = [this](EntityCore* c) { return c && c->st.inScene() && !c->st.dead && !offMap(c->st.pos); };
-    EntityCore* crystal = nullptr;
-    for (EntityCore* c : groups_[group::kCrystal])
-        if (usable(c)) {
-            crystal = c;
-            break;
-        }
-    EntityCore* player = usable(player_) ? player_ : nullptr;
+    if (!targets_.known) {
+        targets_ = {};
+        for (EntityCore* c : groups_[group::kCrystal])
+            if (usable(c)) {
+                targets_.crystal = c;
+                break;
+            }
+        targets_.player = usable(player_) ? player_ : nullptr;
+        targets_.known = true;
+    }
+    EntityCore* crystal = targets_.crystal;
+    EntityCore* player = targets_.player;
     double mode = st.attackAI;
     if (mode == 1) return player ? player : crystal;
     if (mode == 2 || mode == 3) {
@@ -254,11 +259,14 @@ void World::steerPlayer(double dt) {
 
 void World::steer(double dt) {
     steerPlayer(dt);
+    // Moving enemies changes neither the crystal nor the player: seek finds them once.
+    targets_.known = false;
     // Wagons first, so their riders sit where the wagon now is.
     for (EntityCore* c : groups_[group::kEnemy])
         if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && !c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
     for (EntityCore* c : groups_[group::kEnemy])
         if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
+    targets_.known = false;
 }
 
 }  // namespace ck::headless

@@ -227,6 +227,13 @@ private:
         bool enter;
     };
     std::vector<Report> reports_;
+    // The crystal and the player as seek last found them, while nothing can change them.
+    struct Targets {
+        EntityCore* crystal = nullptr;
+        EntityCore* player = nullptr;
+        bool known = false;
+    };
+    Targets targets_;
     std::vector<EntityCore*> actors_;
     Pets pets_{*this, core_};
 };

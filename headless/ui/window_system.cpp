@@ -95,7 +95,8 @@ HNode& WindowSystem::create(std::string_view name) {
     w->rect = {0, 0, kScreenWidth, kScreenHeight};
     addKnownChildren(*w, desc, n);
     auto& ref = *w;
-    windows_.emplace(n, std::move(w));
+    auto [it, added] = windows_.emplace(n, std::move(w));
+    if (added) windowIndex_.emplace(it->first, it->second.get());
     return ref;
 }
 
@@ -111,7 +112,7 @@ UiWindow& WindowSystem::GetFrame(std::string_view name) {
 }
 
 HNode* WindowSystem::findFrame(std::string_view name) const {
-    if (auto it = windows_.find(name); it != windows_.end()) return it->second.get();
+    if (auto it = windowIndex_.find(name); it != windowIndex_.end()) return it->second;
     if (auto it = frames_.find(name); it != frames_.end()) return it->second;
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "logic/core/game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,12 +64,14 @@ ScriptTable* Game::table(std::string_view name) const {
 std::vector<std::string> Game::tableNames() const {
     std::vector<std::string> out;
     for (const auto& [name, t] : tables_) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
 std::vector<std::string> Game::functionNames() const {
     std::vector<std::string> out;
     for (const auto& [name, f] : functions_) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
