@@ -10,7 +10,7 @@
 #include "headless/ui/controls_basic.h"
 #include "logic/GameEntry.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/uiglobal.h"
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "logic/core/module.h"
-#include "logic/core/name_check.h"
 #include "logic/core/trigger_table.h"
 
 namespace ck {
@@ -135,7 +134,7 @@ bool Game::HasMethod(std::string_view name, std::string_view method) const {
 
 Binding Game::BindHandler(std::string_view name, std::string_view method) const {
     if (HasMethod(name, method)) return Binding::Defined;
-    return IsPending(name, method) ? Binding::Pending : Binding::Unknown;
+    return isPendingName(name, method) ? Binding::Pending : Binding::Unknown;
 }
 
 std::shared_ptr<LogicTable> Game::GetCallbackTable(std::string_view name) {
@@ -239,7 +238,7 @@ void Game::GameInit() {
         return;
     }
     // Every name the data and the logic's own calls refer to must resolve.
-    for (const auto& line : UnresolvedNames(*this)) Print(line);
+    for (const auto& line : startupCheck()) Print(line);
     callFunction("GameInit");
 }
 void Game::Update() {

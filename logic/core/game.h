@@ -50,7 +50,7 @@ public:
     void Print(std::string_view text) const { host_.global().Print(text); }
 
     // Every module of the game, window modules included, by its type:
-    // game.module<scripts::wavemanager>(). The list that makes them is logic/core/modules.cpp.
+    // game.module<scripts::wavemanager>(). The list that makes them is logic/modules.cpp.
     template <class T>
     T& module() const {
         return *static_cast<T*>(find(&detail::moduleKey<T>));
@@ -120,6 +120,11 @@ public:
 
 private:
     void createModules();  // the module list
+    // Every name the data refers to that does not resolve (logic/name_check.cpp): the
+    // check knows the composed game, so it is defined beside the module list.
+    std::vector<std::string> startupCheck() const;
+    // A name the data refers to that a later part of the game builds (the same list).
+    static bool isPendingName(std::string_view table, std::string_view name);
     void add(const void* key, void* module, std::unique_ptr<Module> owner);
     void* find(const void* key) const;
     // A host built against other host/ headers: the host's calls run nothing.

@@ -7,7 +7,7 @@
 #include "host/ui/button.h"
 #include "host/ui/static.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/uiglobal.h"

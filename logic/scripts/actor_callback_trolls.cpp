@@ -3,7 +3,7 @@
 #include "host/enemy.h"
 #include "host/global.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/base.h"
 #include "logic/scripts/global.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/GameEntry.h"
 #include "logic/scripts/ac_summoner.h"
 #include "logic/scripts/actor_callback_carriers.h"

@@ -9,7 +9,7 @@
 #include "logic/core/game.h"
 #include "logic/ui/prompt.h"
 #include "logic/scripts/global.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/library.h"
 
 namespace ck {

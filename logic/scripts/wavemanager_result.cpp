@@ -6,7 +6,7 @@
 
 #include "logic/GameEntry.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
 #include "logic/scripts/wavemanager.h"

@@ -8,7 +8,7 @@
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
 #include "logic/scripts/Refresh.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/ui/selectsence.h"
 #include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"

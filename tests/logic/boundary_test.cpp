@@ -2,7 +2,7 @@
 
 #include "host/version.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {

@@ -8,7 +8,7 @@
 
 #include "headless/sim/entities.h"
 #include "logic/GameEntry.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/actor_callback_enemy.h"
 #include "logic/scripts/drop.h"
 #include "logic/scripts/global.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/host.h"
-#include "logic/core/battle_level.h"
+#include "logic/scripts/levels/battle_level.h"
 #include "logic/core/game.h"
 #include "tests/support/fixture_routes.h"
 

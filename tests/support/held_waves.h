@@ -3,7 +3,7 @@
 #pragma once
 
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/wavemanager.h"
 
 namespace ck::testing {

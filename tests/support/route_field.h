@@ -9,7 +9,7 @@
 
 #include "headless/sim/records.h"
 #include "headless/sim/world.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/ai.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"

@@ -2,7 +2,7 @@
 // Audio: nine loop emitters, all driven.
 #pragma once
 
-#include "logic/core/ambience.h"
+#include "logic/scripts/levels/ambience.h"
 
 namespace ck::scripts::audio {
 

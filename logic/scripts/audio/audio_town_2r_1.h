@@ -2,7 +2,7 @@
 // Music only: it has no emitters.
 #pragma once
 
-#include "logic/core/ambience.h"
+#include "logic/scripts/levels/ambience.h"
 
 namespace ck::scripts::audio {
 

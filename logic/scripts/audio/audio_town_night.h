@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "logic/core/ambience.h"
+#include "logic/scripts/levels/ambience.h"
 
 namespace ck::scripts::audio {
 

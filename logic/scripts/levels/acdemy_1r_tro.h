@@ -1,7 +1,7 @@
 // The level table of scripts/levels/acdemy_1r_tro.
 #pragma once
 
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 
 namespace ck::scripts::levels {
 

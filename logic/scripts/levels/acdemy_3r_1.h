@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "host/vector3.h"
-#include "logic/core/battle_level.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/battle_level.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/library.h"
 #include "logic/scripts/wavemanager.h"
 

@@ -4,7 +4,7 @@
 
 #include "host/host.h"
 #include "logic/SaveData.h"
-#include "logic/core/ambience.h"
+#include "logic/scripts/levels/ambience.h"
 #include "logic/core/game.h"
 #include "logic/scripts/audio/audio_drawingroom.h"
 #include "logic/scripts/global.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/vector3.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/core/routes.h"
 
 namespace ck {

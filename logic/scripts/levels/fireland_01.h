@@ -1,7 +1,7 @@
 // The level table of scripts/levels/fireland_01, a prototype battle level that no scene lists.
 #pragma once
 
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/audio/audio_fireland_01.h"
 
 namespace ck::scripts::levels {

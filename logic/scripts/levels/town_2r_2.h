@@ -1,7 +1,7 @@
 // The level table of scripts/levels/town_2r_2.
 #pragma once
 
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/audio/audio_town_2r_1.h"
 
 namespace ck::scripts::levels {

@@ -1,7 +1,7 @@
 // The level table of scripts/levels/town_day, a prototype battle level that no scene lists.
 #pragma once
 
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/audio/audio_town_day.h"
 
 namespace ck::scripts::levels {

@@ -1,7 +1,7 @@
 // The level table of scripts/levels/town_night_tro.
 #pragma once
 
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/audio/audio_town_night.h"
 
 namespace ck::scripts::levels {

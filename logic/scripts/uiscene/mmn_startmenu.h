@@ -8,7 +8,7 @@
 #include <set>
 
 #include "host/vector3.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 
 namespace ck {
 class InteractiveEntity;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/vector3.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 
 namespace ck {
 class SplineCameraSpot;

@@ -10,7 +10,7 @@
 
 #include "headless/sim/attributes.h"
 #include "logic/GameEntry.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/ac_summoner.h"
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/actor_callback_carriers.h"

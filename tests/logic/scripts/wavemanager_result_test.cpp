@@ -6,7 +6,7 @@
 
 #include "logic/GameEntry.h"
 #include "logic/SaveData.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/wavemanager.h"
 #include "logic/ui/uiglobal.h"

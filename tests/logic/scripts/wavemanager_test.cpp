@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "logic/GameEntry.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/actor_callback.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/actor_callback_carriers.h"
 #include "logic/scripts/ai/ai_underground_mine.h"
 #include "tests/support/route_field.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/levels/acdemy_3r_1.h"
 #include "tests/support/headless_game.h"
 

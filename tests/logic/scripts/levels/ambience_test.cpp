@@ -1,4 +1,4 @@
-#include "logic/core/ambience.h"
+#include "logic/scripts/levels/ambience.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/audio/audio_drawingroom.h"
 #include "logic/scripts/audio/audio_fireland_01.h"
 #include "logic/scripts/audio/audio_town_2r_1.h"

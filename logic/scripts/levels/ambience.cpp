@@ -1,7 +1,7 @@
-#include "logic/core/ambience.h"
+#include "logic/scripts/levels/ambience.h"
 
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 
 namespace ck::scripts {
 

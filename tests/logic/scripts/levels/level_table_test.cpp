@@ -1,4 +1,4 @@
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 
 #include <gtest/gtest.h>
 

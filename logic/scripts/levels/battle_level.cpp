@@ -1,9 +1,9 @@
-#include "logic/core/battle_level.h"
+#include "logic/scripts/levels/battle_level.h"
 
 #include "host/game_trigger.h"
 #include "host/host.h"
 #include "host/towers.h"
-#include "logic/core/ambience.h"
+#include "logic/scripts/levels/ambience.h"
 #include "logic/core/game.h"
 #include "logic/scripts/ai.h"
 #include "logic/scripts/ai/ai_acdemy_1r.h"

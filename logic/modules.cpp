@@ -6,7 +6,7 @@
 #include "logic/GameEntry.h"
 #include "logic/SaveData.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/ac_summoner.h"
 #include "logic/objects/enemy/troll_mine/troll_mine_callback.h"
 #include "logic/scripts/ach.h"

@@ -10,7 +10,7 @@
 #include "host/entity_manager.h"
 #include "host/vector3.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/library.h"
 
 namespace ck::scripts {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/vector3.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/library.h"
 
 namespace ck {

@@ -1,6 +1,6 @@
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 
-#include "logic/core/ambience.h"
+#include "logic/scripts/levels/ambience.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/library.h"
@@ -30,10 +30,13 @@ void LevelScriptTable::UpdateWavesAndTowers() {
 
 void LevelScriptTable::AdvanceTimer() { m_levelTimer += host().global().ElapsedTime(); }
 
+bool LevelScriptTable::DeathWhileHeld() const {
+    return !m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose &&
+           game().global().GetGlobalMsg().first == Value("msg_dielose");
+}
+
 void LevelScriptTable::UpdateWaves() {
-    if (!m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose &&
-        game().global().GetGlobalMsg().first == Value("msg_dielose"))
-        WaveSwitch(true);
+    if (DeathWhileHeld()) WaveSwitch(true);
     if (m_bWaveOn) m_waveMgr.update();
 }
 

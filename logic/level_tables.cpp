@@ -1,6 +1,6 @@
 // The level modules: each path with the factory that runs its module and makes its
 // table. Nothing else includes this file; a new level module adds its line here.
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "logic/core/name_check.h"
+#include "logic/name_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "logic/core/battle_level.h"
+#include "logic/scripts/levels/battle_level.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "logic/core/name_check.h"
+#include "logic/name_check.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "logic/GameEntry.h"
 #include "logic/core/game.h"
-#include "logic/core/level_table.h"
+#include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/property_pet.h"
 
 namespace ck {
@@ -88,5 +88,8 @@ std::vector<std::string> UnresolvedNames(const Game& game, const NameSources& so
                           " resolves now: take it off the pending list");
     return out;
 }
+
+std::vector<std::string> Game::startupCheck() const { return UnresolvedNames(*this); }
+bool Game::isPendingName(std::string_view table, std::string_view name) { return IsPending(table, name); }
 
 }  // namespace ck
