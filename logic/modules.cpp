@@ -52,6 +52,7 @@
 #include "logic/scripts/uiscene/mmn_startmenu.h"
 #include "logic/ui/abilityindex.h"
 #include "logic/ui/achieve.h"
+#include "logic/ui/autoattack.h"
 #include "logic/ui/blackshield.h"
 #include "logic/ui/channel.h"
 #include "logic/ui/chest.h"
@@ -73,8 +74,11 @@
 #include "logic/ui/losemenu.h"
 #include "logic/ui/map.h"
 #include "logic/ui/market.h"
+#include "logic/ui/nextwavetip.h"
 #include "logic/ui/nogoldtip.h"
+#include "logic/ui/noitemtip.h"
 #include "logic/ui/nomoneytip.h"
+#include "logic/ui/noneedblood.h"
 #include "logic/ui/openeggani.h"
 #include "logic/ui/pause.h"
 #include "logic/ui/pausemenu.h"
@@ -83,9 +87,12 @@
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/popwnd.h"
 #include "logic/ui/prompt.h"
+#include "logic/ui/quitgame.h"
 #include "logic/ui/resettalent.h"
+#include "logic/ui/restartconfirm.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/selectsence.h"
+#include "logic/ui/setting.h"
 #include "logic/ui/tabpetframe.h"
 #include "logic/ui/tabstaffframe.h"
 #include "logic/ui/tabtrapframe.h"
@@ -98,6 +105,7 @@
 #include "logic/ui/uiglobal.h"
 #include "logic/ui/warming.h"
 #include "logic/ui/warmingary.h"
+#include "logic/ui/waveovertip.h"
 #include "logic/ui/whiteshield.h"
 #include "logic/ui/winmenu.h"
 
@@ -149,6 +157,7 @@ void Game::createModules() {
     Make<tolviclogo, logofrm, selectsence>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
     Make<fightsyn, pausemenu>(*this);
+    Make<setting, quitgame, restartconfirm, nextwavetip, waveovertip, autoattack, noneedblood, noitemtip>(*this);
 
     Make<SaveData>(*this);
     // The level modules' own globals and functions, which outlive each visit's table.

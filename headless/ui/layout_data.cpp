@@ -11,6 +11,12 @@ std::vector<WindowLayout> MakeLayout() {
     const std::vector<ControlLayout> resultControls = {
         {"Item1figure", K::Number}, {"Item2figure", K::Number}, {"Item4figure", K::Number},
         {"Item5figure", K::Number}, {"Item6figure", K::Number}, {"Achieve", K::GradeStars}};
+    // The pause menu's two yes-or-no dialogs.
+    const std::vector<ControlLayout> pauseDialog = {{"bg", K::Static},
+                                                    {"Ok", K::Button, "OnOk"},
+                                                    {"Cancel", K::Button, "OnCancel"},
+                                                    {"Title", K::Static},
+                                                    {"dialoguefont", K::Static}};
     return {
         // Front end and loading.
         {"tolviclogo", {}},
@@ -59,7 +65,7 @@ std::vector<WindowLayout> MakeLayout() {
           {"ClickBt", K::Button, "OnClick"},
           {"ShareGift", K::Static}}},
         {"achieve", {{"AchvTable", K::Table}}},
-        {"helpfrm", {{"HelpList", K::HelpList}}},
+        {"helpfrm", {{"HelpList", K::HelpList}, {"Close", K::Button, "OnClose"}}},
 
         // Overlays and notices.
         {"blackshield", {{"st", K::Static}}, {"EffectOn"}, {"EffectOff"}},
@@ -123,13 +129,30 @@ std::vector<WindowLayout> MakeLayout() {
           {"GetCryValue", K::Static}}},
         {"crystaladd", {{"AddHp", K::Button}, {"Count", K::Static}, {"Cdmask", K::CooldownMask}}},
         {"pause",
-         {{"PauseBt", K::Button, "OnPause"}, {"TakePhto", K::Button}, {"CurWave", K::Static}, {"TotalWave", K::Static}}},
+         {{"PauseBt", K::Button, "OnPause"},
+          {"TakePhto", K::Button, "OnPhoto"},
+          {"curWave", K::Static},
+          {"waveSlash", K::Static},
+          {"totleWave", K::Static}}},
         {"pausemenu",
          {{"PauseIcon", K::Static},
           {"Return", K::Button, "ReturnClick"},
-          {"Setting", K::Button},
-          {"Retry", K::Button},
-          {"ReStart", K::Button}}},
+          {"Setting", K::Button, "SetClick"},
+          {"Retry", K::Button, "RetryClick"},
+          {"ReStart", K::Button, "OnReStart"},
+          {"GameCenterSur", K::Button, "OnGameCenterSur"},
+          {"GameCenter", K::Button, "OnGameCenterSur"},
+          {"Grade", K::Button, "OnGradeSur"},
+          {"HelpBt", K::Button, "OnHelpBt"}}},
+        {"setting",
+         {{"Title", K::Static},
+          {"Volume", K::Slider},
+          {"Effect", K::Slider},
+          {"Close", K::Button, "OnClose"},
+          {"AutoAtk", K::Button, "OnAutoAtk"},
+          {"AutoAtkFont", K::Static}}},
+        {"quitgame", pauseDialog},
+        {"restartconfirm", pauseDialog},
         {"revive",
          {{"DrugBt", K::Button, "OnDrug"},
           {"QuitBt", K::Button, "OnFailed"},  // the give-up, under its "QuitFont" label
@@ -178,7 +201,41 @@ std::vector<WindowLayout> MakeLayout() {
          "OnFk",
          {"Item1figure", "Item2figure", "Item3figure", "Item4figure", "Item5figure", "Item6figure", "TimePot1",
           "TimePot2", "Achieve", "GoMarket"}},
-        {"losemenu", resultControls},
+        // The figures roll in one after the other; the advice comes with the last.
+        {"losemenu",
+         [&] {
+             auto c = resultControls;
+             c.insert(c.end(), {{"Item3figure", K::Number},
+                                {"TimePot1", K::Static},
+                                {"TimePot2", K::Static},
+                                {"ReStart", K::Button, "ReStartClick"},
+                                {"Quit", K::Button, "QuitClick"},
+                                {"GoMarket", K::Button, "OnGoMarket"},
+                                {"Stabg", K::Static},
+                                {"LoseIcon", K::Static},
+                                {"Item1", K::Static},
+                                {"Item2", K::Static},
+                                {"Item3", K::Static},
+                                {"Equipment", K::Button, "EquipClick"}});
+             return c;
+         }(),
+         {{"Item2figure", 0.5}, {"Item1figure", 1}, {"Item3figure", 1.5}},
+         {},
+         false,
+         K::Window,
+         false,
+         {},
+         {},
+         {"Item1figure", "Item2figure", "Item3figure", "Item4figure", "Item5figure", "Item6figure", "TimePot1",
+          "TimePot2"}},
+        {"recommend", {}},
+        {"autoattack",
+         {{"AutoYes", K::Button, "AutoClick"},
+          {"AutoNo", K::Button, "ShutAutoClick"},
+          {"AutoIntro", K::Static},
+          {"AutoNoInfo", K::Static},
+          {"ExInfo", K::Static}}},
+        {"noneedblood", {{"Close", K::Button, "OnClose"}, {"Title", K::Static}, {"dialoguefont", K::Static}}},
         {"waveovertip", {{"Cur", K::Number}, {"Total", K::Number}}},
         {"nextwavetip", {{"Cur", K::Number}, {"Total", K::Number}}},
         {"fightsyn", {{"Sub", K::Number}, {"Base", K::Number}}},
@@ -231,7 +288,7 @@ std::vector<WindowLayout> MakeLayout() {
           {"DiaSb", K::Static},
           {"Close", K::Button, "OnClose"}}},
         {"trapupgrade", {{"Infos", K::TextTableBox}}},
-        {"tabtrapframe", {}},
+        {"tabtrapframe", {{"traptable", K::Table}}},
 
         // The older shop tabs and their item detail panel.
         {"trap", {{"TrapTable", K::List}}},

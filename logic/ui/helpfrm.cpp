@@ -15,10 +15,20 @@ void helpfrm::OnShow(const Value& window) {
     for (double i = 1; i <= kit.GetHelpCount(); ++i)
         m_helpList->AddHelpItem(kit.GetHelpTitle(i).toString(), kit.GetHelpContent(i).toString());
     for (double i = 1; i <= kit.GetTipsCount(); ++i) m_helpList->AddTipContent(kit.GetTips(i).toString());
+    global().EnableRender3D(false);
 }
 
+void helpfrm::OffShow(const Value& window) {
+    if (IsOwn(window)) global().EnableRender3D(true);
+}
+
+void helpfrm::OnClose(const Value&) { layout().ShowWindow(kWindow, false); }
+
 const MethodTable& helpfrm::Methods() {
-    static const MethodTable t{WindowModule::Methods(), {{"OnShow", &helpfrm::OnShow}}};
+    static const MethodTable t{WindowModule::Methods(),
+                               {{"OnShow", &helpfrm::OnShow},
+                                {"OffShow", &helpfrm::OffShow},
+                                {"OnClose", &helpfrm::OnClose}}};
     return t;
 }
 

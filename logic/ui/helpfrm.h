@@ -14,7 +14,11 @@ public:
     static constexpr const char* kWindow = "helpfrm";
     explicit helpfrm(Game& game) : WindowModule(game, kWindow) {}
 
+    // The 3D scene is not drawn while the help covers it.
     void OnShow(const Value& window);
+    void OffShow(const Value& window);
+    // Hides the help, no sound; what it was opened over stays as it was.
+    void OnClose(const Value& window);
 
     UiHelpList* m_helpList = nullptr;  // "HelpList"
 
@@ -23,6 +27,7 @@ public:
 
 protected:
     void OnInit() override;
+    void OnBack() override { OnClose({}); }
 };
 
 }  // namespace ck::ui

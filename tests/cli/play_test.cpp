@@ -119,6 +119,80 @@ constexpr Case kMineRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Agents, MinePlay, ::testing::ValuesIn(kMineRows), CaseName);
 
+// The challenge levels draw their lists anew at every start: each seed plays its own.
+struct ChallengeCase {
+    double scene, difficulty;
+    uint64_t seed;
+    const char* agent;
+    Outcome outcome;
+};
+
+void PrintTo(const ChallengeCase& c, std::ostream* os) {
+    *os << "scene " << c.scene << " difficulty " << c.difficulty << " seed " << c.seed << " " << c.agent;
+}
+
+class ChallengePlay : public ::testing::TestWithParam<ChallengeCase> {};
+
+// A won challenge opens no level and is graded like any other.
+TEST_P(ChallengePlay, EndsAsItsRowSays) {
+    const ChallengeCase& c = GetParam();
+    Played p({.scene = c.scene, .level = 0, .difficulty = c.difficulty, .agent = c.agent}, c.seed);
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    p.run.Enter();
+    ASSERT_TRUE(p.run.WaitForStart()) << p.run.error();
+    EXPECT_TRUE(p.g.logic().global().g_bChl);
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
+    EXPECT_EQ(r.unlocked, 1);
+    if (c.outcome == Outcome::Victory) {
+        ASSERT_TRUE(r.grade);
+        EXPECT_GE(*r.grade, 1);
+        EXPECT_GT(r.kills, 0);
+    }
+}
+
+constexpr ChallengeCase kChallengeRows[] = {
+    {2, 0, 1, "defender", Outcome::Victory},       {2, 0, 2, "defender", Outcome::Victory},
+    {2, 0, 3, "defender", Outcome::Victory},       {2, 2, 1, "defender", Outcome::Victory},
+    {2, 2, 2, "defender", Outcome::Victory},       {2, 2, 3, "defender", Outcome::Victory},
+    {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::Victory},
+    {3, 0, 3, "defender", Outcome::Victory},       {3, 2, 1, "defender", Outcome::Victory},
+    {3, 2, 2, "defender", Outcome::CrystalDefeat}, {3, 2, 3, "defender", Outcome::CrystalDefeat},
+    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::Victory},
+    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::DeathDefeat},
+    {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::Victory},
+    // Four points at once, on a fresh record without towers: the crystal falls to the last groups.
+    {5, 0, 1, "defender", Outcome::CrystalDefeat}, {5, 0, 2, "defender", Outcome::CrystalDefeat},
+    {5, 0, 3, "defender", Outcome::CrystalDefeat}, {5, 2, 1, "defender", Outcome::CrystalDefeat},
+    {5, 2, 2, "defender", Outcome::CrystalDefeat}, {5, 2, 3, "defender", Outcome::CrystalDefeat},
+    {6, 0, 1, "defender", Outcome::Victory},       {6, 0, 2, "defender", Outcome::Victory},
+    {6, 0, 3, "defender", Outcome::Victory},       {6, 2, 1, "defender", Outcome::Victory},
+    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::Victory},
+    {2, 0, 1, "idle", Outcome::CrystalDefeat},     {2, 0, 2, "idle", Outcome::CrystalDefeat},
+    {2, 0, 3, "idle", Outcome::CrystalDefeat},     {2, 2, 1, "idle", Outcome::CrystalDefeat},
+    {2, 2, 2, "idle", Outcome::CrystalDefeat},     {2, 2, 3, "idle", Outcome::CrystalDefeat},
+    {3, 0, 1, "idle", Outcome::CrystalDefeat},     {3, 0, 2, "idle", Outcome::CrystalDefeat},
+    {3, 0, 3, "idle", Outcome::CrystalDefeat},     {3, 2, 1, "idle", Outcome::CrystalDefeat},
+    {3, 2, 2, "idle", Outcome::CrystalDefeat},     {3, 2, 3, "idle", Outcome::CrystalDefeat},
+    {4, 0, 1, "idle", Outcome::CrystalDefeat},     {4, 0, 2, "idle", Outcome::CrystalDefeat},
+    {4, 0, 3, "idle", Outcome::CrystalDefeat},     {4, 2, 1, "idle", Outcome::CrystalDefeat},
+    {4, 2, 2, "idle", Outcome::CrystalDefeat},     {4, 2, 3, "idle", Outcome::CrystalDefeat},
+    {5, 0, 1, "idle", Outcome::CrystalDefeat},     {5, 0, 2, "idle", Outcome::CrystalDefeat},
+    {5, 0, 3, "idle", Outcome::CrystalDefeat},     {5, 2, 1, "idle", Outcome::CrystalDefeat},
+    {5, 2, 2, "idle", Outcome::CrystalDefeat},     {5, 2, 3, "idle", Outcome::CrystalDefeat},
+    {6, 0, 1, "idle", Outcome::CrystalDefeat},     {6, 0, 2, "idle", Outcome::CrystalDefeat},
+    {6, 0, 3, "idle", Outcome::CrystalDefeat},     {6, 2, 1, "idle", Outcome::CrystalDefeat},
+    {6, 2, 2, "idle", Outcome::CrystalDefeat},     {6, 2, 3, "idle", Outcome::CrystalDefeat},
+};
+
+std::string ChallengeCaseName(const ::testing::TestParamInfo<ChallengeCase>& info) {
+    const ChallengeCase& c = info.param;
+    return "scene" + std::to_string(static_cast<int>(c.scene)) + "_difficulty" +
+           std::to_string(static_cast<int>(c.difficulty)) + "_seed" + std::to_string(c.seed) + "_" + c.agent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Agents, ChallengePlay, ::testing::ValuesIn(kChallengeRows), ChallengeCaseName);
+
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {
         Played p({.scene = 4, .level = 1, .agent = "idle"}, seed);

@@ -11,7 +11,7 @@
 namespace ck::testing {
 
 struct UiKit : HeadlessGame {
-    UiKit() {
+    explicit UiKit(headless::HeadlessOptions options = {}) : HeadlessGame(std::move(options)) {
         ws().LoadFile(headless::kLayoutFile);
         kit().ResetUI();
     }
