@@ -14,6 +14,10 @@ const char* EnemyClassName(EnemyClass c);
 // Calls that only some kinds answer are on every enemy; other kinds ignore them.
 class Enemy : public Entity {
 public:
+    static constexpr unsigned kFamily = 4;
+    using FamilyClass = Enemy;
+    Enemy() { joinFamily(kFamily); }
+
     virtual EnemyClass Class() = 0;
     virtual void SetModel(std::string_view path) = 0;
     virtual void SetAnimSys(std::string_view path) = 0;

@@ -13,6 +13,10 @@ namespace ck {
 
 class Entity : public HostObject {
 public:
+    static constexpr unsigned kFamily = 1;
+    using FamilyClass = Entity;
+    Entity() { joinFamily(kFamily); }
+
     virtual double GetEntityId() = 0;  // host-wide unique id
 
     virtual Vector3 GetPos() = 0;
@@ -47,6 +51,10 @@ public:
 
 class Player : public Entity {
 public:
+    static constexpr unsigned kFamily = 2;
+    using FamilyClass = Player;
+    Player() { joinFamily(kFamily); }
+
     virtual void EnableAutoAttack(bool on) = 0;
     virtual void SetCurGrade(double grade) = 0;
     virtual double GetCurGrade() = 0;

@@ -15,9 +15,10 @@ namespace ck {
 // part of it: calls to it do nothing yet); or unknown, a fault of the data or the logic.
 enum class Binding { Defined, Pending, Unknown };
 
-// A table's handler found once (when the table is attached), so that the host's calls
-// through it need no lookup by name. Opaque to the host; null when the table maps nothing.
-// Valid only with the table it was resolved from.
+// A table's handler found once (when the table is attached, and again whenever the
+// table's changeCount has moved), so that the host's calls through it need no lookup by
+// name. Opaque to the host; null when the table maps nothing. Valid only with the table
+// it was resolved from, for as long as that table lives.
 using HandlerRef = const void*;
 
 class Entry {

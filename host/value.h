@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,16 @@ namespace ck {
 class HostObject {
 public:
     virtual ~HostObject() = default;
+
+    // The interface families an object belongs to (bits of Entity::kFamily and its
+    // kinds'), so that a value's entity is found without a run-time type search.
+    unsigned families() const { return families_; }
+
+protected:
+    void joinFamily(unsigned f) { families_ |= f; }
+
+private:
+    unsigned families_ = 0;
 };
 
 // Every table of the logic that crosses to the host (an entity's callback table, a
@@ -31,6 +42,10 @@ public:
 class LogicTable {
 public:
     virtual ~LogicTable() = default;
+    // Rises with every write to a name the host resolves from the table (its frame
+    // handler, its event map, a trigger's handlers): a host that holds resolved
+    // handlers compares it and resolves again only when it has moved.
+    virtual unsigned long long changeCount() const { return 0; }
 };
 
 class Table;
@@ -77,6 +92,10 @@ inline long long ClampWhole(double n, long long lo, long long hi, long long nanV
 inline int IntKey(double n) {
     return static_cast<int>(ClampWhole(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+
+// A host interface that names its own family bit (an inherited one does not count).
+template <class T>
+concept OwnFamily = requires { typename T::FamilyClass; } && std::is_same_v<typename T::FamilyClass, T>;
 
 class Value {
 public:
@@ -138,8 +157,13 @@ public:
     T* as() const {
         static_assert(std::is_base_of_v<HostObject, T> || std::is_base_of_v<LogicTable, T>,
                       "a Value refers only to host objects and logic tables");
-        if constexpr (std::is_base_of_v<HostObject, T>) return dynamic_cast<T*>(asHost());
-        else return dynamic_cast<T*>(asLogicTable());
+        if constexpr (std::is_base_of_v<HostObject, T>) {
+            HostObject* h = asHost();
+            if constexpr (OwnFamily<T>) return h && (h->families() & T::kFamily) ? static_cast<T*>(h) : nullptr;
+            else return dynamic_cast<T*>(h);
+        } else {
+            return dynamic_cast<T*>(asLogicTable());
+        }
     }
 
     // Text as the game joins it into strings; tables and objects have no text.

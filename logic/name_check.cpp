@@ -50,7 +50,7 @@ std::vector<std::string> UnresolvedNames(const Game& game, const NameSources& so
         for (const auto& [event, handler] : t->Triggers)
             if (!t->hasMethod(handler))
                 out.push_back("unknown method " + name + "." + handler + " (named by its Triggers for " + event + ")");
-        if (!t->Update.empty() && !t->hasMethod(t->Update))
+        if (!t->Update.empty() && !t->hasMethod(t->Update.str()))
             out.push_back("unknown method " + name + "." + t->Update + " (named by its Update)");
     }
     for (const auto& pet : game.module<scripts::property_pet>().records)

@@ -46,7 +46,11 @@ void HUserItemMgr::AddItem(std::string_view category, std::string_view k) {
 }
 
 double HUserItemMgr::GetItemNum(std::string_view category, std::string_view k) {
-    auto it = items_.find(key(category, k));
+    // Asked every frame by what lies on the ground: the key is built in a kept buffer.
+    lookup_.assign(category);
+    lookup_ += '/';
+    lookup_ += k;
+    auto it = items_.find(lookup_);
     return it == items_.end() ? 0 : it->second;
 }
 

@@ -65,6 +65,7 @@ private:
     EntityManager& entities_;
     HPropertyMgr* catalogue_ = nullptr;
     std::map<std::string, double, std::less<>> items_;
+    std::string lookup_;  // GetItemNum's key
     std::map<std::string, double, std::less<>> grades_;  // best grade by "difficulty/scene/level"
     std::set<double> pending_, awarded_;
     std::map<int, std::string> staff_;

@@ -15,8 +15,11 @@ namespace {
 
 // The crystal when it stands on the map, else the escape goal, else where the player is.
 Vector3 Post(World& world) {
-    for (Entity* c : world.group(group::kCrystal))
-        if (!world.offMap(c->GetPos())) return c->GetPos();
+    const EntityCore* crystal = nullptr;
+    world.eachIn(group::kCrystal, [&](const EntityCore& c) {
+        if (!crystal && !world.offMap(c.st.pos)) crystal = &c;
+    });
+    if (crystal) return crystal->st.pos;
     if (const HGameTrigger* goal = world.goal()) return goal->st.pos;
     return world.player().st.pos;
 }
@@ -24,15 +27,15 @@ Vector3 Post(World& world) {
 EntityCore* NearestEnemy(World& world, const Vector3& from, double range) {
     EntityCore* best = nullptr;
     double bestD2 = range * range;
-    for (Entity* e : world.group(group::kEnemy)) {
-        auto& st = World::state(e);
-        if (st.dead || st.dying()) continue;
+    world.eachIn(group::kEnemy, [&](EntityCore& c) {
+        const auto& st = c.st;
+        if (st.dead || st.dying()) return;
         double d2 = from.Distance2(st.pos);
         if (d2 <= bestD2) {
             bestD2 = d2;
-            best = dynamic_cast<EntityCore*>(e);
+            best = &c;
         }
-    }
+    });
     return best;
 }
 
@@ -67,13 +70,14 @@ class Defender : public Agent {
         const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
         HDefenseTower* site = nullptr;
         double bestD2 = kGuardRadius * kGuardRadius;
-        for (Entity* e : world.group(group::kTower)) {
-            auto* t = dynamic_cast<HDefenseTower*>(e);
-            if (!t || t->st.pos.Distance(post) > kGuardRadius) continue;
-            if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) continue;
+        world.eachIn(group::kTower, [&](EntityCore& c) {
+            if (c.type != Kind::Tower) return;
+            auto* t = static_cast<HDefenseTower*>(c.self);
+            if (t->st.pos.Distance(post) > kGuardRadius) return;
+            if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) return;
             double d2 = me.st.pos.Distance2(t->st.pos);
             if (d2 < bestD2) bestD2 = d2, site = t;
-        }
+        });
         if (!site) return false;
         if (site->st.id != siteId_) siteId_ = site->st.id, waited_ = 0, opened_ = false;
         const Vector3 by{site->st.pos.x, me.st.pos.y, site->st.pos.z};
@@ -82,11 +86,12 @@ class Defender : public Agent {
             return true;
         }
         HInteractive *main = nullptr, *element = nullptr;
-        for (Entity* e : world.group(group::kClickable))
-            if (auto* b = dynamic_cast<HInteractive*>(e)) {
-                if (Offered(*b, "OnMainClicked")) main = b;
-                if (!element && BuildsOrRaises(*b)) element = b;
-            }
+        world.eachIn(group::kClickable, [&](EntityCore& c) {
+            if (c.type != Kind::Interactive) return;
+            auto* b = static_cast<HInteractive*>(c.self);
+            if (Offered(*b, "OnMainClicked")) main = b;
+            if (!element && BuildsOrRaises(*b)) element = b;
+        });
         if (element) {
             world.touch(element);
             tried_[site->st.id] = now;
@@ -237,10 +242,13 @@ bool Agent::nearPortal(HeadlessHost& host, const Vector3& p) const {
     if (const SceneData* scene = world.scene())
         for (const auto& [name, sphere] : scene->spheres)
             if (name.starts_with("Portal") && p.Distance(sphere.centre) < sphere.radius + kPortalClearance) return true;
-    for (Entity* e : world.group(group::kClickable))
-        if (auto* c = dynamic_cast<HInteractive*>(e); c && c->func == "OnPortalClick")
-            if (p.Distance(c->st.pos) < kPortalClearance) return true;
-    return false;
+    bool near = false;
+    world.eachIn(group::kClickable, [&](EntityCore& c) {
+        if (near || c.type != Kind::Interactive) return;
+        auto& b = static_cast<HInteractive&>(*c.self);
+        if (b.func == "OnPortalClick" && p.Distance(b.st.pos) < kPortalClearance) near = true;
+    });
+    return near;
 }
 
 void Agent::act(HeadlessHost& host) {

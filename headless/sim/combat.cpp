@@ -121,7 +121,7 @@ void World::playerFights(double) {
     double reach = st.attackRange + kActorRadius;
     EntityCore* target = nullptr;
     if (Entity* order = player_->attackOrder) {
-        auto* c = dynamic_cast<EntityCore*>(order);
+        EntityCore* c = own(order);
         if (c && st.pos.Distance(c->st.pos) <= reach) target = c;
     } else if (player_->autoAttack && !st.hasGoal) {
         // A walk order goes first: the player fights of itself where it stands.
@@ -210,7 +210,9 @@ void World::fight(double dt) {
     endDying(dt);
     cast(dt);
     for (EntityCore* c : live_) c->st.attackWait = std::max(0.0, c->st.attackWait - dt);
-    // Enemies strike what they reached.
+    // Enemies strike what they reached; a blow (and what its handlers do) may change
+    // the targets seek keeps.
+    targets_.known = false;
     for (size_t i = 0; i < groups_[group::kEnemy].size(); ++i) {
         EntityCore* c = groups_[group::kEnemy][i];
         auto& st = c->st;
@@ -226,7 +228,9 @@ void World::fight(double dt) {
         if (st.pos.Distance(target->st.pos) > reach) continue;
         st.attackWait = st.attackInterval;
         attackBy(static_cast<HEnemy&>(*c), *target);
+        targets_.known = false;
     }
+    targets_.known = false;
     playerFights(dt);
     towersFight(dt);
     trapsWork(dt);

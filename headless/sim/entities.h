@@ -29,12 +29,25 @@ struct EntityCore;
 // What the world needs to know of an entity without asking its C++ type.
 enum class Kind : uint8_t { Player, Pet, Enemy, Crystal, Tower, Trap, Ward, Interactive, Script, Trigger, Water };
 
-// Handlers of the attached table resolved when it is attached: the frame handler and a
-// trigger table's OnEnter and OnExit. Events go by name, so that a Triggers entry written
-// after attaching counts at once, as the callback protocol promises.
+// Handlers of the attached table, resolved when it is attached and again whenever its
+// change count has moved (a name written after attaching counts from then on): the
+// frame handler, a trigger table's OnEnter and OnExit, and the handlers of the host's
+// own events, each found on its first raising. Events the host raises itself are
+// named by strings of static storage, so the slot of an event is found by its address,
+// never by comparing names.
 struct Handlers {
     HandlerRef update = nullptr, enter = nullptr, exit = nullptr;
     HandlerRef afterPhase = nullptr;  // an enemy's OnAfterPhase, called by name
+    unsigned long long seen = 0;      // the table's change count they were resolved at
+    struct Event {
+        const char* name = nullptr;
+        HandlerRef handler = nullptr;
+    };
+    // Distinct host events of one kind fit (an enemy class raises at most nine); beyond,
+    // the oldest slot is taken again.
+    static constexpr size_t kEvents = 16;
+    Event events[kEvents];
+    size_t nextEvent = 0;
 };
 
 // Triggers a scene may hold at most (the mine has 33).
@@ -80,7 +93,7 @@ struct EntityState {
 
 // The part of every headless entity that the world reads, whatever its kind.
 struct EntityCore {
-    EntityCore(Kind k) : type(k) {}
+    EntityCore(Kind k, HostCore& h) : type(k), host(h) {}
     virtual ~EntityCore() = default;
     // Frees what a removed entity no longer needs once its scene is gone.
     virtual void reclaim() {
@@ -91,13 +104,42 @@ struct EntityCore {
     EntityState st;
     Kind type;
     Entity* self = nullptr;
+    HostCore& host;
     Handlers handlers;
+
+    // The handlers again, when the table has changed since they were resolved.
+    void refreshHandlers() {
+        if (st.callback && st.callback->changeCount() != handlers.seen) resolveHandlers();
+    }
+    // The handler of a host event (a name of static storage), resolved on its first raising.
+    HandlerRef eventHandler(const char* event) {
+        for (const Handlers::Event& e : handlers.events)
+            if (e.name == event) return e.handler;
+        if (!st.callback || !host.logic) return nullptr;
+        Handlers::Event& slot = handlers.events[handlers.nextEvent++ % Handlers::kEvents];
+        slot = {event, host.logic->ResolveEvent(*st.callback, event)};
+        return slot.handler;
+    }
+    void resolveHandlers() {
+        handlers = {};
+        if (!st.callback || !host.logic) return;
+        Entry& e = *host.logic;
+        LogicTable& t = *st.callback;
+        handlers.seen = t.changeCount();
+        if (type == Kind::Trigger) {
+            handlers.enter = e.ResolveField(t, "OnEnter");
+            handlers.exit = e.ResolveField(t, "OnExit");
+            return;
+        }
+        if (type != Kind::Script) handlers.update = e.ResolveUpdate(t);
+        if (type == Kind::Enemy) handlers.afterPhase = e.ResolveMethod(t, "OnAfterPhase");
+    }
 };
 
 template <class Iface>
 class HEntity : public Iface, public EntityCore {
 public:
-    HEntity(HostCore& core, double id, std::string kind, Kind type) : EntityCore(type), core_(core) {
+    HEntity(HostCore& core, double id, std::string kind, Kind type) : EntityCore(type, core), core_(core) {
         self = this;
         st.id = id;
         st.kind = std::move(kind);
@@ -187,19 +229,6 @@ protected:
     template <class T, class V>
     void set(const char* call, T& field, V&& v) {
         if (live(call)) field = std::forward<V>(v);
-    }
-    void resolveHandlers() {
-        handlers = {};
-        if (!st.callback || !core_.logic) return;
-        Entry& e = *core_.logic;
-        LogicTable& t = *st.callback;
-        if (type == Kind::Trigger) {
-            handlers.enter = e.ResolveField(t, "OnEnter");
-            handlers.exit = e.ResolveField(t, "OnExit");
-            return;
-        }
-        if (type != Kind::Script) handlers.update = e.ResolveUpdate(t);
-        if (type == Kind::Enemy) handlers.afterPhase = e.ResolveMethod(t, "OnAfterPhase");
     }
     HostCore& core_;
 };
@@ -417,7 +446,10 @@ public:
         : HEntity(core, id, "InteractiveEntity", Kind::Interactive), func(std::move(fn)), owner(std::move(ownerValue)) {}
     std::string GetFuncName() override { return func; }
     Value GetOwner() override { return owner; }
-    void LoadEffect(std::string_view p) override { set("LoadEffect", effect, std::string(p)); }
+    // Into the kept text: a button changes its look often.
+    void LoadEffect(std::string_view p) override {
+        if (live("LoadEffect")) effect.assign(p);
+    }
     void Show(bool s) override { set("Show", shown, s); }
     void Enable(bool e) override { set("Enable", enabled, e); }
     void FadeIn(double t) override {

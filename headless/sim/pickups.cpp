@@ -4,26 +4,36 @@
 
 namespace ck::headless {
 
+namespace {
+// A drop lying where a player could take it.
+HInteractive* Lying(EntityCore& c) {
+    if (c.type != Kind::Interactive) return nullptr;
+    auto* b = static_cast<HInteractive*>(c.self);
+    return b->func == kPickupTouch && b->shown && b->enabled && b->st.inScene() ? b : nullptr;
+}
+}  // namespace
+
 std::vector<HInteractive*> LyingPickups(World& world) {
     std::vector<HInteractive*> out;
-    for (Entity* e : world.group(group::kClickable)) {
-        auto* c = dynamic_cast<HInteractive*>(e);
-        if (c && c->func == kPickupTouch && c->shown && c->enabled && c->st.inScene()) out.push_back(c);
-    }
+    world.eachIn(group::kClickable, [&](EntityCore& c) {
+        if (HInteractive* b = Lying(c)) out.push_back(b);
+    });
     return out;
 }
 
 HInteractive* NearestPickup(World& world, const Vector3& from, double range) {
     HInteractive* best = nullptr;
     double bestD2 = range * range;
-    for (HInteractive* c : LyingPickups(world)) {
-        const double dx = c->st.pos.x - from.x, dz = c->st.pos.z - from.z;
+    world.eachIn(group::kClickable, [&](EntityCore& c) {
+        HInteractive* b = Lying(c);
+        if (!b) return;
+        const double dx = b->st.pos.x - from.x, dz = b->st.pos.z - from.z;
         const double d2 = dx * dx + dz * dz;
         if (d2 <= bestD2) {
             bestD2 = d2;
-            best = c;
+            best = b;
         }
-    }
+    });
     return best;
 }
 

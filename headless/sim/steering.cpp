@@ -120,7 +120,7 @@ void World::walkTo(const Vector3& p) {
 
 void World::attack(Entity* enemy) {
     if ((gameInput && !gameInput()) || player_->st.frozen || player_->st.dead) return;
-    auto* c = dynamic_cast<EntityCore*>(enemy);
+    EntityCore* c = own(enemy);
     if (!c || !c->st.inGroup(group::kEnemy)) return;
     player_->attackOrder = enemy;
     player_->st.hasGoal = false;
@@ -141,13 +141,18 @@ bool World::moveToward(EntityState& st, const Vector3& to, double speed, double 
 EntityCore* World::seek(HEnemy& e) {
     auto& st = e.st;
     auto usable = [this](EntityCore* c) { return c && c->st.inScene() && !c->st.dead && !offMap(c->st.pos); };
-    EntityCore* crystal = nullptr;
-    for (EntityCore* c : groups_[group::kCrystal])
-        if (usable(c)) {
-            crystal = c;
-            break;
-        }
-    EntityCore* player = usable(player_) ? player_ : nullptr;
+    if (!targets_.known) {
+        targets_ = {};
+        for (EntityCore* c : groups_[group::kCrystal])
+            if (usable(c)) {
+                targets_.crystal = c;
+                break;
+            }
+        targets_.player = usable(player_) ? player_ : nullptr;
+        targets_.known = true;
+    }
+    EntityCore* crystal = targets_.crystal;
+    EntityCore* player = targets_.player;
     double mode = st.attackAI;
     if (mode == 1) return player ? player : crystal;
     if (mode == 2 || mode == 3) {
@@ -214,7 +219,7 @@ void World::steerEnemy(HEnemy& e, double dt) {
     auto& st = e.st;
     if (st.dead || st.dying() || st.frozen) return;
     if (st.carrier) {
-        st.pos = World::state(st.carrier).pos;
+        if (EntityCore* carrier = own(st.carrier)) st.pos = carrier->st.pos;
         return;
     }
     if (e.cls == EnemyClass::Carrier && !e.rail.empty()) {
@@ -242,7 +247,12 @@ void World::steerPlayer(double dt) {
     if (!st.inScene() || st.dead || st.frozen) return;
     double speed = st.speed > 0 ? st.speed : PlayerFight().speed;
     if (Entity* order = player_->attackOrder) {
-        auto& t = World::state(order);
+        EntityCore* c = own(order);
+        if (!c) {
+            player_->attackOrder = nullptr;
+            return;
+        }
+        auto& t = c->st;
         if (!t.inGroup(group::kEnemy) || t.dead || t.dying()) {
             player_->attackOrder = nullptr;
             return;
@@ -256,11 +266,14 @@ void World::steerPlayer(double dt) {
 
 void World::steer(double dt) {
     steerPlayer(dt);
+    // Moving enemies changes neither the crystal nor the player: seek finds them once.
+    targets_.known = false;
     // Wagons first, so their riders sit where the wagon now is.
     for (EntityCore* c : groups_[group::kEnemy])
         if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && !c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
     for (EntityCore* c : groups_[group::kEnemy])
         if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
+    targets_.known = false;
 }
 
 }  // namespace ck::headless

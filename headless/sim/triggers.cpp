@@ -57,6 +57,7 @@ void World::detectTriggers() {
     for (size_t i = 0; i < reports_.size(); ++i) {
         Report r = reports_[i];
         if (!r.trigger->st.inGroup(group::kTrap) || !r.actor->st.inScene()) continue;
+        r.trigger->refreshHandlers();
         HandlerRef h = r.enter ? r.trigger->handlers.enter : r.trigger->handlers.exit;
         core_.journal.add("trigger", r.enter ? "enter " : "exit ", r.trigger->sphere, " ", r.actor->st.kind, "#",
                           r.actor->st.id);

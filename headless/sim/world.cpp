@@ -24,7 +24,7 @@ EntityCore* World::core(Entity* e, const char* call) {
         core_.journal.error(std::string(call) + " of nothing");
         return nullptr;
     }
-    auto* c = dynamic_cast<EntityCore*>(e);
+    EntityCore* c = own(e);
     if (!c) core_.journal.error(std::string(call) + " of an object that is not an entity of this host");
     return c;
 }
@@ -103,7 +103,7 @@ void World::DeActiveDefenseTower() {
 }
 
 bool World::inGroup(Entity* e, int g) const {
-    auto* c = dynamic_cast<EntityCore*>(e);
+    EntityCore* c = own(e);
     return c && c->st.inGroup(g);
 }
 
@@ -197,7 +197,7 @@ HostVector3& World::NewHostVector3(const Vector3& v) {
 
 Value World::raise(Entity* e, std::string_view event, std::initializer_list<Value> extra) {
     if (!e) return {};
-    auto* c = dynamic_cast<EntityCore*>(e);
+    EntityCore* c = own(e);
     if (!c) {
         core_.journal.error("event " + std::string(event) + " raised on an object that is not an entity of this host");
         return {};
@@ -226,15 +226,18 @@ Value World::raise(Entity* e, std::string_view event, const std::vector<Value>& 
     }
 }
 
-void World::fire(EntityCore& c, std::string_view event, std::initializer_list<Value> extra) {
+void World::fire(EntityCore& c, const char* event, std::initializer_list<Value> extra) {
     if (c.st.removed || !c.st.callback || !core_.logic) return;
+    c.refreshHandlers();
+    HandlerRef h = c.eventHandler(event);
+    if (!h) return;
     std::shared_ptr<LogicTable> keep = c.st.callback;  // the handler may replace the table
     Value args[4];
     size_t n = 0;
     args[n++] = ref(c.self);
     for (const Value& v : extra)
         if (n < std::size(args)) args[n++] = v;
-    core_.logic->RaiseEvent(*keep, event, Args(args, n));
+    core_.logic->CallHandler(*keep, h, Args(args, n));
 }
 
 void World::tickActors() {
@@ -244,8 +247,10 @@ void World::tickActors() {
     size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         EntityCore* c = live_[i];
+        if (!c->st.inScene()) continue;
+        c->refreshHandlers();
         HandlerRef h = c->handlers.update;
-        if (!h || !c->st.inScene()) continue;
+        if (!h) continue;
         std::shared_ptr<LogicTable> keep = c->st.callback;  // the handler may replace the table
         Value a[] = {ref(c->self)};
         core_.logic->CallHandler(*keep, h, a);

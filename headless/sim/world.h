@@ -62,8 +62,9 @@ public:
     // event gets nothing. Builds nothing on the heap.
     Value raise(Entity* e, std::string_view event, std::initializer_list<Value> extra = {});
     Value raise(Entity* e, std::string_view event, const std::vector<Value>& extra);
-    // A host event on an entity the world knows.
-    void fire(EntityCore& c, std::string_view event, std::initializer_list<Value> extra = {});
+    // A host event on an entity the world knows, through its resolved handler. The name
+    // is one of the host's own, of static storage (a literal).
+    void fire(EntityCore& c, const char* event, std::initializer_list<Value> extra = {});
     void tickActors();        // each actor's frame handler, then the combo clock
     void initLevelScripts();  // Init of registered level scripts not yet started
     void tickLevelScripts();  // Update of level scripts started on an earlier frame
@@ -103,9 +104,29 @@ public:
     // Queries for the driver, the agents and the tests
     bool inGroup(Entity* e, int group) const;
     std::vector<Entity*> group(int g) const;
+    // Calls f(EntityCore&) for each member of a group, in registration order, without
+    // building a list; members registered during the walk are not visited.
+    template <class F>
+    void eachIn(int g, F&& f) const {
+        if (g < 0 || g >= 32) return;
+        const auto& members = groups_[g];
+        for (size_t i = 0, n = members.size(); i < n && i < members.size(); ++i)
+            if (members[i]->st.inGroup(g)) f(*members[i]);
+    }
     Entity* find(double id) const;
     // The world's part of an entity; nullptr (and a misuse line) for one it never made.
     EntityCore* core(Entity* e, const char* call);
+    // The world's part of an entity, or nullptr. One of its own is found by its id, with
+    // no run-time type search; any other object only by one.
+    EntityCore* own(Entity* e) const {
+        if (!e) return nullptr;
+        const double id = e->GetEntityId();
+        if (id >= 1 && id < nextId_ && static_cast<size_t>(id) <= all_.size()) {
+            EntityCore* c = all_[static_cast<size_t>(id) - 1].get();
+            if (c->self == e) return c;
+        }
+        return dynamic_cast<EntityCore*>(e);
+    }
     static EntityState& state(Entity* e) { return dynamic_cast<EntityCore&>(*e).st; }
     HPlayer& player() { return *player_; }
     void setDifficulty(double d);
@@ -206,6 +227,13 @@ private:
         bool enter;
     };
     std::vector<Report> reports_;
+    // The crystal and the player as seek last found them, while nothing can change them.
+    struct Targets {
+        EntityCore* crystal = nullptr;
+        EntityCore* player = nullptr;
+        bool known = false;
+    };
+    Targets targets_;
     std::vector<EntityCore*> actors_;
     Pets pets_{*this, core_};
 };

@@ -95,7 +95,8 @@ HNode& WindowSystem::create(std::string_view name) {
     w->rect = {0, 0, kScreenWidth, kScreenHeight};
     addKnownChildren(*w, desc, n);
     auto& ref = *w;
-    windows_.emplace(n, std::move(w));
+    auto [it, added] = windows_.emplace(n, std::move(w));
+    if (added) windowIndex_.emplace(it->first, it->second.get());
     return ref;
 }
 
@@ -111,7 +112,7 @@ UiWindow& WindowSystem::GetFrame(std::string_view name) {
 }
 
 HNode* WindowSystem::findFrame(std::string_view name) const {
-    if (auto it = windows_.find(name); it != windows_.end()) return it->second.get();
+    if (auto it = windowIndex_.find(name); it != windowIndex_.end()) return it->second;
     if (auto it = frames_.find(name); it != frames_.end()) return it->second;
     return nullptr;
 }
@@ -330,13 +331,19 @@ void WindowSystem::armTimer(HNode& control, double seconds) {
 
 void WindowSystem::tick(double dt) {
     retired_.clear();
-    auto running = std::move(effects_);
-    effects_.clear();
+    // The lists of a frame are swapped with kept ones, so a frame allocates nothing once
+    // warm; a handler that shows a window or arms a timer meanwhile adds to the live lists.
+    std::vector<Effect> running;
+    running.swap(runningScratch_);
+    running.swap(effects_);
     for (auto& e : running) {
         e.elapsed += dt;
         runEffect(e);
     }
+    running.clear();
+    running.swap(runningScratch_);
     std::vector<Timer> due;
+    due.swap(dueScratch_);
     for (auto it = timers_.begin(); it != timers_.end();) {
         it->remaining -= dt;
         if (it->remaining <= kTimerSlack) {
@@ -353,7 +360,14 @@ void WindowSystem::tick(double dt) {
         Value args[] = {Value(&t.control->ui())};
         raiseFor(*t.control, "OnTimingMsg", args);
     }
-    for (HNode* n : std::vector<HNode*>(timed_)) n->tick(dt);
+    due.clear();
+    due.swap(dueScratch_);
+    std::vector<HNode*> timed;
+    timed.swap(timedScratch_);
+    timed.assign(timed_.begin(), timed_.end());
+    for (HNode* n : timed) n->tick(dt);
+    timed.clear();
+    timed.swap(timedScratch_);
 }
 
 void WindowSystem::sceneLoaded() {

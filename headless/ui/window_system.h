@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/layout.h"
@@ -133,6 +134,12 @@ private:
     HostCore& core_;
     const std::vector<WindowLayout>* layout_ = &LayoutWindows();
     std::map<std::string, std::unique_ptr<HNode>, std::less<>> windows_;
+    // The same windows hashed by name (the views are the keys above): the logic and the
+    // driver ask for windows by name every frame.
+    struct NameHash {
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string_view, HNode*, NameHash> windowIndex_;
     std::map<std::string, HNode*, std::less<>> frames_;  // table rows by template name + index
     std::vector<HNode*> timed_;                           // controls whose state runs with time
     std::vector<std::unique_ptr<HNode>> strays_;         // answers to misuse
@@ -145,6 +152,10 @@ private:
         long serial;
     };
     std::vector<Timer> timers_;
+    // Kept between frames for tick's own lists.
+    std::vector<Effect> runningScratch_;
+    std::vector<Timer> dueScratch_;
+    std::vector<HNode*> timedScratch_;
     std::map<HNode*, long> armed_;
     long timerSerial_ = 0;
     long raiseSerial_ = 0;

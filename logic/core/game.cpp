@@ -1,5 +1,6 @@
 #include "logic/core/game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,12 +63,14 @@ ScriptTable* Game::table(std::string_view name) const {
 std::vector<std::string> Game::tableNames() const {
     std::vector<std::string> out;
     for (const auto& [name, t] : tables_) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
 std::vector<std::string> Game::functionNames() const {
     std::vector<std::string> out;
     for (const auto& [name, f] : functions_) out.push_back(name);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -172,43 +175,52 @@ void Game::UpdateCallback(LogicTable& handle, Args args) {
         return;
     }
     if (table->Update.empty()) return;
-    if (!table->call(table->Update, args)) Print("callback frame handler missing: " + table->Update);
+    if (!table->call(table->Update.str(), args)) Print("callback frame handler missing: " + table->Update);
 }
 
-// A resolved handler is the method's entry in its table's static method list.
+// A resolved handler is the table's own handle on the method's entry in its static list.
 HandlerRef Game::ResolveEvent(LogicTable& handle, std::string_view event) {
     auto* table = dynamic_cast<CallbackTable*>(&handle);
     if (!table) return nullptr;
     const std::string* handler = table->handlerFor(event);
-    return handler ? table->methods().find(*handler) : nullptr;
+    if (!handler) return nullptr;
+    const MethodEntry* m = table->methods().find(*handler);
+    if (!m) Print("callback handler missing: " + *handler);
+    return table->resolve(m);
 }
 
 HandlerRef Game::ResolveUpdate(LogicTable& handle) {
     auto* table = dynamic_cast<CallbackTable*>(&handle);
     if (!table || table->Update.empty()) return nullptr;
-    return table->methods().find(table->Update);
+    const MethodEntry* m = table->methods().find(table->Update.str());
+    if (!m) Print("callback frame handler missing: " + table->Update);
+    return table->resolve(m);
 }
 
 HandlerRef Game::ResolveField(LogicTable& handle, std::string_view field) {
     auto* table = dynamic_cast<TriggerTable*>(&handle);
     if (!table) return nullptr;
-    const std::string* name = field == "OnEnter" ? &table->OnEnter : field == "OnExit" ? &table->OnExit : nullptr;
+    const HandlerName* name = field == "OnEnter" ? &table->OnEnter : field == "OnExit" ? &table->OnExit : nullptr;
     if (!name || name->empty()) return nullptr;
-    const MethodEntry* m = table->methods().find(*name);
+    const MethodEntry* m = table->methods().find(name->str());
     if (!m) Print("trigger handler missing: " + *name);
-    return m;
+    return table->resolve(m);
 }
 
 HandlerRef Game::ResolveMethod(LogicTable& handle, std::string_view method) {
     auto* table = dynamic_cast<ScriptTable*>(&handle);
-    return table ? table->methods().find(method) : nullptr;
+    return table ? table->resolve(table->methods().find(method)) : nullptr;
 }
 
+// The handle names its table, so the call needs no run-time type search.
 Value Game::CallHandler(LogicTable& handle, HandlerRef handler, Args args) {
     if (hostRefused() || !handler) return {};
-    auto* table = dynamic_cast<ScriptTable*>(&handle);
-    if (!table) return {};
-    return static_cast<const MethodEntry*>(handler)->fn(*table, args);
+    auto* r = static_cast<const ResolvedHandler*>(handler);
+    if (r->table != &handle) {
+        Print("a resolved handler called on a table other than its own");
+        return {};
+    }
+    return r->entry->fn(*r->self, args);
 }
 
 Value Game::SaveRecord() { return saveSource_ ? saveSource_->toRecord() : Value(std::make_shared<Table>()); }

@@ -135,8 +135,14 @@ private:
 
     Host& host_;
     GameOptions options_;
-    std::map<std::string, ScriptTable*, std::less<>> tables_;
-    std::map<std::string, std::function<Value(Args)>, std::less<>> functions_;
+    // Hashed: the host and the modules call by name every frame. Looked up by
+    // string_view, without a temporary string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, ScriptTable*, NameHash, std::equal_to<>> tables_;
+    std::unordered_map<std::string, std::function<Value(Args)>, NameHash, std::equal_to<>> functions_;
     SaveRecordSource* saveSource_ = nullptr;
 
     std::mt19937 ownRandom_;

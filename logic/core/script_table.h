@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -147,9 +148,63 @@ private:
     std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
 };
 
+class ScriptTable;
+
+// A method of a table as the host holds it once resolved: the method's entry and the
+// table it was resolved on, which a call must name again.
+struct ResolvedHandler {
+    const LogicTable* table;
+    ScriptTable* self;
+    const MethodEntry* entry;
+};
+
+// The name of a handler that the host resolves once (a frame handler, a trigger's
+// OnEnter): reads as a string, and every write counts, so the host sees that it
+// has to resolve it again.
+class HandlerName {
+public:
+    HandlerName() = default;
+    HandlerName(const char* s) : name_(s ? s : "") {}
+    HandlerName(std::string s) : name_(std::move(s)) {}
+    HandlerName(const HandlerName&) = default;
+    HandlerName& operator=(const HandlerName& o) { return *this = o.name_; }
+    HandlerName& operator=(std::string s) {
+        name_ = std::move(s);
+        ++writes_;
+        return *this;
+    }
+    HandlerName& operator=(const char* s) { return *this = std::string(s ? s : ""); }
+
+    const std::string& str() const { return name_; }
+    operator const std::string&() const { return name_; }
+    bool empty() const { return name_.empty(); }
+    unsigned long long writes() const { return writes_; }
+    friend bool operator==(const HandlerName& a, std::string_view b) { return a.name_ == b; }
+    friend std::string operator+(std::string a, const HandlerName& b) { return a += b.name_; }
+    friend std::string operator+(const HandlerName& a, std::string_view b) { return a.name_ + std::string(b); }
+
+private:
+    std::string name_;
+    unsigned long long writes_ = 0;
+};
+
 class ScriptTable : public LogicTable {
 public:
+    ScriptTable() = default;
+    ScriptTable(const ScriptTable&) = default;
+    ScriptTable& operator=(const ScriptTable&) = default;
+
     virtual const MethodTable& methods() const = 0;
+
+    // The host's handle on one of this table's methods (nullptr for none); it lives as
+    // long as the table. Made once per method, on the first resolution.
+    const ResolvedHandler* resolve(const MethodEntry* method) {
+        if (!method) return nullptr;
+        for (const auto& r : resolved_.list)
+            if (r->entry == method) return r.get();
+        resolved_.list.push_back(std::make_unique<ResolvedHandler>(ResolvedHandler{this, this, method}));
+        return resolved_.list.back().get();
+    }
 
     bool hasMethod(std::string_view name) const { return methods().find(name) != nullptr; }
     // nullopt when the table has no such method.
@@ -158,6 +213,16 @@ public:
         if (!e) return std::nullopt;
         return e->fn(*this, args);
     }
+
+private:
+    // Handles belong to the one table they were made on: a copy starts without any.
+    struct Resolved {
+        Resolved() = default;
+        Resolved(const Resolved&) {}
+        Resolved& operator=(const Resolved&) { return *this; }
+        std::vector<std::unique_ptr<ResolvedHandler>> list;
+    };
+    Resolved resolved_;
 };
 
 // A table with no callable methods.

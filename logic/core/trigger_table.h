@@ -10,8 +10,9 @@ namespace ck {
 
 class TriggerTable : public ScriptTable {
 public:
-    std::string OnEnter;
-    std::string OnExit;
+    HandlerName OnEnter;
+    HandlerName OnExit;
+    unsigned long long changeCount() const override { return OnEnter.writes() + OnExit.writes(); }
 };
 
 }  // namespace ck

@@ -32,8 +32,19 @@ cb_trl::cb_trl(Game& game) : CallbackTableOf(game) {
     m_type = ENM_TP_MELEE;
 }
 
+namespace {
+// The running level, taken from the level tables when it is theirs (every frame of every
+// troll asks), so that no run-time type search is made.
+LevelScriptTable* RunningLevel(Game& game) {
+    ScriptTable* cur = game.global().g_curLevelEntity;
+    LevelScriptTable* held = game.module<LevelTables>().current();
+    if (cur && cur == held) return held;
+    return dynamic_cast<LevelScriptTable*>(cur);
+}
+}  // namespace
+
 void cb_trl::OnUpdate(Entity* actor) {
-    auto* level = dynamic_cast<LevelScriptTable*>(game().global().g_curLevelEntity);
+    auto* level = RunningLevel(game());
     if (!actor || !level || !level->m_crystal) return;
     if (actor->GetPos().Distance(level->m_crystal->GetPos()) < m_dist) actor->SetAttackAI(0);
 }

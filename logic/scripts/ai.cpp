@@ -15,16 +15,17 @@ LevelScriptTable* CurrentLevel(Game& game) {
 }
 
 // Whom the host reports besides the enemies.
-bool IsPlayer(Entity& actor) { return actor.GetID() == "ksr"; }
+bool IsPlayer(Entity& actor) { return Value(&actor).as<Player>() != nullptr; }
 
-Enemy* AsEnemy(Game& game, Entity* actor, std::string_view where) {
+// where and name make the place a debug line names, joined only for the line.
+Enemy* AsEnemy(Game& game, Entity* actor, std::string_view where, std::string_view name = {}) {
     if (!actor) {
-        game.Print(std::string(where) + ": an entry of nothing");
+        game.Print(std::string(where) + std::string(name) + ": an entry of nothing");
         return nullptr;
     }
     if (IsPlayer(*actor)) return nullptr;
-    auto* enemy = dynamic_cast<Enemy*>(actor);
-    if (!enemy) game.Print(std::string(where) + ": " + actor->GetID() + " is no enemy");
+    auto* enemy = Value(actor).as<Enemy>();
+    if (!enemy) game.Print(std::string(where) + std::string(name) + ": " + actor->GetID() + " is no enemy");
     return enemy;
 }
 
@@ -79,7 +80,7 @@ const MethodTable& AITrigger::Methods() {
 
 void AITrigger::Enter(Entity* actor) {
     Game& game = *game_;
-    Enemy* enemy = AsEnemy(game, actor, "route point " + m_box);
+    Enemy* enemy = AsEnemy(game, actor, "route point ", m_box);
     if (!enemy || enemy->IsTriggerLevel(m_level)) return;
     if (m_counter > 5) {
         m_counter = 0;

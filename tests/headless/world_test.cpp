@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/sim/attributes.h"
+#include "logic/core/callback_table.h"
 #include "tests/headless/recorder.h"
 #include "tests/support/headless_game.h"
 
@@ -56,6 +57,66 @@ TEST_F(WorldFixture, HitsRaiseTheirEventAndAKillDropsAndLeavesTheScene) {
     EXPECT_EQ(world().GetEnemyCount(), 0);
     EXPECT_FALSE(world().inGroup(&e, group::kEnemy));
     EXPECT_EQ(log.size(), 5u);
+}
+
+// A table whose names are all written after it is attached.
+class Ticker : public CallbackTableOf<Ticker> {
+public:
+    void OnTick(Entity*) { ++ticks; }
+    void OnHitA(Entity*) { ++hitsA; }
+    void OnHitB(Entity*) { ++hitsB; }
+    static const MethodTable& Methods() {
+        static const MethodTable t{
+            {"OnTick", &Ticker::OnTick}, {"OnHitA", &Ticker::OnHitA}, {"OnHitB", &Ticker::OnHitB}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+    int ticks = 0, hitsA = 0, hitsB = 0;
+};
+
+// The world holds the handlers it resolved, yet the table is held by reference: a frame
+// handler written after attaching runs from the next frame, once a frame, until it is
+// written back to empty; an event mapped, remapped or unmapped after attaching counts.
+TEST_F(WorldFixture, NamesWrittenAfterAttachingCount) {
+    auto t = std::make_shared<Ticker>();
+    Enemy& e = world().NewEnemy(EnemyClass::GoblinArcher);
+    world().AddEntityRef(&e, group::kEnemy);
+    e.SetMaxHP(1e9);
+    e.SetCurHP(1e9);
+    e.SetScriptCallback(t);
+    game.Frames(3);
+    EXPECT_EQ(t->ticks, 0);
+    t->Update = "OnTick";
+    game.Frames(3);
+    EXPECT_EQ(t->ticks, 3);
+    t->Update = "";
+    game.Frames(3);
+    EXPECT_EQ(t->ticks, 3);
+    t->Update = "OnTick";
+    game.Frames(1);
+    EXPECT_EQ(t->ticks, 4);
+
+    auto hit = [&] { world().Damage(&e, 1, player(), Hit::Projectile); };
+    hit();
+    t->Triggers["FlyHit"] = "OnHitA";
+    hit();
+    game.Frames(1);
+    hit();
+    EXPECT_EQ(t->hitsA, 2);
+    t->Triggers["FlyHit"] = "OnHitB";
+    hit();
+    EXPECT_EQ(t->hitsA, 2);
+    EXPECT_EQ(t->hitsB, 1);
+    t->Triggers.erase("FlyHit");
+    hit();
+    game.Frames(1);
+    hit();
+    EXPECT_EQ(t->hitsA + t->hitsB, 3);
+    // A whole map written anew counts as well.
+    t->Triggers = {{"FlyHit", "OnHitA"}};
+    hit();
+    EXPECT_EQ(t->hitsA, 3);
+    EXPECT_EQ(t->ticks, 6);
 }
 
 TEST_F(WorldFixture, RemovedEntityIsInertButSafeToCall) {

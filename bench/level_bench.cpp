@@ -1,0 +1,119 @@
+// A story level played to its end by the defender, as `crystalkeep play --scene 4
+// --level 3 --difficulty 2 --seed 1` plays it: the time per frame of the whole host
+// (logic, simulation and journal), the run's speed against its game time, and the
+// heap allocations of its steady frames. A steady frame is one of a running battle
+// with no spawn, death, drop or window change in it or in the second before it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "cli/play.h"
+#include "headless/headless_host.h"
+#include "logic/core/game.h"
+
+namespace {
+
+// Every allocation of the program passes here; the count is read around one frame.
+// The program is single-threaded where it counts, so a plain counter serves.
+long g_allocations = 0;
+
+}  // namespace
+
+// The replaced pair allocates with malloc and frees with free, which gcc cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, std::align_val_t a) {
+    ++g_allocations;
+    std::size_t align = static_cast<std::size_t>(a);
+    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) { return operator new(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace ck;
+
+// Frames of calm a frame needs behind it to count as steady: the first second after a
+// spawn, a death, a drop or a window change is not.
+constexpr long kSettleFrames = 30;
+
+void StoryLevel(benchmark::State& state) {
+    const double level = static_cast<double>(state.range(0));
+    const double difficulty = static_cast<double>(state.range(1));
+    double frameSeconds = 0, gameSeconds = 0;
+    long frames = 0, steady = 0, steadyAllocations = 0, steadyAllocating = 0, busiestSteady = 0;
+    for (auto _ : state) {
+        headless::HeadlessOptions o;
+        o.seed = 1;
+        headless::HeadlessHost host(o);
+        Game game(host.host());
+        host.attach(game);
+        play::LevelPlay run(host, game, {.scene = 4, .level = level, .difficulty = difficulty});
+        if (!run.Boot()) {
+            state.SkipWithError(run.error().c_str());
+            return;
+        }
+        run.Enter();
+        if (!run.WaitForStart()) {
+            state.SkipWithError(run.error().c_str());
+            return;
+        }
+        auto& world = host.world();
+        auto& journal = host.journal();
+        const double start = host.core().time;
+        long calm = 0;
+        while (!run.outcome() && host.core().time - start < 30 * 60) {
+            const size_t made = world.made(), live = world.live().size();
+            const long windows = journal.total("window"), deaths = journal.total("death");
+            const long before = g_allocations;
+            auto t0 = std::chrono::steady_clock::now();
+            host.Frame();
+            frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            const long allocations = g_allocations - before;
+            ++frames;
+            const bool quiet = world.made() == made && world.live().size() == live &&
+                               journal.total("window") == windows && journal.total("death") == deaths &&
+                               world.GetEnemyCount() > 0;
+            calm = quiet ? calm + 1 : 0;
+            if (calm > kSettleFrames) {
+                ++steady;
+                steadyAllocations += allocations;
+                if (allocations > 0) ++steadyAllocating;
+                busiestSteady = std::max(busiestSteady, allocations);
+            }
+        }
+        gameSeconds += host.core().time - start;
+    }
+    const double perFrame = frames ? frameSeconds / frames : 0;
+    state.counters["frame_us"] = perFrame * 1e6;
+    state.counters["x_real_time"] = frameSeconds > 0 ? gameSeconds / frameSeconds : 0;
+    state.counters["steady_frames"] = static_cast<double>(steady);
+    state.counters["allocs_per_steady_frame"] = steady ? static_cast<double>(steadyAllocations) / steady : 0;
+    state.counters["allocating_steady_frames"] = static_cast<double>(steadyAllocating);
+    state.counters["most_allocs_steady_frame"] = static_cast<double>(busiestSteady);
+}
+// Scene 4's story levels at each difficulty; level 3 at hell with seed 1 is the reference run.
+BENCHMARK(StoryLevel)
+    ->ArgsProduct({{1, 2, 3}, {0, 1, 2}})
+    ->ArgNames({"level", "difficulty"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
