@@ -136,7 +136,9 @@ TEST(PortalArena, AnExpiredPortalIsOutOfReach) {
         l.player().SetPos(at);
         l.g.Frames(1);
         EXPECT_EQ(portal->m_bEntered, walkInAt < 63);
-        if (walkInAt > 63) EXPECT_TRUE(l.portals().Portal_arena.m_bOpened);
+        if (walkInAt > 63) {
+            EXPECT_TRUE(l.portals().Portal_arena.m_bOpened);
+        }
     }
 }
 
