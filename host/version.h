@@ -6,6 +6,6 @@
 
 namespace ck {
 
-inline constexpr int kHostVersion = 4;
+inline constexpr int kHostVersion = 5;
 
 }  // namespace ck
