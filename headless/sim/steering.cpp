@@ -74,19 +74,26 @@ void HEnemy::AddShipment(Entity* p, std::string_view seat, bool gun) {
     c->st.carrier = this;
 }
 
-// A dismounted passenger is set down where the carrier stands and stays in the
-// scene as it was (registered, fighting, with its table): the wave can still be
-// finished by killing it. The flag changes nothing here.
+// A dismounted rider is set down where the carrier stands and stays in the scene as
+// it was (registered, fighting, with its table): the wave can still be finished by
+// killing it. A gun is part of its carrier and cannot move off it: it leaves with it,
+// without a death, or it would stand where the track ends, alive, and hold the wave's
+// end for ever. The flag changes nothing here.
 void HEnemy::RemoveShipment(Entity* p, bool flag) {
     if (!live("RemoveShipment")) return;
     auto* c = dynamic_cast<EntityCore*>(p);
     if (c) note("RemoveShipment", std::string_view(c->st.kind + "#" + FormatNumber(c->st.id)), flag);
     for (auto it = seats.begin(); it != seats.end(); ++it)
         if (it->second == p) {
+            const bool gun = seatGun[it->first];
             seatGun.erase(it->first);
             seats.erase(it);
             c->st.pos = st.pos;
             c->st.carrier = nullptr;
+            if (gun) {
+                core_.journal.add("enemy", "gun leaves with ", st.kind, "#", st.id);
+                world->retire(*c);
+            }
             return;
         }
     core_.journal.add("shipment", "not carried by ", st.kind, "#", st.id);

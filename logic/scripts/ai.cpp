@@ -198,6 +198,13 @@ void Portal::update() {
     auto& g = game.global();
     if (m_bFistRun) {
         h.entities().PlayEffect(m_effect_idle, m_center, -1);
+        // A player reported inside before this first update started a teleport that the
+        // reset below cancels: give the shared flag and the camera back with it, or every
+        // portal of the level would turn him away.
+        if (m_bPlayerIn && g.g_bPorting && m_bPorting) {
+            g.g_bPorting = false;
+            h.global().SetCameraType(2);
+        }
         m_timer = 0;
         m_step = 1;
         m_bPorting = false;

@@ -101,7 +101,8 @@ void drop::EnemyDrop(EnemyCallback& e, const Vector3& pos, Entity*) {
     money.AddDropPoint(e.m_level);
     const double difficulty = game().module<GameEntry>().GetGameDifficulty();
     if (e.m_dropNum) {
-        const double n = std::ceil(*e.m_dropNum * Draw());
+        // The host's draws lie in [0, 1): a draw of 0 still drops one item of the pack.
+        const double n = std::max(1.0, std::ceil(*e.m_dropNum * Draw()));
         if (*e.m_dropNum > 1) {
             const DropItems* pack = &e.m_dropItems;
             if (difficulty == 1 && e.m_dropItems2) pack = &*e.m_dropItems2;
@@ -113,11 +114,14 @@ void drop::EnemyDrop(EnemyCallback& e, const Vector3& pos, Entity*) {
         money.AddDropMoney(amount);
         DropItem(pos, "coin", amount * host().global().GetEntityManager().GetPlayer().GetGoldFind());
     } else {
-        // The tables are this enemy's own copies, so the stones stay with it.
-        DropItems items = e.m_dropItems;
-        DropRates rates = e.m_dropRates;
-        if (difficulty == 1 && e.m_dropItems2 && e.m_dropRates2) items = *e.m_dropItems2, rates = *e.m_dropRates2;
-        if (difficulty == 2 && e.m_dropItems3 && e.m_dropRates3) items = *e.m_dropItems3, rates = *e.m_dropRates3;
+        // An enemy's lists are its own copies of its kind's, so the stones written into
+        // them stay with this one enemy.
+        DropItems* itemsOf = &e.m_dropItems;
+        DropRates* ratesOf = &e.m_dropRates;
+        if (difficulty == 1 && e.m_dropItems2 && e.m_dropRates2) itemsOf = &*e.m_dropItems2, ratesOf = &*e.m_dropRates2;
+        if (difficulty == 2 && e.m_dropItems3 && e.m_dropRates3) itemsOf = &*e.m_dropItems3, ratesOf = &*e.m_dropRates3;
+        DropItems& items = *itemsOf;
+        DropRates& rates = *ratesOf;
         if (!e.m_bDropList && e.m_element) {
             const std::string& el = *e.m_element;
             auto place = [&](size_t i, const char* kind, double rate) {

@@ -90,6 +90,35 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Agents, SecondAcademyPlay, ::testing::ValuesIn(kRows), CaseName);
 
+class MinePlay : public ::testing::TestWithParam<Case> {};
+
+// A direct run, as the command plays it: a fresh record, so a first run, and no tower
+// points, since the mine keeps what the previous level (here start-up) left.
+TEST_P(MinePlay, EndsAsItsRowSays) {
+    const Case& c = GetParam();
+    Played p({.scene = 6, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    p.run.Enter();
+    ASSERT_TRUE(p.run.WaitForStart()) << p.run.error();
+    EXPECT_EQ(p.g.logic().global().g_dtPoint, 0);
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
+}
+
+constexpr Case kMineRows[] = {
+    {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
+    {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
+    {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
+    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
+    {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
+    {1, 1, "idle", Outcome::CrystalDefeat},  {1, 2, "idle", Outcome::CrystalDefeat},
+    {2, 0, "idle", Outcome::CrystalDefeat},  {2, 1, "idle", Outcome::CrystalDefeat},
+    {2, 2, "idle", Outcome::CrystalDefeat},  {3, 0, "idle", Outcome::CrystalDefeat},
+    {3, 1, "idle", Outcome::CrystalDefeat},  {3, 2, "idle", Outcome::CrystalDefeat},
+};
+
+INSTANTIATE_TEST_SUITE_P(Agents, MinePlay, ::testing::ValuesIn(kMineRows), CaseName);
+
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {
         Played p({.scene = 4, .level = 1, .agent = "idle"}, seed);

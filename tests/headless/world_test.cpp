@@ -184,6 +184,20 @@ TEST_F(WorldFixture, DismountedPassengerStaysAnEnemyWhereTheCarrierStands) {
     EXPECT_EQ(rider.GetPos().z, 7);
 }
 
+// A gun cannot walk off its carrier: it leaves the field with it, without a death.
+TEST_F(WorldFixture, ADismountedGunLeavesWithItsCarrier) {
+    Enemy& wagon = world().NewEnemy(EnemyClass::Carrier);
+    Enemy& gun = world().NewEnemy(EnemyClass::Cannon);
+    world().AddEntityRef(&wagon, group::kEnemy);
+    world().AddEntityRef(&gun, group::kEnemy);
+    wagon.AddShipment(&gun, "seat1", true);
+    wagon.RemoveShipment(&gun, true);
+    world().RemoveEntityRef(&wagon, group::kEnemy, false);
+    EXPECT_FALSE(world().inGroup(&gun, group::kEnemy));
+    EXPECT_EQ(world().GetEnemyCount(), 0);
+    EXPECT_FALSE(headless::World::state(&gun).dead);
+}
+
 TEST_F(WorldFixture, AttributeRecordsFollowTheLoadedDifficulty) {
     Enemy& normal = world().NewEnemy(EnemyClass::GoblinWarrior);
     normal.LoadAttribute("gbl_ft_blue");

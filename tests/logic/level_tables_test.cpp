@@ -22,7 +22,9 @@ struct Figures {
     double trends = 0;        // trend entries
     double trendEnemies = 0;  // what they add above difficulty 0
     std::vector<double> slotsPerWave;
+    std::vector<double> overSlots;        // the slot numbers of its "over" slots
     std::map<std::string, double> kinds;  // enemy entries by id
+    std::vector<std::string> unknown;     // ids of no enemy
 };
 
 bool IsGoblin(const std::string& id) { return id.starts_with("gbl_ft") || id.starts_with("gbl_ac") || id.starts_with("gbl_wd"); }
@@ -30,10 +32,12 @@ bool IsGoblin(const std::string& id) { return id.starts_with("gbl_ft") || id.sta
 // Counts one point's list; a string that is neither a known enemy nor a marker is a fault.
 void Count(Game& game, const SpawnList& list, Figures& f, std::vector<std::string>& faults) {
     const auto& table = game.module<scripts::enemy_table>();
-    double slots = 0;
+    double slots = 0, k = 0;
     for (const SpawnSlot& slot : list) {
         ++slots;
+        ++k;
         if (slot.isOver()) {
+            f.overSlots.push_back(k);
             f.slotsPerWave.push_back(slots);
             slots = 0;
             continue;
@@ -49,7 +53,9 @@ void Count(Game& game, const SpawnList& list, Figures& f, std::vector<std::strin
                 if (table.Points(v) > 0) {
                     ++f.enemies;
                     ++f.kinds[s];
-                } else if (s != "" && s != "warning") {
+                } else if (s.starts_with("gbl_")) {
+                    f.unknown.push_back(s);
+                } else if (s != "" && s != "warning" && !s.starts_with("msg_")) {
                     faults.push_back("unknown entry \"" + s + "\"");
                 }
             }
@@ -64,6 +70,10 @@ struct Row {
     std::vector<double> slotsPerWave;
     // Kinds besides the goblins, with their count where the tables state one.
     std::map<std::string, std::optional<double>> others;
+    // Where the last point's list runs out of step with the others: its "over" slots.
+    std::vector<double> lastPointOvers = {};
+    // Goblin ids the lists name that no table defines: their ticks make nothing.
+    std::vector<std::string> unknown = {};
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << "scene " << r.scene << " level " << r.level; }
@@ -85,20 +95,28 @@ TEST_P(LevelWaves, MatchTheirStatedFigures) {
     Figures total;
     std::vector<std::string> faults;
     std::vector<double> firstSlots;
+    std::vector<std::string> unknown;
     for (const RespawnPoint& p : waves.m_respList) {
         SCOPED_TRACE(p.m_name);
         Figures f;
         Count(g.logic(), p.m_list, f, faults);
-        // Slot k of every list is released together: the waves line up.
-        if (firstSlots.empty()) firstSlots = f.slotsPerWave;
-        EXPECT_EQ(f.slotsPerWave, firstSlots);
-        EXPECT_EQ(p.m_list.size(), waves.m_intervalList.size());
+        if (&p == &waves.m_respList.back() && !row.lastPointOvers.empty()) {
+            EXPECT_EQ(f.overSlots, row.lastPointOvers);
+            EXPECT_EQ(p.m_list.size(), static_cast<size_t>(row.lastPointOvers.back()));
+        } else {
+            // Slot k of every list is released together: the waves line up.
+            if (firstSlots.empty()) firstSlots = f.slotsPerWave;
+            EXPECT_EQ(f.slotsPerWave, firstSlots);
+            EXPECT_EQ(p.m_list.size(), waves.m_intervalList.size());
+        }
+        unknown.insert(unknown.end(), f.unknown.begin(), f.unknown.end());
         total.enemies += f.enemies;
         total.trends += f.trends;
         total.trendEnemies += f.trendEnemies;
         for (const auto& [id, n] : f.kinds) total.kinds[id] += n;
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(unknown, row.unknown);
     EXPECT_EQ(total.enemies, row.enemies);
     EXPECT_EQ(total.trends, row.trends);
     EXPECT_EQ(total.trendEnemies, row.trendEnemies);
@@ -123,7 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Row{4, 1, 149, 27, 107, {6, 7, 7, 7}, {}},
         Row{4, 2, 164, 23, 102, {7, 7, 7, 7}, {{"cc", std::nullopt}}},
-        Row{4, 3, 165, 21, 92, {7, 7, 7, 7}, {{"cc", std::nullopt}, {"troll", 2}, {"dw", 1}}}),
+        Row{4, 3, 165, 21, 92, {7, 7, 7, 7}, {{"cc", std::nullopt}, {"troll", 2}, {"dw", 1}}},
+        Row{6, 1, 96, 6, 28, {7, 7, 7},
+            {{"cc", std::nullopt}, {"sm", std::nullopt}, {"sm_lv2", std::nullopt}, {"troll", 1}, {"dw", 2}},
+            {6, 13, 20}},
+        Row{6, 2, 154, 13, 41, {7, 6, 7},
+            {{"cc", std::nullopt}, {"cc_lv4", std::nullopt}, {"sm", std::nullopt}, {"sm_lv2", std::nullopt},
+             {"troll", 2}, {"dw_lv5", 4}},
+            {}, {"gbl_wd_lv2_red"}},
+        Row{6, 3, 125, 19, 73, {6, 6, 5, 6},
+            {{"cc_lv4", std::nullopt}, {"sm_lv2", std::nullopt}, {"troll", 1}, {"troll_mine", 3}, {"dw_lv5", 5}},
+            {6, 12, 17, 24}}),
     [](const ::testing::TestParamInfo<Row>& info) {
         return "scene" + std::to_string(static_cast<int>(info.param.scene)) + "_level" +
                std::to_string(static_cast<int>(info.param.level));

@@ -30,10 +30,13 @@ void LevelScriptTable::UpdateWavesAndTowers() {
 
 void LevelScriptTable::AdvanceTimer() { m_levelTimer += host().global().ElapsedTime(); }
 
+bool LevelScriptTable::DeathWhileHeld() const {
+    return !m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose &&
+           game().global().GetGlobalMsg().first == Value("msg_dielose");
+}
+
 void LevelScriptTable::UpdateWaves() {
-    if (!m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose &&
-        game().global().GetGlobalMsg().first == Value("msg_dielose"))
-        WaveSwitch(true);
+    if (DeathWhileHeld()) WaveSwitch(true);
     if (m_bWaveOn) m_waveMgr.update();
 }
 

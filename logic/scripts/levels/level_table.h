@@ -56,6 +56,8 @@ public:
     void AdvanceTimer();
     // A death without a revive always reaches its defeat: a hold lets the waves on for it.
     void UpdateWaves();
+    // The player has died and declined the revive while the waves are held.
+    bool DeathWhileHeld() const;
     void UpdateTowers();
 
     Player* m_player = nullptr;

@@ -140,9 +140,10 @@ TEST(EscapeCenter, TakesWalkersThatTheHostReports) {
 
 // The level's frame is stood in for by the test's input hook.
 struct PortalField : Field {
-    PortalField() {
+    // started: the portals have had their first update.
+    explicit PortalField(bool started = true) {
         g.host().input = [this](headless::HeadlessHost&) { routes().UpdatePortals(); };
-        g.Frames(1);
+        if (started) g.Frames(1);
     }
     Portal& portal(int j) { return *routes().PTPoints.at(static_cast<size_t>(j) - 1); }
     Vector3 playerPos() { return world().GetPlayer().GetPos(); }
@@ -188,6 +189,27 @@ TEST(Portal, SendsThePlayerToItsMateAndNotStraightBack) {
     f.g.Frames(1);
     f.g.Seconds(1);
     EXPECT_EQ(f.playerPos(), a);
+}
+
+// A player reported inside a portal before its first update (the host's first trigger
+// pass runs before the level's first frame): the cancelled teleport strands nobody.
+TEST(Portal, AnEntryBeforeTheFirstUpdateLeavesThePortalsUsable) {
+    PortalField f(false);
+    const Vector3 a = f.portal(1).m_center, b = f.portal(2).m_center;
+    f.world().GetPlayer().SetPos(a);
+    f.portal(1).Enter(&f.world().GetPlayer());
+    ASSERT_TRUE(f.g.logic().global().g_bPorting);
+    const size_t followed = f.lines("camera", "type 2");
+    f.g.Frames(20);
+    EXPECT_FALSE(f.g.logic().global().g_bPorting);
+    EXPECT_EQ(f.lines("camera", "type 2"), followed + 1);  // the camera follows the player again
+    EXPECT_EQ(f.playerPos(), a);
+    f.world().GetPlayer().SetPos(a.Add({10, 0, 0}));
+    f.g.Frames(2);
+    f.world().GetPlayer().SetPos(a);
+    f.g.Frames(1);
+    f.g.Seconds(1);
+    EXPECT_EQ(f.playerPos(), b);
 }
 
 TEST(Portal, IgnoresEnemiesAndThePlayerWhileATeleportRuns) {

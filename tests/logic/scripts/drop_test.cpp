@@ -13,6 +13,7 @@
 #include "logic/scripts/actor_callback_carriers.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/moneycontrol.h"
+#include "tests/support/enemy_battle.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -215,21 +216,24 @@ TEST(Drop, RollMode) {
         bool dropList;
         std::initializer_list<double> draws;
         std::vector<std::string> placed;
+        // The enemy's own lists after the settling: the stones stay with this enemy.
+        std::vector<std::string> kept;
+        std::vector<double> keptRates;
     } cases[] = {
-        {"first threshold above the draw", 0, nullptr, false, {0.06}, {"drug_speedup"}},
-        {"a draw on a threshold passes it", 0, nullptr, false, {0.05}, {"drug_speedup"}},
-        {"above every threshold", 0, nullptr, false, {0.1}, {}},
-        {"fire stone shadows the list", 0, "red", false, {0.09}, {"item_fire_stone"}},
-        {"fire stone: nothing above 0.1", 0, "fire", false, {0.1}, {}},
-        {"ice at nightmare: second place", 1, "ice", false, {0.16}, {"item_ice_stone_2"}},
-        {"hell: second place to 0.2", 2, "blue", false, {0.19}, {"item_ice_stone_2"}},
-        {"hell: the list's third entry", 2, "blue", false, {0.2}, {}},
-        {"lightning, first half", 0, "lightning", false, {0.49, 0.19}, {"item_lightning_stone"}},
-        {"lightning, first half, no stone", 0, "lightning", false, {0.3, 0.2}, {}},
-        {"lightning, second half", 0, "lightning", false, {0.5, 0.01}, {"health"}},
-        {"lightning at hell", 2, "lightning", false, {0.0, 0.39}, {"item_lightning_stone_2"}},
-        {"a drop list is kept", 0, "red", true, {0.01}, {"health"}},
-        {"poison gives no stones", 0, "poison", false, {0.01}, {"health"}},
+        {"first threshold above the draw", 0, nullptr, false, {0.06}, {"drug_speedup"}, {"health", "drug_speedup", "drug_defup"}, {0.05, 0.075, 0.1}},
+        {"a draw on a threshold passes it", 0, nullptr, false, {0.05}, {"drug_speedup"}, {"health", "drug_speedup", "drug_defup"}, {0.05, 0.075, 0.1}},
+        {"above every threshold", 0, nullptr, false, {0.1}, {}, {"health", "drug_speedup", "drug_defup"}, {0.05, 0.075, 0.1}},
+        {"fire stone shadows the list", 0, "red", false, {0.09}, {"item_fire_stone"}, {"item_fire_stone", "drug_speedup", "drug_defup"}, {0.1, 0.075, 0.1}},
+        {"fire stone: nothing above 0.1", 0, "fire", false, {0.1}, {}, {"item_fire_stone", "drug_speedup", "drug_defup"}, {0.1, 0.075, 0.1}},
+        {"ice at nightmare: second place", 1, "ice", false, {0.16}, {"item_ice_stone_2"}, {"item_ice_stone", "item_ice_stone_2", "drug_defup"}, {0.15, 0.18, 0.1}},
+        {"hell: second place to 0.2", 2, "blue", false, {0.19}, {"item_ice_stone_2"}, {"item_ice_stone", "item_ice_stone_2", "drug_defup"}, {0.15, 0.2, 0.1}},
+        {"hell: the list's third entry", 2, "blue", false, {0.2}, {}, {"item_ice_stone", "item_ice_stone_2", "drug_defup"}, {0.15, 0.2, 0.1}},
+        {"lightning, first half", 0, "lightning", false, {0.49, 0.19}, {"item_lightning_stone"}, {"item_lightning_stone"}, {0.2}},
+        {"lightning, first half, no stone", 0, "lightning", false, {0.3, 0.2}, {}, {"item_lightning_stone"}, {0.2}},
+        {"lightning, second half", 0, "lightning", false, {0.5, 0.01}, {"health"}, {"health", "drug_speedup", "drug_defup"}, {0.05, 0.075, 0.1}},
+        {"lightning at hell", 2, "lightning", false, {0.0, 0.39}, {"item_lightning_stone_2"}, {"item_lightning_stone", "item_lightning_stone_2"}, {0.3, 0.4}},
+        {"a drop list is kept", 0, "red", true, {0.01}, {"health"}, {"health", "drug_speedup", "drug_defup"}, {0.05, 0.075, 0.1}},
+        {"poison gives no stones", 0, "poison", false, {0.01}, {"health"}, {"health", "drug_speedup", "drug_defup"}, {0.05, 0.075, 0.1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +249,10 @@ TEST(Drop, RollMode) {
         l.d.EnemyDrop(l.e, l.pos, nullptr);
         EXPECT_EQ(l.kinds(), c.placed);
         EXPECT_EQ(l.left(), 0u);
-        EXPECT_EQ(l.e.m_dropItems, list);  // the stones stay with the settling
+        std::vector<std::string> kept;
+        for (const auto& item : l.e.m_dropItems) kept.push_back(item.kind);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(l.e.m_dropRates, c.keptRates);
         EXPECT_TRUE(l.e.m_bDroped);
         // Settled once: a second call draws and places nothing.
         l.draws({0.0, 0.0, 0.0});
@@ -289,6 +296,52 @@ TEST(Drop, PackCountOfOneOrLessDropsNothing) {
         EXPECT_TRUE(l.placed().empty());
         EXPECT_TRUE(l.e.m_bDroped);
     }
+}
+
+// The pack count is ceil(m_dropNum x u) held to at least one: the host's draws lie in
+// [0, 1), so a draw of 0 would otherwise drop nothing.
+TEST(Drop, PackCountRunsFromOneToTheDropNumber) {
+    struct Case {
+        double num, u;
+        size_t placed;
+    } cases[] = {{5, 0.0, 1}, {5, 1e-9, 1}, {5, 0.2, 1}, {5, 0.2000001, 2}, {5, 1.0 - 1e-9, 5}, {2, 0.0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.num << " x " << c.u);
+        Loot l;
+        l.e.m_dropNum = c.num;
+        l.e.m_dropItems = DropItems{{"health", std::nullopt, 1}};
+        l.draws({c.u});
+        for (size_t i = 0; i < c.placed; ++i) l.draws({0.5, 0.5});  // the points
+        for (size_t i = 0; i < c.placed; ++i) l.draws({0.5});       // the kinds
+        l.d.EnemyDrop(l.e, l.pos, nullptr);
+        EXPECT_EQ(l.left(), 0u);
+        EXPECT_EQ(l.placed().size(), c.placed);
+    }
+}
+
+// A red self-destructer's roll writes its stones into its own lists; another of its kind
+// made by the factory, and the kind's prototype, keep theirs.
+TEST(Drop, RolledStonesStayWithTheirEnemy) {
+    testing::EnemyBattle b;
+    b.g.logic().module<scripts::MoneyControl>().m_DropRate = 0;  // roll mode
+    auto first = b.make("sm");
+    auto second = b.make("sm");
+    auto& e1 = b.table<scripts::EnemyCallback>(first);
+    auto& e2 = b.table<scripts::EnemyCallback>(second);
+    ASSERT_EQ(e1.m_element, std::optional<std::string>("red"));
+    const scripts::DropItems before = e2.m_dropItems;
+    const scripts::DropRates beforeRates = e2.m_dropRates;
+    ASSERT_FALSE(before.empty());
+    ASSERT_NE(before[0].kind, "item_fire_stone");
+    b.draws({0.99, 0.99});  // the money chance, then the roll
+    b.drops().EnemyDrop(e1, {0, 0, 0}, first.enemy);
+    ASSERT_FALSE(e1.m_dropItems.empty());
+    EXPECT_EQ(e1.m_dropItems[0].kind, "item_fire_stone");
+    EXPECT_EQ(e1.m_dropRates[0], 0.1);
+    EXPECT_EQ(e2.m_dropItems, before);
+    EXPECT_EQ(e2.m_dropRates, beforeRates);
+    auto third = b.make("sm");
+    EXPECT_EQ(b.table<scripts::EnemyCallback>(third).m_dropItems, before);
 }
 
 TEST(Drop, PackTakesPlainEntriesAtWeightOne) {
