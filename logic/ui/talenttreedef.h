@@ -5,14 +5,12 @@
 
 namespace ck::ui {
 
-enum MaskType {
-    MT_Horizon = 0,
-    MT_Vertical = 1,
-    MT_TopCorner = 2,
-    MT_BottomCorner = 3,
-    MT_RightTop = 4,
-    MT_RightBottom = 5,
-};
+inline constexpr double MT_Horizon = 0;
+inline constexpr double MT_Vertical = 1;
+inline constexpr double MT_TopCorner = 2;
+inline constexpr double MT_BottomCorner = 3;
+inline constexpr double MT_RightTop = 4;
+inline constexpr double MT_RightBottom = 5;
 
 // The module's own table holds nothing.
 class talenttreedef : public Module {

@@ -95,10 +95,12 @@ TEST(TalentTreeMgr, RandomSequencesKeepThePointModel) {
                         if (t.GetCurPoint(kTowers[e], "Grade" + std::to_string(k)) > 0) top = k;
                     EXPECT_EQ(levels[e], top) << kTowers[e];
                 }
-                for (const auto& w : kWritten)
-                    if (auto* m = g.host().gameData().modifiers(w.id))
-                        EXPECT_EQ(m->at(w.type), t.GetTalentValue(w.category, w.node, t.GetCurPoint(w.category, w.node)))
-                            << w.id;
+                for (const auto& w : kWritten) {
+                    auto* m = g.host().gameData().modifiers(w.id);
+                    if (!m) continue;
+                    EXPECT_EQ(m->at(w.type), t.GetTalentValue(w.category, w.node, t.GetCurPoint(w.category, w.node)))
+                        << w.id;
+                }
             }
             EXPECT_GT(t.GetPlayerCurPoint() + t.GetCommonCurPoint(), 0);
             saved = Spent(t);

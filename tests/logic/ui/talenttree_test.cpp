@@ -120,7 +120,7 @@ TEST(TalentTree, AddPointButton) {
         EXPECT_TRUE(g.market().m_bCanSave);
         EXPECT_EQ(g.journal().count("route", "playerteach_ui.OnAddIceGrade1Talent(lp,wp,0)"), before + 1);
         EXPECT_EQ(g.tree().m_AddTalentLab, 10000);
-        if (c.spent) EXPECT_EQ(g.logic().global().g_dt_fire_level, 1);
+        EXPECT_EQ(g.logic().global().g_dt_fire_level, c.spent);
     }
     // Every added point replays the node's bar and button.
     Tree g(30);
