@@ -26,23 +26,23 @@ HTalentTreeMgr::Node ReadNode(const Table& t) {
     n.type = Number(t.get("NodeType"), -1);
     n.max = Number(t.get("MaxTalent"));
     n.upgradeFunc = t.get("UpgradeFunc").isString() ? t.get("UpgradeFunc").asString() : "";
-    if (const TablePtr& data = t.get("Data").asTable())
+    if (const TablePtr data = t.get("Data").asTable())
         for (const Value& r : data->list()) {
-            const TablePtr& rt = r.asTable();
+            const TablePtr rt = r.asTable();
             if (!rt) continue;
             HTalentTreeMgr::Row row;
             row.value = Number(rt->get("value"));
             row.actorLv = Number(rt->get("actorLv"));
-            if (const TablePtr& d = rt->get("decision").asTable()) {
+            if (const TablePtr d = rt->get("decision").asTable()) {
                 const double count = Number(d->get("designNodeNum"));
                 for (int i = 1; i <= count && i <= 16; ++i) {
                     const std::string k = "dsNode" + std::to_string(i);
                     row.needs.emplace_back(d->get(k).toString(), Number(d->get(k + "Talent")));
                 }
             }
-            if (const TablePtr& x = rt->get("ExtraData").asTable())
+            if (const TablePtr x = rt->get("ExtraData").asTable())
                 for (const Value& e : x->list())
-                    if (const TablePtr& et = e.asTable())
+                    if (const TablePtr et = e.asTable())
                         row.extra.emplace_back(Number(et->get("DataType"), -1), Number(et->get("DataValue")));
             n.rows.push_back(std::move(row));
         }
@@ -62,14 +62,14 @@ const std::vector<HTalentTreeMgr::Category>& HTalentTreeMgr::tree() {
         return tree_;
     }
     for (int i = 1;; ++i) {
-        const TablePtr& c = t.asTable()->get("talent_node_" + std::to_string(i)).asTable();
+        const TablePtr c = t.asTable()->get("talent_node_" + std::to_string(i)).asTable();
         if (!c) break;
         Category cat;
         cat.name = c->get("node_name").toString();
         cat.common = std::find(kPlayerCategories.begin(), kPlayerCategories.end(), cat.name) == kPlayerCategories.end();
         const double count = Number(c->get("node_max"));
         for (int k = 1; k <= count; ++k)
-            if (const TablePtr& n = c->get("node_" + std::to_string(k)).asTable()) cat.nodes.push_back(ReadNode(*n));
+            if (const TablePtr n = c->get("node_" + std::to_string(k)).asTable()) cat.nodes.push_back(ReadNode(*n));
         tree_.push_back(std::move(cat));
     }
     // Points restored before the tree was read: only those of its nodes, within their maximum.
@@ -393,10 +393,10 @@ void HTalentTreeMgr::loadState(const Value& state) {
         if (auto n = Restored(core_, "common talent points", v, 0, kMaxCount)) common_ = *n;
     if (auto v = state.asTable()->get("player"); !v.isNil())
         if (auto n = Restored(core_, "player talent points", v, 0, kMaxCount)) player_ = *n;
-    if (const TablePtr& nodes = state.asTable()->get("nodes").asTable()) {
+    if (const TablePtr nodes = state.asTable()->get("nodes").asTable()) {
         nodes_.clear();
         for (const auto& [key, v] : nodes->fields()) {
-            const TablePtr& p = v.asTable();
+            const TablePtr p = v.asTable();
             if (!p || key.find('/') == std::string::npos) {
                 core_.journal.add("print", "saved talent points of " + key + " are no points; they are left out");
                 continue;
