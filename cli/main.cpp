@@ -2,12 +2,18 @@
 // tells what a player would have seen and heard; `walk` plays a player's steps;
 // `play` plays a level to its end with an agent.
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +23,17 @@
 #include "logic/core/game.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Bounds of the options. A run of more frames than this (nine game hours at the
+// default frame time) is a typo, not a test; a frame of more than a second is no
+// frame a game would run.
+constexpr double kMaxFrames = 1'000'000;
+constexpr double kMaxFrameTime = 1;
+constexpr double kMaxSeed = 4294967295.0;  // the host's seed is 32 bits
+constexpr double kMaxLimitMinutes = 24 * 60;
+const std::vector<std::string> kChannels = {"ios_formal", "android", "android_kastrel"};
 
 std::string hex(uint64_t h) {
     char buf[20];
@@ -39,8 +56,6 @@ void printSummary(ck::headless::HeadlessHost& host, long frames, double frameTim
     std::cout << "music: " << (music.empty() ? "none" : music) << "\n";
     std::cout << "saves: " << host.global().saves << "\n";
     std::cout << "journal hash: " << hex(host.journal().hash()) << "\n";
-    // What went wrong is worth a line each: a record set aside or not written, misuse of the host.
-    for (const auto& l : host.journal().notices()) std::cout << ck::headless::Journal::format(l) << "\n";
     for (const auto& e : host.journal().errors()) std::cout << "error: " << e << "\n";
 }
 
@@ -50,10 +65,122 @@ CLI::Validator NumberCheck(bool (*ok)(double), const std::string& want, const st
         [ok, want](std::string& in) -> std::string {
             char* end = nullptr;
             double v = std::strtod(in.c_str(), &end);
-            if (end != in.c_str() && *end == '\0' && ok(v)) return {};
+            if (end != in.c_str() && *end == '\0' && std::isfinite(v) && ok(v)) return {};
             return "must be " + want + ", not " + in;
         },
         name);
+}
+
+// The store's notices (a record set aside, a previous generation used, a save that
+// failed) reach the player on standard error as they come, each once.
+void TellNotices(ck::headless::HeadlessHost& host) {
+    auto told = std::make_shared<std::set<std::string>>();
+    host.journal().onNotice = [told](const std::string& text) {
+        if (told->insert(text).second) std::cerr << "crystalkeep: " << text << "\n";
+    };
+}
+
+// A failed save makes the run fail, once it has told what it did.
+int Status(ck::headless::HeadlessHost& host, int status) {
+    return host.global().failedSaves > 0 ? 1 : status;
+}
+
+// The record a run saves into: a folder is refused, and one run at a time holds it.
+std::unique_ptr<ck::headless::RecordLock> ClaimRecord(const std::string& path) {
+    if (path.empty()) return nullptr;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        std::cerr << "crystalkeep: --save " << path << " is a folder, not a record file\n";
+        return nullptr;
+    }
+    auto lock = std::make_unique<ck::headless::RecordLock>(path);
+    if (!lock->error().empty()) {
+        std::cerr << "crystalkeep: " << lock->error() << "\n";
+        return nullptr;
+    }
+    return lock;
+}
+
+// A name in a walk's header names a file beside it, never a path elsewhere.
+bool PlainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+
+// A walk as it runs alone: on the prepared record its header names (copied to memory,
+// or to --save), after the walks it comes after, each played as a run of its own.
+int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts) {
+    const fs::path dir = fs::path(file).parent_path();
+    std::vector<std::string> chain{file};
+    std::string record;
+    for (std::set<std::string> seen{fs::path(file).filename().string()};;) {
+        std::ifstream in(chain.front());
+        const auto header = ck::headless::ReadWalkHeader(in);
+        if (record.empty()) record = header.record;
+        if (header.after.empty()) break;
+        if (!PlainName(header.after)) {
+            std::cerr << "crystalkeep: # after: " << header.after << " must name a walk beside " << chain.front() << "\n";
+            return 1;
+        }
+        if (!seen.insert(header.after).second) {
+            std::cerr << "crystalkeep: the walks come after each other in a circle at " << header.after << "\n";
+            return 1;
+        }
+        const fs::path before = dir / header.after;
+        if (!fs::is_regular_file(before)) {
+            std::cerr << "crystalkeep: " << chain.front() << " comes after " << before.string() << ", which is not there\n";
+            return 1;
+        }
+        chain.insert(chain.begin(), before.string());
+    }
+    std::string text;
+    if (!record.empty()) {
+        const fs::path prepared = dir / "records" / record;
+        std::error_code ec;
+        if (!PlainName(record) || !fs::is_regular_file(prepared, ec) ||
+            fs::file_size(prepared, ec) > static_cast<uintmax_t>(ck::headless::Store::kMaxBytes)) {
+            std::cerr << "crystalkeep: # record: " << record << " names no record in " << (dir / "records").string()
+                      << "\n";
+            return 1;
+        }
+        std::ifstream in(prepared, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+    }
+    if (!text.empty() && !opts.savePath.empty()) {
+        // The walk's own record must not replace one the player already has.
+        std::error_code ec;
+        if (fs::exists(opts.savePath, ec)) {
+            std::cerr << "crystalkeep: --save " << opts.savePath << " already holds a record; the walk starts from its "
+                      << "own record " << record << ", so give --save a new file\n";
+            return 1;
+        }
+        std::ofstream out(opts.savePath, std::ios::binary);
+        out << text;
+        out.close();
+        if (!out) {
+            std::cerr << "crystalkeep: cannot copy the walk's record " << record << " to " << opts.savePath << "\n";
+            return 1;
+        }
+    }
+    std::string memory = opts.savePath.empty() ? text : std::string();
+    int status = 0;
+    for (size_t i = 0; i < chain.size() && status == 0; ++i) {
+        const bool last = i + 1 == chain.size();
+        ck::headless::HeadlessHost host(opts);
+        TellNotices(host);
+        if (!memory.empty()) host.store().preload(memory);
+        ck::Game game(host.host());
+        host.attach(game);
+        host.Boot();
+        std::ifstream in(chain[i]);
+        // The walks played first show their screens only when they stop.
+        std::ostringstream quiet;
+        status = Status(host, ck::headless::RunWalk(host, in, last ? std::cout : quiet));
+        if (status != 0 && !last) std::cout << "(while playing " << chain[i] << " first)\n" << quiet.str();
+        memory = host.store().memory();
+    }
+    return status;
 }
 
 }  // namespace
@@ -61,20 +188,37 @@ CLI::Validator NumberCheck(bool (*ok)(double), const std::string& want, const st
 int main(int argc, char** argv) {
     CLI::App app{"crystalkeep: the game logic played in the headless host"};
     app.require_subcommand(1);
+    if (argc > 1 && argv[1][0] != '-') {
+        const std::string sub = argv[1];
+        if (sub != "boot" && sub != "walk" && sub != "play") {
+            std::cerr << "crystalkeep: no subcommand " << sub << " (the subcommands are boot, play and walk)\n";
+            return 1;
+        }
+    }
     ck::headless::HeadlessOptions opts;
-    long frames = 300;
+    double frames = 300;
     int language = static_cast<int>(opts.language);
-    const auto nonNegative = NumberCheck([](double v) { return v >= 0; }, "0 or more", "NONNEGATIVE");
-    const auto positive = NumberCheck([](double v) { return v > 0; }, "above 0", "POSITIVE");
+    const auto frameCount = NumberCheck([](double v) { return v >= 0 && v <= kMaxFrames && v == std::floor(v); },
+                                        "a whole number from 0 to 1000000", "0..1000000");
+    const auto frameTime = NumberCheck([](double v) { return v > 0 && v <= kMaxFrameTime; },
+                                       "above 0 and at most 1 second", "(0,1]");
+    const auto seedCheck = NumberCheck([](double v) { return v >= 0 && v <= kMaxSeed && v == std::floor(v); },
+                                       "a whole number from 0 to 4294967295", "0..4294967295");
+    const auto limitCheck = NumberCheck([](double v) { return v > 0 && v <= kMaxLimitMinutes; },
+                                        "above 0 and at most 1440 minutes", "(0,1440]");
+    const auto channel = CLI::IsMember(kChannels);
+    double seed = static_cast<double>(opts.seed);
+    const std::string seedDefault = std::to_string(opts.seed);
     bool trace = false, dev = false;
     auto* boot = app.add_subcommand("boot", "start the game, run frames, tell what a player saw");
-    boot->add_option("--seed", opts.seed, "seed of the host's random source")->capture_default_str();
-    boot->add_option("--frames", frames, "frames to run")->check(nonNegative)->capture_default_str();
-    boot->add_option("--frame-time", opts.frameTime, "seconds per frame")
-        ->check(positive)
-        ->capture_default_str();
+    boot->add_option("--seed", seed, "seed of the host's random source")
+        ->check(seedCheck)
+        ->type_name("UINT")
+        ->default_str(seedDefault);
+    boot->add_option("--frames", frames, "frames to run")->check(frameCount)->type_name("INT")->default_str("300");
+    boot->add_option("--frame-time", opts.frameTime, "seconds per frame")->check(frameTime)->capture_default_str();
     boot->add_option("--save", opts.savePath, "saved-record file (default: kept in memory)");
-    boot->add_option("--channel", opts.channel, "app channel identifier")->capture_default_str();
+    boot->add_option("--channel", opts.channel, "app channel identifier")->check(channel)->capture_default_str();
     boot->add_option("--language", language, "language number, 0 to 8")
         ->check(CLI::Range(0, 8))
         ->capture_default_str();
@@ -82,48 +226,67 @@ int main(int argc, char** argv) {
     boot->add_flag("--dev", dev, "open the developer entries");
     ck::headless::HeadlessOptions walkOpts;
     std::string walkFile;
+    double walkSeed = seed;
     int walkLanguage = static_cast<int>(walkOpts.language);
     auto* walk = app.add_subcommand("walk", "start the game and play a walk: a player's steps and what they must show");
     walk->add_option("FILE", walkFile, "the walk")->required()->check(CLI::ExistingFile);
     walk->add_option("--save", walkOpts.savePath, "saved-record file to start from and to save into");
-    walk->add_option("--seed", walkOpts.seed, "seed of the host's random source")->capture_default_str();
-    walk->add_option("--frame-time", walkOpts.frameTime, "seconds per frame")->check(positive)->capture_default_str();
-    walk->add_option("--channel", walkOpts.channel, "app channel identifier")->capture_default_str();
+    walk->add_option("--seed", walkSeed, "seed of the host's random source")
+        ->check(seedCheck)
+        ->type_name("UINT")
+        ->default_str(seedDefault);
+    walk->add_option("--frame-time", walkOpts.frameTime, "seconds per frame")->check(frameTime)->capture_default_str();
+    walk->add_option("--channel", walkOpts.channel, "app channel identifier")->check(channel)->capture_default_str();
     walk->add_option("--language", walkLanguage, "language number, 0 to 8")
         ->check(CLI::Range(0, 8))
         ->capture_default_str();
     ck::headless::HeadlessOptions playOpts;
     ck::play::PlayOptions play;
+    double playSeed = seed;
     double playMinutes = play.limit / 60;
     bool playTrace = false;
     auto* playCmd = app.add_subcommand("play", "play a level to its end with an agent, print one result line");
     playCmd->add_option("--scene", play.scene, "scene of the level (2 to 6 the battle maps, 0 the arena)")
-        ->capture_default_str();
-    playCmd->add_option("--level", play.level, "level: 1 to 3 story, 0 challenge, -1 escape")->capture_default_str();
+        ->type_name("INT")
+        ->default_str(ck::FormatNumber(play.scene));
+    playCmd->add_option("--level", play.level, "level: 1 to 3 story, 0 challenge, -1 escape")
+        ->type_name("INT")
+        ->default_str(ck::FormatNumber(play.level));
     playCmd->add_option("--difficulty", play.difficulty, "0 normal, 1 nightmare, 2 hell")
         ->check(CLI::IsMember({0.0, 1.0, 2.0}))
-        ->capture_default_str();
-    playCmd->add_option("--seed", playOpts.seed, "seed of the host's random source")->capture_default_str();
-    playCmd->add_option("--agent", play.agent, "who plays: defender, idle or quitter")
-        ->check(CLI::IsMember({"defender", "idle", "quitter"}))
+        ->type_name("INT")
+        ->default_str(ck::FormatNumber(play.difficulty));
+    playCmd->add_option("--seed", playSeed, "seed of the host's random source")
+        ->check(seedCheck)
+        ->type_name("UINT")
+        ->default_str(seedDefault);
+    playCmd->add_option("--agent", play.agent, "who plays: defender, idle, quitter or seeker")
+        ->check(CLI::IsMember({"defender", "idle", "quitter", "seeker"}))
         ->capture_default_str();
     playCmd->add_option("--save", playOpts.savePath, "saved-record file to start from and to save into");
     playCmd->add_option("--limit", playMinutes, "game minutes before the run ends as a timeout")
-        ->check(positive)
-        ->capture_default_str();
+        ->check(limitCheck)
+        ->default_str(ck::FormatNumber(playMinutes));
     playCmd->add_flag("--trace", playTrace, "print every journal line before the result line");
     CLI11_PARSE(app, argc, argv);
 
     if (playCmd->parsed()) {
         play.limit = playMinutes * 60;
         play.progress = &std::cerr;
+        playOpts.seed = static_cast<uint64_t>(playSeed);
         if (playTrace) playOpts.journalLines = ck::headless::Journal::kDefaultBound;
+        auto lock = ClaimRecord(playOpts.savePath);
+        if (!playOpts.savePath.empty() && !lock) return 1;
         try {
             ck::headless::HeadlessHost host(playOpts);
+            TellNotices(host);
             ck::Game game(host.host());
             host.attach(game);
             ck::play::LevelPlay run(host, game, play);
             const ck::play::PlayResult result = run.Run();
+            // A run that left for the arena follows it there: one line each.
+            std::optional<ck::play::PlayResult> arena;
+            if (result.outcome == ck::play::Outcome::LeftForArena && run.error().empty()) arena = run.FollowToArena();
             if (!run.error().empty()) {
                 std::cerr << "crystalkeep: " << run.error() << "\n";
                 return 1;
@@ -135,48 +298,51 @@ int main(int argc, char** argv) {
             }
             for (const auto& e : host.journal().errors()) std::cerr << "error: " << e << "\n";
             std::cout << ck::play::FormatResult(result) << "\n";
-            return host.journal().errors().empty() ? 0 : 1;
+            if (arena) std::cout << ck::play::FormatResult(*arena) << "\n";
+            return Status(host, host.journal().errors().empty() ? 0 : 1);
         } catch (const std::exception& e) {
             std::cerr << "crystalkeep: " << e.what() << "\n";
             return 1;
         }
     }
     opts.language = language;
+    opts.seed = static_cast<uint64_t>(seed);
     if (trace) opts.journalLines = ck::headless::Journal::kDefaultBound;
 
     if (walk->parsed()) {
         walkOpts.language = walkLanguage;
+        walkOpts.seed = static_cast<uint64_t>(walkSeed);
         walkOpts.journalLines = ck::headless::Journal::kDefaultBound;  // a refused step names its reason from the journal
+        auto lock = ClaimRecord(walkOpts.savePath);
+        if (!walkOpts.savePath.empty() && !lock) return 1;
         try {
-            std::ifstream in(walkFile);
-            ck::headless::HeadlessHost host(walkOpts);
-            ck::Game game(host.host());
-            host.attach(game);
-            host.Boot();
-            return ck::headless::RunWalk(host, in, std::cout);
+            return WalkFile(walkFile, walkOpts);
         } catch (const std::exception& e) {
             std::cerr << "crystalkeep: " << e.what() << "\n";
             return 1;
         }
     }
 
+    auto lock = ClaimRecord(opts.savePath);
+    if (!opts.savePath.empty() && !lock) return 1;
     try {
         ck::headless::HeadlessHost host(opts);
+        TellNotices(host);
         ck::Game game(host.host(), {.developer = dev});
         host.attach(game);
         host.Boot();
-        host.Frames(frames);
+        host.Frames(static_cast<long>(frames));
         if (trace) {
             for (const auto& l : host.journal().lines()) std::cout << ck::headless::Journal::format(l) << "\n";
             if (host.journal().dropped())
                 std::cout << "(" << host.journal().dropped() << " more lines not kept)\n";
             std::cout << "journal hash: " << hex(host.journal().hash()) << "\n";
         } else {
-            printSummary(host, frames, opts.frameTime);
+            printSummary(host, static_cast<long>(frames), opts.frameTime);
         }
+        return Status(host, 0);
     } catch (const std::exception& e) {
         std::cerr << "crystalkeep: " << e.what() << "\n";
         return 1;
     }
-    return 0;
 }

@@ -10,6 +10,7 @@
 #include "headless/ui/controls_basic.h"
 #include "logic/GameEntry.h"
 #include "logic/core/game.h"
+#include "logic/scripts/levels/colosseum_1.h"
 #include "logic/scripts/levels/level_table.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/uiglobal.h"
@@ -106,6 +107,7 @@ void LevelPlay::Enter() {
     loadsBefore_ = host_.level().loads;
     killsBefore_ = g.g_totalKill;
     nextReport_ = 60;
+    inArena_ = options_.scene == 0;
 }
 
 bool LevelPlay::WaitForStart() {
@@ -122,6 +124,13 @@ bool LevelPlay::WaitForStart() {
 
 std::optional<Outcome> LevelPlay::outcome() const {
     auto& level = host_.level();
+    if (inArena_) {
+        auto* arena = dynamic_cast<const scripts::levels::colosseum_1*>(game_.module<scripts::LevelTables>().current());
+        if (!arena || level.loadStage != 0) return std::nullopt;
+        if (arena->m_bShowWin && host_.windows().isVisible("winmenu")) return Outcome::Victory;
+        if (arena->m_bShowLose && host_.windows().isVisible("losemenu")) return Outcome::DeathDefeat;
+        return std::nullopt;
+    }
     // The dark portal takes the player out of the level without a result.
     if (level.scene == 0 && (level.loadStage != 0 || level.loadedScene == 0)) return Outcome::LeftForArena;
     const WaveMgr* waves = RunningWaves(game_);
@@ -178,6 +187,14 @@ PlayResult LevelPlay::PlayToEnd() {
 PlayResult LevelPlay::Run() {
     if (!Boot()) return {};
     Enter();
+    return PlayToEnd();
+}
+
+PlayResult LevelPlay::FollowToArena() {
+    inArena_ = true;
+    start_ = host_.core().time;
+    killsBefore_ = game_.global().g_totalKill;
+    nextReport_ = 60;
     return PlayToEnd();
 }
 

@@ -60,6 +60,9 @@ public:
     PlayResult PlayToEnd();
     // Boot, Enter and PlayToEnd; an unusable run ends as a timeout with `error()` set.
     PlayResult Run();
+    // After a run that left for the arena: the arena played to its own end, from the
+    // portal's request; its time limit is the run's.
+    PlayResult FollowToArena();
 
     // The outcome shown by now, if any.
     std::optional<Outcome> outcome() const;
@@ -76,6 +79,7 @@ private:
     long loadsBefore_ = 0;
     double killsBefore_ = 0;  // kills credited before the level
     double nextReport_ = 60;
+    bool inArena_ = false;    // the run plays the arena: its table decides the outcome
 };
 
 }  // namespace ck::play

@@ -47,6 +47,15 @@ void HGlobal::SetFadeTime(double seconds) { fadeTime_ = seconds; }
 // Every sound lasts two seconds here; burst lengths are multiples of it.
 double HGlobal::GetSoundLength(std::string_view) { return 2; }
 
+void HGlobal::setVolume(std::string_view which, double& volume, double to) {
+    if (!(to >= 0 && to <= 1)) {
+        core_.journal.notice("print", std::string(which) + " volume " + num(to) + " is outside 0 to 1; kept at " + num(volume));
+        return;
+    }
+    volume = to;
+    core_.journal.add("volume", std::string(which) + " " + num(to));
+}
+
 Value HGlobal::SendScriptMsg(std::string_view module, std::string_view method, const Value& a, const Value& b,
                              const Value& c) {
     Entry* e = core_.entry();
@@ -71,6 +80,7 @@ void HGlobal::Save() {
         ++saves;
         core_.journal.add("save", "record saved");
     } else {
+        ++failedSaves;
         core_.journal.notice("save", "record not saved: " + store_.lastError());
     }
 }
@@ -80,7 +90,7 @@ void HGlobal::Save() {
 void HGlobal::Load() {
     Entry* e = core_.entry();
     if (!e) return;
-    auto loaded = store_.read();
+    auto loaded = store_.read(core_.options.version, [e](const Value& record) { return e->CheckRecord(record); });
     if (!loaded.message.empty()) core_.journal.notice("print", loaded.message);
     if (!loaded.found) return;
     if (loaded.host.isTable())

@@ -33,6 +33,10 @@ public:
     void StopSound(std::string_view path) override;
     void SetFadeTime(double seconds) override;
     double GetSoundLength(std::string_view path) override;
+    double GetSoundVolume() override { return soundVolume_; }
+    void SetSoundVolume(double volume) override { setVolume("sound", soundVolume_, volume); }
+    double GetMusicVolume() override { return musicVolume_; }
+    void SetMusicVolume(double volume) override { setVolume("music", musicVolume_, volume); }
 
     Value SendScriptMsg(std::string_view module, std::string_view method, const Value& a, const Value& b,
                         const Value& c) override;
@@ -81,7 +85,8 @@ public:
     const std::string& music() const { return music_; }
     // Answer to SystemRequest(12): whether a newer version exists.
     bool newerVersion = false;
-    long saves = 0;  // records written
+    long saves = 0;        // records written
+    long failedSaves = 0;  // saves the store could not write
     // Host state saved and restored with the record, under its name.
     void persist(std::string name, Persistent& part) { persistent_.emplace_back(std::move(name), &part); }
 
@@ -92,6 +97,9 @@ private:
     std::map<std::string, int, std::less<>> loops_;
     std::string music_;
     double fadeTime_ = 0;
+    // Both start full, as a fresh install plays.
+    double soundVolume_ = 1, musicVolume_ = 1;
+    void setVolume(std::string_view which, double& volume, double to);
     CameraState camera_;
     std::vector<std::pair<std::string, Persistent*>> persistent_;
 };

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -59,9 +60,12 @@ public:
     }
     // A line a summary reports whether lines are kept or not (a record set aside, a failed save).
     void notice(std::string kind, std::string text) {
+        if (onNotice) onNotice(text);
         notices_.push_back({frame_, kind, text});
         add(kind, text);
     }
+    // Told each notice as it comes (the command prints them on standard error).
+    std::function<void(const std::string& text)> onNotice;
     void setFrame(long f) { frame_ = f; }
     long frame() const { return frame_; }
 

@@ -1,6 +1,8 @@
 #include "headless/store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -128,7 +130,7 @@ Store::Loaded parse(const std::string& text, std::string* why = nullptr) {
     return out;
 }
 
-// nullopt-like: ok false when the file could not be read at all.
+// False when the file could not be read at all.
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -139,11 +141,19 @@ bool readFile(const std::string& path, std::string& text) {
     return true;
 }
 
+// Leftover temp files of a record: the unique ones ("FILE.tmp-XXXXXX") and the fixed
+// name of earlier versions ("FILE.tmp").
+bool isTempOf(const std::string& name, const std::string& record) {
+    const std::string stem = record + ".tmp";
+    if (name == stem) return true;
+    return name.size() == stem.size() + 7 && name.starts_with(stem + "-");
+}
+
 }  // namespace
 
-std::string Store::setAside(const std::string& file) {
+std::string Store::setAside(const std::string& file, Kind kind) {
     std::error_code ec;
-    std::string base = file + ".damaged-" + std::to_string(std::time(nullptr));
+    std::string base = file + (kind == Kind::Newer ? ".newer-" : ".damaged-") + std::to_string(std::time(nullptr));
     std::string aside = base;
     for (int i = 1; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++i) aside = base + "-" + std::to_string(i);
     fs::rename(file, aside, ec);
@@ -152,51 +162,118 @@ std::string Store::setAside(const std::string& file) {
     return aside;
 }
 
-Store::Loaded Store::readPrevious() const {
+Store::Probe Store::probe(const std::string& file, double version, const Check& check) const {
+    Probe p;
+    std::error_code ec;
+    auto st = fs::status(file, ec);
+    if (!fs::exists(st)) return p;
+    p.kind = Kind::Damaged;
+    if (!fs::is_regular_file(st)) {
+        p.why = " (not a file)";
+        return p;
+    }
+    auto size = fs::file_size(file, ec);
+    if (!ec && size > static_cast<uintmax_t>(kMaxBytes)) {
+        p.why = " (" + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxBytes >> 20) +
+                " MB a record may have)";
+        return p;
+    }
     std::string text;
-    return readFile(previousPath(), text) ? parse(text) : Loaded{};
+    if (!readFile(file, text)) {
+        p.why = std::string(" (") + std::strerror(errno) + ")";
+        return p;
+    }
+    p.loaded = parse(text, &p.why);
+    if (!p.loaded.found) return p;
+    if (p.loaded.version > version) {
+        p.kind = Kind::Newer;
+        return p;
+    }
+    if (check) {
+        std::string bad = check(p.loaded.record);
+        if (!bad.empty()) {
+            p.loaded = {};
+            p.why = " (" + bad + ")";
+            return p;
+        }
+    }
+    p.kind = Kind::Good;
+    return p;
 }
 
-Store::Loaded Store::read() {
-    if (path_.empty()) return memory_.empty() ? Loaded{} : parse(memory_);
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) {
-        if (ec) {
-            blocked_ = true;
-            return {false, 0, {}, {}, "saved record " + path_ + " could not be reached (" + ec.message() +
-                                          "); the game starts from a fresh record and will not save over it"};
+Store::Loaded Store::read(double version, const Check& check) {
+    if (path_.empty()) {
+        if (memory_.empty()) return {};
+        std::string why;
+        Loaded in = parse(memory_, &why);
+        std::string bad;
+        if (!in.found) {
+            bad = "could not be read" + why;
+        } else if (in.version > version) {
+            bad = "was written by a newer version of the game (" + FormatNumber(in.version) + "; this one is " + FormatNumber(version) + ")";
+        } else if (check) {
+            if (std::string c = check(in.record); !c.empty()) bad = "could not be read (" + c + ")";
         }
-        // Only the previous generation is left when the record was set aside, or the
-        // save after that failed: it is the player's progress, not a fresh install.
-        Loaded prev = readPrevious();
-        if (prev.found)
-            prev.message = "saved record " + path_ + " is missing; the game goes on from the previous record " +
-                           previousPath();
-        return prev;
+        if (bad.empty()) return in;
+        return {false, 0, {}, {}, "the record in memory " + bad + "; the game starts from a fresh record"};
     }
-    std::string text, why;
-    Loaded out;
-    if (readFile(path_, text)) out = parse(text, &why);
-    if (out.found) return out;
+    std::error_code ec;
+    auto st = fs::status(path_, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        blocked_ = true;
+        return {false, 0, {}, {}, "saved record " + path_ + " could not be reached (" + ec.message() +
+                                      "); the game starts from a fresh record and will not save over it"};
+    }
+    if (fs::is_directory(st)) {
+        blocked_ = true;
+        return {false, 0, {}, {}, "saved record " + path_ + " is a folder, not a file; the game starts from a " +
+                                      "fresh record and will not save"};
+    }
+    Probe first = probe(path_, version, check);
+    if (first.kind == Kind::Good) return first.loaded;
 
-    std::string aside = setAside(path_);
+    // What became of the record, then what the game goes on from.
+    std::string told = "saved record " + path_;
+    if (first.kind == Kind::Missing) {
+        told += " is missing";
+    } else {
+        std::string aside = setAside(path_, first.kind);
+        if (first.kind == Kind::Newer)
+            told += " was written by a newer version of the game (" + FormatNumber(first.loaded.version) + "; this one is " +
+                    FormatNumber(version) + ")";
+        else
+            told += " could not be read" + first.why;
+        if (aside.empty()) {
+            blocked_ = true;
+            return {false, 0, {}, {}, told + " and could not be moved aside; the game starts from a fresh record " +
+                                          "and will not save over it"};
+        }
+        told += "; it was kept as " + aside;
+    }
+    const std::string prevPath = previousPath();
+    Probe prev = probe(prevPath, version, check);
+    if (prev.kind == Kind::Good) {
+        prev.loaded.message = told + (first.kind == Kind::Missing ? ";" : " and") +
+                              " the game goes on from the previous record " + prevPath;
+        return prev.loaded;
+    }
+    // Only the previous generation could be lost now: the second save replaces it.
+    if (prev.kind == Kind::Missing) {
+        // Nothing stored at all is a fresh install, nothing to tell.
+        if (first.kind == Kind::Missing) return {};
+        return {false, 0, {}, {}, told + " and the game starts from a fresh record"};
+    }
+    std::string aside = setAside(prevPath, prev.kind);
+    told += "; the previous record " + prevPath +
+            (prev.kind == Kind::Newer ? std::string(" is of a newer version") + (first.kind == Kind::Newer ? " too" : "")
+                                      : " could not be read" + std::string(first.kind == Kind::Missing ? "" : " either") +
+                                            prev.why);
     if (aside.empty()) {
         blocked_ = true;
-        out = {};
-        out.message = "saved record " + path_ + " could not be read" + why + " and could not be moved aside; the game " +
-                      "starts from a fresh record and will not save over it";
-        return out;
+        return {false, 0, {}, {}, told + " and could not be moved aside; the game starts from a fresh record and " +
+                                      "will not save over it"};
     }
-    Loaded prev = readPrevious();
-    if (prev.found) {
-        prev.message = "saved record " + path_ + " could not be read" + why + "; it was kept as " + aside +
-                       " and the game goes on from the previous record " + previousPath();
-        return prev;
-    }
-    out = {};
-    out.message = "saved record " + path_ + " could not be read" + why + "; it was kept as " + aside +
-                  " and the game starts from a fresh record";
-    return out;
+    return {false, 0, {}, {}, told + " and was kept as " + aside + "; the game starts from a fresh record"};
 }
 
 bool Store::fail(std::string why) {
@@ -216,11 +293,19 @@ bool Store::write(const Value& record, double version, const Value& host) {
         memory_ = text;
         return true;
     }
-    if (blocked_) return fail("the damaged record " + path_ + " is in the way");
-    std::string tmp = tempPath();
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create " + tmp + ": " + std::strerror(errno));
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    if (blocked_) return fail("the record " + path_ + " that could not be read is in the way");
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return fail(path_ + " is a folder, not a file");
+        // The write bits speak for the player even where the process could write anyway.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path_.c_str(), W_OK) != 0)
+            return fail(path_ + " is read-only");
+    }
+    std::string tmp = path_ + ".tmp-XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return fail("cannot create a temporary file beside " + path_ + ": " + std::strerror(errno));
+    temp_ = tmp;
+    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
@@ -242,6 +327,56 @@ bool Store::write(const Value& record, double version, const Value& host) {
     }
     fsyncDir(fs::path(path_).parent_path());
     return true;
+}
+
+RecordLock::RecordLock(std::string recordPath) : path_(std::move(recordPath)) {
+    if (path_.empty()) return;
+    const std::string file = lockPath();
+    // The holder removes the lock file when it ends; one taken on a file removed in the
+    // meantime guards nothing, so the lock is taken again on the file now in place.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            int e = errno;
+            char buf[32] = {};
+            ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+            ::close(fd);
+            if (e != EWOULDBLOCK) return;
+            std::string owner = n > 0 ? std::string(buf, static_cast<size_t>(n)) : "";
+            while (!owner.empty() && (owner.back() == '\n' || owner.back() == ' ')) owner.pop_back();
+            error_ = "saved record " + path_ + " is in use by another run" +
+                     (owner.empty() ? std::string() : " (process " + owner + ")") + "; stopped";
+            return;
+        }
+        struct stat held {}, now {};
+        if (::fstat(fd, &held) != 0 || ::stat(file.c_str(), &now) != 0 || held.st_ino != now.st_ino ||
+            held.st_dev != now.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd, 0) == 0) writeAll(fd, pid);
+        fd_ = fd;
+        removeLeftovers();
+        return;
+    }
+}
+
+RecordLock::~RecordLock() {
+    if (fd_ < 0) return;
+    ::unlink(lockPath().c_str());
+    ::close(fd_);
+}
+
+void RecordLock::removeLeftovers() const {
+    const fs::path record(path_);
+    const fs::path dir = record.parent_path().empty() ? fs::path(".") : record.parent_path();
+    const std::string name = record.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (isTempOf(it->path().filename().string(), name) && it->is_regular_file(ec))
+            fs::remove(it->path(), ec);
 }
 
 }  // namespace ck::headless

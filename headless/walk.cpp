@@ -1,5 +1,6 @@
 #include "headless/walk.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <memory>
@@ -22,11 +23,15 @@ std::vector<std::string> Words(const std::string& line) {
     return out;
 }
 
+// A finite number: no step means anything with inf or nan.
 bool Number(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
-    return !s.empty() && end != s.c_str() && *end == '\0';
+    return !s.empty() && end != s.c_str() && *end == '\0' && std::isfinite(v);
 }
+
+// The longest tick a walk may ask for: as long as an agent may take over a level.
+constexpr double kMaxTick = 30 * 60;
 
 // The text after the first n words of a line.
 std::string Rest(const std::string& line, size_t n) {
@@ -57,16 +62,21 @@ public:
         if (cmd == "event" && args(4) && Number(w[3], n)) return done(ui.rowEvent(w[1], w[2], n, w[4]));
         if ((cmd == "tab" || cmd == "chest") && args(3) && Number(w[3], n)) return done(ui.tapRow(w[1], w[2], n));
         if (cmd == "touch" && args(1)) return touch(w[1]);
-        if (cmd == "agent" && args(1)) return agent(w[1]);
+        if (cmd == "agent" && args(1)) return agent(w[1], {});
+        if (cmd == "agent" && args(3) && w[2] == "until") return agent(w[1], w[3]);
+        if (cmd == "slide" && args(3) && Number(w[3], n)) return done(ui.slide(w[1], w[2], n));
         if (cmd == "open" && args(1)) {
             ui.ShowWindow(w[1], true);
             return {};
         }
+        if (cmd == "key" && args(1) && !Number(w[1], n)) return "key takes a key code, not " + w[1];
+        if (cmd == "tick" && args(1) && !Number(w[1], n)) return "tick takes seconds, not " + w[1];
         if (cmd == "key" && args(1) && Number(w[1], n)) {
             ui.pressKey(n);
             return {};
         }
-        if (cmd == "tick" && args(1) && Number(w[1], n) && n >= 0) {
+        if (cmd == "tick" && args(1) && Number(w[1], n)) {
+            if (n < 0 || n > kMaxTick) return "tick takes 0 to " + FormatNumber(kMaxTick) + " seconds";
             host_.Seconds(n);
             return {};
         }
@@ -76,8 +86,9 @@ public:
     }
 
 private:
-    // The agent plays until the level's result screen shows, then hands back to the walk.
-    std::string agent(const std::string& name) {
+    // The agent plays until the level's result screen shows (or, given a window, until
+    // the first frame that shows it), then hands back to the walk before its next move.
+    std::string agent(const std::string& name, const std::string& window) {
         if (!Agent::Play(host_, name)) return "no agent " + name;
         const auto& level = host_.level();
         if (level.loads == 0 || level.loadedScene == 1) {
@@ -86,10 +97,14 @@ private:
         }
         auto& ui = host_.windows();
         const auto ended = [&] { return ui.isVisible("winmenu") || ui.isVisible("losemenu"); };
+        const auto reached = [&] { return window.empty() ? ended() : ui.isVisible(window); };
         const double until = host_.core().time + kAgentLimit;
-        while (!ended() && host_.core().time < until) host_.Frame();
+        // A window still up from before the step counts only once a frame has shown it again.
+        if (!window.empty()) host_.Frame();
+        while (!reached() && !ended() && host_.core().time < until) host_.Frame();
         host_.input = nullptr;
-        if (ended()) return {};
+        if (reached()) return {};
+        if (ended()) return "the level ended before " + window + " showed";
         return "the level did not end within " + FormatNumber(kAgentLimit / 60) + " minutes";
     }
     // Game seconds an agent may take over a level.
@@ -146,9 +161,25 @@ private:
 
 }  // namespace
 
+WalkHeader ReadWalkHeader(std::istream& walk) {
+    WalkHeader h;
+    for (std::string line; std::getline(walk, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
+        if (line[first] != '#') break;
+        auto words = Words(line.substr(first + 1));
+        if (words.size() != 2) continue;
+        if (words[0] == "record:" && h.record.empty()) h.record = words[1];
+        if (words[0] == "after:" && h.after.empty()) h.after = words[1];
+    }
+    return h;
+}
+
 int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out) {
     Walker walker(host);
     int lineNo = 0;
+    int steps = 0;
     for (std::string line; std::getline(walk, line);) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -156,12 +187,17 @@ int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out) {
         if (first == std::string::npos || line[first] == '#') continue;
         line = line.substr(first);
         out << "> " << line << "\n";
+        ++steps;
         std::string failed = walker.step(line);
         out << host.windows().screen();
         if (!failed.empty()) {
             out << "walk stopped at line " << lineNo << ": " << failed << "\n";
             return 1;
         }
+    }
+    if (steps == 0) {
+        out << "walk has no step\n";
+        return 1;
     }
     bool misuse = false;
     for (const auto& e : host.journal().errors()) {

@@ -11,7 +11,7 @@
 //   agent NAME         a battle agent plays the level in progress to its result screen
 //   open W             window W shown, as the logic's own calls show it
 //   key K              a key (27 is the back key)
-//   tick S             S seconds of frames
+//   tick S             S seconds of frames (at most 30 minutes)
 //   expect shown W | hidden W | usable W C | greyed W C | loaded S L | screen TEXT
 //   show               the screen once more
 //
@@ -26,7 +26,17 @@ namespace ck::headless {
 
 class HeadlessHost;
 
-// Plays the walk on a booted host; 0 when every step held, 1 otherwise.
+// Plays the walk on a booted host; 0 when every step held, 1 otherwise (a walk with
+// no step holds nothing, and fails).
 int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out);
+
+// What a walk starts from, from the comment lines at its head: "# record: NAME" (a
+// prepared record of the records/ folder beside the walk) and "# after: OTHER.walk"
+// (a walk beside it, played first on the same record). Empty where not given.
+struct WalkHeader {
+    std::string record;
+    std::string after;
+};
+WalkHeader ReadWalkHeader(std::istream& walk);
 
 }  // namespace ck::headless

@@ -55,6 +55,7 @@ public:
     virtual void SummonPet(std::string_view key) = 0;
     virtual void DismissPet() = 0;
     virtual void LoadWand(std::string_view name, double slot) = 0;
+    virtual std::string GetWand() = 0;  // the staff of the element it attacks with, "nowand" when none
     virtual void SetAttackState(double slot) = 0;
     virtual double GetGoldFind() = 0;
     virtual bool IsLifeOver() = 0;

@@ -63,9 +63,12 @@ public:
     virtual Value CallHandler(LogicTable& table, HandlerRef handler, Args args) = 0;
 
     // The saved record as named fields, and its fill from the store (fields absent from
-    // the stored record keep their values).
+    // the stored record keep their values). CheckRecord, asked before the fill, says why
+    // a stored record cannot be the game's (a field of the wrong type), empty when it can:
+    // the store then treats it as damaged.
     virtual Value SaveRecord() = 0;
     virtual void FillRecord(const Value& record) = 0;
+    virtual std::string CheckRecord(const Value& record) = 0;
 };
 
 }  // namespace ck

@@ -34,6 +34,12 @@ public:
     virtual void StopSound(std::string_view path) = 0;
     virtual void SetFadeTime(double seconds) = 0;
     virtual double GetSoundLength(std::string_view path) = 0;
+    // Volumes from 0 (silent) to 1 (full), kept by the host for the run, never saved:
+    // the sound effects and the music apart.
+    virtual double GetSoundVolume() = 0;
+    virtual void SetSoundVolume(double volume) = 0;
+    virtual double GetMusicVolume() = 0;
+    virtual void SetMusicVolume(double volume) = 0;
 
     // Calls method of the module table by name at once and returns its result.
     virtual Value SendScriptMsg(std::string_view module, std::string_view method, const Value& a,

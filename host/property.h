@@ -46,6 +46,13 @@ public:
     virtual double GetUpGradeExDataNum(double grade) = 0;
     virtual double GetUpGradeExDataType(double grade, double i) = 0;  // i from 0
     virtual double GetUpGradeExDataValue(double grade, double i) = 0;
+    // The upgrade from a grade to the next: its gold and diamond prices (0 or less: not
+    // offered) and its materials, items of category "drug" (i from 0).
+    virtual double GetUpgradeGold(double grade) = 0;
+    virtual double GetUpgradeDiamond(double grade) = 0;
+    virtual double GetUpGradeExDataLimitNum(double grade) = 0;
+    virtual std::string GetUpGradeExDataLimitName(double grade, double i) = 0;
+    virtual double GetUpGradeExDataLimitValue(double grade, double i) = 0;
 };
 
 class PropertyMgr {
@@ -77,7 +84,7 @@ public:
     virtual double GetCurLevel() = 0;
     virtual double GetCurLevelRatio() = 0;
     virtual double GetExpType() = 0;  // the experience booster: 1, 2 or 4
-    virtual void SetExpType(double type) = 0;
+    virtual void SetExpType(double type, double seconds) = 0;  // a booster for that long
     virtual bool IsSummon() = 0;
     virtual double GetMyAbilityNum() = 0;    // abilities the pet has
     virtual double GetHideAbilityNum() = 0;  // of those, the ones from rolls

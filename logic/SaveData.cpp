@@ -1,5 +1,6 @@
 #include "logic/SaveData.h"
 
+#include <string_view>
 #include <vector>
 
 #include "logic/GameEntry.h"
@@ -361,6 +362,56 @@ void SaveData::fillFrom(const Value& record) {
         m_bFistRun = false;
         present_.insert("m_bFistRun");
     }
+}
+
+namespace {
+
+std::string_view KindOf(const Value& v) {
+    if (v.isBool()) return "a flag";
+    if (v.isNumber()) return "a number";
+    if (v.isString()) return "a text";
+    if (v.isTable()) return "a table";
+    return "another value";
+}
+
+}  // namespace
+
+// The fill skips a field of the wrong type, so a record holding one would be taken
+// for the player's and written over with defaults: the store sets it aside instead.
+// A record holding fields none of which is one of ours is no record of this game.
+std::string SaveData::checkRecord(const Value& record) const {
+    const TablePtr& t = record.asTable();
+    if (!t) return "not a table of fields";
+    size_t known = 0;
+    auto wrong = [&](const std::string& name, bool ok, std::string_view want) -> std::string {
+        ++known;
+        if (ok) return {};
+        return "field " + name + " holds " + std::string(KindOf(t->get(name))) + ", not " + std::string(want);
+    };
+    for (const auto& f : NamedFlags()) {
+        Value v = t->get(f.name);
+        if (!v.isNil())
+            if (auto bad = wrong(f.name, v.isBool(), "a flag"); !bad.empty()) return bad;
+    }
+    for (const auto& f : NamedNumbers()) {
+        Value v = t->get(f.name);
+        if (!v.isNil())
+            if (auto bad = wrong(f.name, v.isNumber(), "a number"); !bad.empty()) return bad;
+    }
+    for (int i = 1; i <= 128; ++i) {
+        std::string name = SlotName(i);
+        Value v = t->get(name);
+        if (v.isNil()) continue;
+        // Slots 99 and 104 hold a flag once saved and 103 a text; before that, 0.
+        const bool ok = v.isNumber() || ((i == 99 || i == 104) && v.isBool()) || (i == 103 && v.isString());
+        if (auto bad = wrong(name, ok, i == 103 ? "a text or a number" : i == 99 || i == 104 ? "a flag or a number"
+                                                                                               : "a number");
+            !bad.empty())
+            return bad;
+    }
+    const bool holdsAnything = !t->fields().empty() || !t->list().empty() || !t->intKeys().empty();
+    if (known == 0 && holdsAnything) return "none of its fields is one of the saved record's";
+    return {};
 }
 
 const MethodTable& SaveData::Methods() {

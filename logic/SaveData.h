@@ -26,6 +26,7 @@ public:
     // fresh game's value.
     Value toRecord() override;
     void fillFrom(const Value& record) override;
+    std::string checkRecord(const Value& record) const override;
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

@@ -48,16 +48,20 @@
 #include "logic/scripts/talentmgr.h"
 #include "logic/scripts/traps.h"
 #include "logic/scripts/entity/AICheckInBox.h"
+#include "logic/scripts/levels/bosses.h"
 #include "logic/scripts/levels/drawingroom.h"
 #include "logic/scripts/levels/town.h"
 #include "logic/scripts/uiscene/mmn_startmenu.h"
 #include "logic/ui/abilityindex.h"
 #include "logic/ui/achieve.h"
+#include "logic/ui/autoattack.h"
 #include "logic/ui/blackshield.h"
+#include "logic/ui/buymaterial.h"
 #include "logic/ui/channel.h"
 #include "logic/ui/chest.h"
 #include "logic/ui/chestnomoneytip.h"
 #include "logic/ui/crystaladd.h"
+#include "logic/ui/drugtableitem.h"
 #include "logic/ui/equipupgrade.h"
 #include "logic/ui/fight.h"
 #include "logic/ui/fightsyn.h"
@@ -74,8 +78,11 @@
 #include "logic/ui/losemenu.h"
 #include "logic/ui/map.h"
 #include "logic/ui/market.h"
+#include "logic/ui/nextwavetip.h"
 #include "logic/ui/nogoldtip.h"
+#include "logic/ui/noitemtip.h"
 #include "logic/ui/nomoneytip.h"
+#include "logic/ui/noneedblood.h"
 #include "logic/ui/openeggani.h"
 #include "logic/ui/pause.h"
 #include "logic/ui/pausemenu.h"
@@ -84,9 +91,14 @@
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/popwnd.h"
 #include "logic/ui/prompt.h"
+#include "logic/ui/quitgame.h"
 #include "logic/ui/resettalent.h"
+#include "logic/ui/restartconfirm.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/selectsence.h"
+#include "logic/ui/setting.h"
+#include "logic/ui/tabdrugframe.h"
+#include "logic/ui/tabhotframe.h"
 #include "logic/ui/tabpetframe.h"
 #include "logic/ui/tabstaffframe.h"
 #include "logic/ui/tabtrapframe.h"
@@ -99,11 +111,28 @@
 #include "logic/ui/thundertalent.h"
 #include "logic/ui/timecount.h"
 #include "logic/ui/tolviclogo.h"
+#include "logic/ui/mainmenu.h"
+#include "logic/ui/coplogo.h"
+#include "logic/ui/enginelogo.h"
+#include "logic/ui/credit.h"
+#include "logic/ui/gamequlity.h"
+#include "logic/ui/gametypefrm.h"
+#include "logic/ui/exchgold.h"
+#include "logic/ui/recommend.h"
+#include "logic/ui/recommendcf.h"
+#include "logic/ui/recmdnomoneytip.h"
+#include "logic/ui/buyconfirm.h"
+#include "logic/ui/equip.h"
+#include "logic/ui/drug.h"
+#include "logic/ui/trap.h"
+#include "logic/ui/drugframe.h"
+#include "logic/ui/equipframe.h"
 #include "logic/ui/traplist.h"
 #include "logic/ui/uientry.h"
 #include "logic/ui/uiglobal.h"
 #include "logic/ui/warming.h"
 #include "logic/ui/warmingary.h"
+#include "logic/ui/waveovertip.h"
 #include "logic/ui/whiteshield.h"
 #include "logic/ui/winmenu.h"
 
@@ -149,18 +178,30 @@ void Game::createModules() {
     Make<pause, leveltip, traplist, tabtrapframe, revive>(*this);
     // The market's tab pages and the dialogs it opens.
     Make<tabstaffframe, player_crystal_talent, talenttree, resettalent, frameof3d, equipupgrade>(*this);
+    Make<buymaterial>(*this);
+    Make<tabdrugframe>(*this);
+    Make<tabhotframe>(*this);
+    Make<drugtableitem>(*this);
     // The victory screen and what it opens.
     Make<winmenu, chestnomoneytip, gradetip>(*this);
     // Start-up and front end.
     Make<tolviclogo, logofrm, selectsence>(*this);
+    Make<mainmenu, coplogo, enginelogo, credit, gamequlity, gametypefrm>(*this);
+    // The offers nothing opens.
+    Make<exchgold, recommend, recommendcf, recmdnomoneytip>(*this);
+    // The older market's tabs, then its confirm dialogs, which load them.
+    Make<equip, drug, trap, drugframe, equipframe>(*this);
+    Make<buyconfirm, buydiaconfirm, buygoldconfirm>(*this);
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
     Make<fightsyn, pausemenu>(*this);
+    Make<setting, quitgame, restartconfirm, nextwavetip, waveovertip, autoattack, noneedblood, noitemtip>(*this);
     Make<talent_tree, talenttreedef, firetalent, icetalent, thundertalent, talenttip>(*this);
 
     Make<SaveData>(*this);
     // The level modules' own globals and functions, which outlive each visit's table.
     Make<uiscene::mmn_startmenu_module, levels::drawingroom_module, levels::town_module>(*this);
     Make<entity::AICheckInBox>(*this);  // an editor's description no scene uses
+    Make<levels::bosses>(*this);  // the boss arena's set-up and boss table
     // Last: the level table of a visit leans on every module above.
     Make<LevelTables>(*this);
 }

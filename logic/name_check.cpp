@@ -1,6 +1,7 @@
 #include "logic/name_check.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "logic/GameEntry.h"
@@ -12,25 +13,8 @@ namespace ck {
 
 namespace {
 
-constexpr std::string_view kMainMenu = "the main-menu issue";
-constexpr std::string_view kLogos = "the logos issue";
-
-// Each entry goes when the issue that builds it lands.
-constexpr PendingName kPending[] = {
-    // The main menu's buttons, bound by the layout.
-    {"mainmenu", "StartGame", kMainMenu},
-    {"mainmenu", "GameCredit", kMainMenu},
-    {"mainmenu", "OnAchieveSur", kMainMenu},
-    {"mainmenu", "OnGameCenterSur", kMainMenu},
-    {"mainmenu", "OnPhoto", kMainMenu},
-    {"mainmenu", "OnGameQulity", kMainMenu},
-    {"mainmenu", "OnVersion", kMainMenu},
-    // Key frames of the logo windows' effects.
-    {"coplogo", "EffectOn", kLogos},
-    {"coplogo", "EffectOff", kLogos},
-    {"enginelogo", "EffectOn", kLogos},
-    {"enginelogo", "EffectOff", kLogos},
-};
+// Each entry goes when the part of the game that builds it lands; none is pending now.
+constexpr std::array<PendingName, 0> kPending{};
 
 const CallbackTable* CallbackTableNamed(const Game& game, std::string_view name) {
     return dynamic_cast<const CallbackTable*>(game.table(name));

@@ -44,12 +44,13 @@ void HPet::RandomPetAbility(double n) {
     }
 }
 
-void HPet::SetExpType(double type) {
+void HPet::SetExpType(double type, double seconds) {
     if (type != 1 && type != 2 && type != 4) {
         core_.journal.error("SetExpType of " + key_ + " with " + FormatNumber(type) + ": boosters are 1, 2 and 4");
         return;
     }
     expType = type;
+    expSeconds = seconds;
 }
 
 bool HPet::IsSummon() { return owner_.summonedPet && owner_.summonedPet() == key_; }

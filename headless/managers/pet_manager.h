@@ -43,7 +43,7 @@ public:
     double GetCurLevel() override { return grade + 1; }
     double GetCurLevelRatio() override { return levelRatio; }
     double GetExpType() override { return expType; }
-    void SetExpType(double type) override;
+    void SetExpType(double type, double seconds) override;
     bool IsSummon() override;
     double GetMyAbilityNum() override { return static_cast<double>(abilities_.size()); }
     double GetHideAbilityNum() override { return hidden_; }
@@ -51,6 +51,7 @@ public:
     void ClearRanAbility() override { rolled_.clear(); }
 
     double lp = 0, maxLp = 100, grade = 0, maxGrade = 99, levelRatio = 0, expType = 1;
+    double expSeconds = 0;  // the running booster's time, as set
     // The abilities the pet has: its base ability first, then the random ones.
     const std::vector<PetAbility>& abilities() const { return abilities_; }
     const std::vector<PetAbility>& rolled() const { return rolled_; }

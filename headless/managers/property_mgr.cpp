@@ -163,17 +163,69 @@ double HPropertyItem::GetTotalGradeNum() {
 }
 
 // Row u of a staff's upgrade list holds its values at grade u; a staff not yet
-// upgraded (grade 0) shows those of the first row.
+// upgraded (grade 0) shows those of the first row, and the grade above the top (the
+// "next" values of a staff at its top grade) those of the last.
 TablePtr HPropertyItem::upgradeRow(double grade, std::string_view call) const {
     if (!isStaff(call)) return nullptr;
     TablePtr rows = field("AtkList").asTable();
     const long long n = rows ? static_cast<long long>(rows->length()) : 0;
-    const auto g = WholeIn(grade, 0, n);
+    const auto g = WholeIn(grade, 0, n + 1);
     if (!g || n == 0) {
         core_.journal.error(std::string(call) + "(" + FormatNumber(grade) + ") of " + key_ + ": no such grade");
         return nullptr;
     }
-    return rows->get(std::max(*g, 1LL)).asTable();
+    return rows->get(std::clamp(*g, 1LL, n)).asTable();
+}
+
+// Row g + 1 prices and lists the materials of the upgrade from grade g.
+TablePtr HPropertyItem::nextRow(double grade, std::string_view call) const {
+    if (!isStaff(call)) return nullptr;
+    TablePtr rows = field("AtkList").asTable();
+    const long long n = rows ? static_cast<long long>(rows->length()) : 0;
+    const auto g = WholeIn(grade, 0, n);
+    if (!g) {
+        core_.journal.error(std::string(call) + "(" + FormatNumber(grade) + ") of " + key_ + ": no such grade");
+        return nullptr;
+    }
+    return *g < n ? rows->get(*g + 1).asTable() : nullptr;
+}
+
+double HPropertyItem::GetUpgradeGold(double grade) {
+    TablePtr r = nextRow(grade, "GetUpgradeGold");
+    return r ? number(r->get("Gold")) : 0;
+}
+
+double HPropertyItem::GetUpgradeDiamond(double grade) {
+    TablePtr r = nextRow(grade, "GetUpgradeDiamond");
+    return r ? number(r->get("Dia")) : 0;
+}
+
+double HPropertyItem::GetUpGradeExDataLimitNum(double grade) {
+    TablePtr r = nextRow(grade, "GetUpGradeExDataLimitNum");
+    TablePtr need = r ? r->get("NeedItem").asTable() : nullptr;
+    TablePtr first = need && need->length() > 0 ? need->get(1).asTable() : nullptr;
+    return first ? number(first->get("NeedItemNum")) : 0;
+}
+
+Value HPropertyItem::needItem(double grade, double i, std::string_view name, std::string_view call) {
+    const double n = GetUpGradeExDataLimitNum(grade);
+    const auto at = WholeIn(i, 0, static_cast<long long>(n) - 1);
+    if (!at) {
+        core_.journal.error(std::string(call) + "(" + FormatNumber(grade) + ", " + FormatNumber(i) + ") of " + key_ +
+                            ": no such material");
+        return {};
+    }
+    TablePtr first = nextRow(grade, call)->get("NeedItem").asTable()->get(1).asTable();
+    return first->get(std::string(name) + std::to_string(*at + 1));
+}
+
+std::string HPropertyItem::GetUpGradeExDataLimitName(double grade, double i) {
+    Value v = needItem(grade, i, "itemname", "GetUpGradeExDataLimitName");
+    return v.isString() ? v.asString() : std::string();
+}
+
+double HPropertyItem::GetUpGradeExDataLimitValue(double grade, double i) {
+    return number(needItem(grade, i, "itemvalue", "GetUpGradeExDataLimitValue"));
 }
 
 double HPropertyItem::GetUpgradeValueType(double grade) {

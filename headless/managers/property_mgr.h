@@ -52,6 +52,11 @@ public:
     double GetUpGradeExDataNum(double grade) override;
     double GetUpGradeExDataType(double grade, double i) override { return exData(grade, i, "DataType"); }
     double GetUpGradeExDataValue(double grade, double i) override { return exData(grade, i, "DataValue"); }
+    double GetUpgradeGold(double grade) override;
+    double GetUpgradeDiamond(double grade) override;
+    double GetUpGradeExDataLimitNum(double grade) override;
+    std::string GetUpGradeExDataLimitName(double grade, double i) override;
+    double GetUpGradeExDataLimitValue(double grade, double i) override;
 
     const std::string& category() const { return category_; }
 
@@ -65,6 +70,9 @@ private:
     bool isStaff(std::string_view call) const;
     TablePtr upgradeRow(double grade, std::string_view call) const;
     double exData(double grade, double i, std::string_view field);
+    // The row of the upgrade from a grade; null past the top grade, where none is offered.
+    TablePtr nextRow(double grade, std::string_view call) const;
+    Value needItem(double grade, double i, std::string_view field, std::string_view call);
 
     HostCore& core_;
     std::string category_, key_;

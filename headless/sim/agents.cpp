@@ -108,10 +108,12 @@ class Defender : public Agent {
     long waited_ = 0;      // frames at that site without an order to give
     bool opened_ = false;  // it opened that site's element buttons
 
+protected:
     void play(HeadlessHost& host) override {
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return;
+        if (keepOffPortals(host)) return;
         Vector3 post = Post(world);
         if (EntityCore* enemy = NearestEnemy(world, post, kGuardRadius); enemy && !nearPortal(host, enemy->st.pos)) {
             if (me.attackOrder != enemy->self) world.attack(enemy->self);
@@ -139,6 +141,7 @@ class Quitter : public Agent {
             if (host.windows().isVisible("revive")) host.windows().click("revive", "QuitBt");
             return;
         }
+        if (keepOffPortals(host)) return;
         // It aims past the enemy, so it is always on the move and never stops to fight.
         if (EntityCore* enemy = NearestEnemy(world, Post(world), 1e9); enemy && !nearPortal(host, enemy->st.pos)) {
             Vector3 past = enemy->st.pos.Sub(me.st.pos);
@@ -148,7 +151,86 @@ class Quitter : public Agent {
     }
 };
 
+// The defender, but a dark portal armed is where it goes.
+class Seeker : public Defender {
+    static constexpr double kArming = 3;
+    std::map<double, long> seen_;  // portal entity id → the frame it was first seen
+
+    void play(HeadlessHost& host) override {
+        World& world = host.world();
+        HPlayer& me = world.player();
+        if (me.st.dead && host.windows().isVisible("revive")) {
+            host.windows().click("revive", "QuitBt");
+            return;
+        }
+        const long frame = host.core().frame;
+        for (Entity* e : world.group(group::kClickable)) {
+            auto* c = dynamic_cast<HInteractive*>(e);
+            if (!c || c->func != "OnPortalClick") continue;
+            auto [it, fresh] = seen_.emplace(c->st.id, frame);
+            const double age = static_cast<double>(frame - it->second) * host.core().options.frameTime;
+            if (age <= kArming || me.st.dead || me.st.frozen || !me.st.inScene()) continue;
+            // The walk-in is measured from where the portal dropped, 3 below its look.
+            const Vector3 drop = c->st.pos.Sub({0, 3, 0});
+            if (!me.st.hasGoal || me.st.goal.Distance(drop) > 0.5) world.walkTo(drop);
+            return;
+        }
+        // With no crystal on the map (the arena) it goes after the enemies wherever they stand.
+        bool crystal = false;
+        for (Entity* c : world.group(group::kCrystal)) crystal = crystal || !world.offMap(c->GetPos());
+        if (!crystal && !me.st.dead && !me.st.frozen && me.st.inScene()) {
+            if (EntityCore* enemy = NearestEnemy(world, me.st.pos, 1e9)) {
+                if (me.attackOrder != enemy->self) world.attack(enemy->self);
+                return;
+            }
+        }
+        Defender::play(host);
+    }
+};
+
 }  // namespace
+
+bool Agent::keepOffPortals(HeadlessHost& host) const {
+    World& world = host.world();
+    HPlayer& me = world.player();
+    Vector3 to;
+    if (auto* c = dynamic_cast<EntityCore*>(me.attackOrder)) to = c->st.pos;
+    else if (me.st.hasGoal) to = me.st.goal;
+    else return false;
+    // The walk-in reaches 2 from where the portal dropped: a way that keeps 3 off passes.
+    constexpr double kPathClearance = 3;
+    auto flat = [](const Vector3& v) { return Vector3{v.x, 0, v.z}; };
+    const Vector3 from = flat(me.st.pos), dest = flat(to);
+    for (Entity* e : world.group(group::kClickable)) {
+        auto* c = dynamic_cast<HInteractive*>(e);
+        if (!c || c->func != "OnPortalClick") continue;
+        const Vector3 centre = flat(c->st.pos);
+        Vector3 out = from.Sub(centre);
+        if (out.Length() < kPathClearance) {
+            // Inside the circle: straight out of it.
+            if (out.Length2() < 1e-9) out = {1, 0, 0};
+            out.Scale((kPathClearance + 1) / out.Length());
+            world.walkTo(centre.Add(out).Add({0, me.st.pos.y, 0}));
+            return true;
+        }
+        // The nearest point of the way to the circle's centre.
+        const Vector3 way = dest.Sub(from);
+        const double len2 = way.Length2();
+        if (len2 < 1e-9) continue;
+        const double t = std::clamp(centre.Sub(from).Dot(way) / len2, 0.0, 1.0);
+        Vector3 nearest = way;
+        nearest.Scale(t);
+        nearest = from.Add(nearest);
+        if (nearest.Distance(centre) >= kPathClearance) continue;
+        // Around it, on the side the way already passes.
+        Vector3 side{-way.z, 0, way.x};
+        if (side.Dot(nearest.Sub(centre)) < 0) side.Scale(-1);
+        side.Scale((kPathClearance + 1.5) / side.Length());
+        world.walkTo(centre.Add(side).Add({0, me.st.pos.y, 0}));
+        return true;
+    }
+    return false;
+}
 
 bool Agent::nearPortal(HeadlessHost& host, const Vector3& p) const {
     World& world = host.world();
@@ -170,7 +252,7 @@ void Agent::act(HeadlessHost& host) {
 }
 
 const std::vector<std::string_view>& Agent::Names() {
-    static const std::vector<std::string_view> names{"defender", "idle", "quitter"};
+    static const std::vector<std::string_view> names{"defender", "idle", "quitter", "seeker"};
     return names;
 }
 
@@ -185,6 +267,7 @@ std::unique_ptr<Agent> Agent::Make(std::string_view name) {
     if (name == "defender") return std::make_unique<Defender>();
     if (name == "idle") return std::make_unique<Idle>();
     if (name == "quitter") return std::make_unique<Quitter>();
+    if (name == "seeker") return std::make_unique<Seeker>();
     return nullptr;
 }
 

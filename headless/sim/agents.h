@@ -7,6 +7,8 @@
 //   "idle":     does nothing else.
 //   "quitter":  walks into the enemies nearest the crystal without stopping to fight,
 //               dies, and turns the revive down.
+//   "seeker":   fights as the defender, but walks into a dark portal as soon as it is
+//               armed (3 s after it opened), and in the arena fights the boss and its copies.
 #pragma once
 
 #include <memory>
@@ -40,6 +42,9 @@ public:
 protected:
     virtual void play(HeadlessHost& host) = 0;
     bool nearPortal(HeadlessHost& host, const Vector3& p) const;
+    // Where the player heads (his walk's goal or the enemy he was told to fight) passes a
+    // portal circle: he is sent around it, or out of it. True when it sent him.
+    bool keepOffPortals(HeadlessHost& host) const;
 };
 
 }  // namespace ck::headless

@@ -216,6 +216,10 @@ public:
     void SummonPet(std::string_view key) override;
     void DismissPet() override;
     void LoadWand(std::string_view name, double slot) override { wands[IntKey(slot)] = std::string(name); }
+    std::string GetWand() override {
+        auto it = wands.find(IntKey(attackSlot));
+        return it == wands.end() || it->second.empty() ? "nowand" : it->second;
+    }
     // The element the player attacks with, which the player sees.
     void SetAttackState(double slot) override {
         if (!live("SetAttackState")) return;

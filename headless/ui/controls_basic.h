@@ -67,7 +67,8 @@ public:
     void FontReset() override { offset = origin; }
     void SetFontSpeed(double s) override { speed = s; }
     void SetOrigFontPos(double o) override { origin = o; }
-    double speed = 0, origin = 0, offset = 0;
+    void SetAlign(double h, double v) override { alignH = h, alignV = v; }
+    double speed = 0, origin = 0, offset = 0, alignH = 0, alignV = 0;
 };
 
 class HNumber : public HControl<UiNumber> {

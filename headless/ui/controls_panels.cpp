@@ -97,6 +97,12 @@ std::string HHelpList::describe() const {
     return out;
 }
 
+std::string H3dView::describe() const {
+    if (effectFile.empty()) return "";
+    return "model " + effectFile + ", distance " + Num(distance) + ", turn " + Num(rotX) + " " + Num(rotY) +
+           (autoRot ? ", turning" : "");
+}
+
 std::string HTextTableBox::describe() const {
     std::string out;
     for (TextTable* t : rows) {

@@ -101,6 +101,8 @@ public:
     }
     void AddTipTitle(std::string_view k) override { entries.push_back("{" + std::string(k) + "}"); }
     void AddTipContent(std::string_view k) override { entries.push_back("  {" + std::string(k) + "}"); }
+    void SetAlign(double h, double v) override { alignH = h, alignV = v; }
+    double alignH = 0, alignV = 0;
     std::string describe() const override;
     std::string fontBg;
     std::vector<std::string> entries;
@@ -129,7 +131,8 @@ public:
     void Rot3D(double x, double, double) override { rotX = x; }
     void RotAccumulateY(double d) override { rotY += d; }
     void SetMaterial(double s, std::string_view f) override { materials[IntKey(s)] = std::string(f); }
-    std::string describe() const override { return effectFile.empty() ? "" : "model " + effectFile; }
+    // The model with its viewing distance, its turn (x, y) and whether it turns by itself.
+    std::string describe() const override;
     std::string subwindow, effectFile;
     double rotZ = 0, rotX = 0, rotY = 0, distance = 0;
     bool autoRot = false;

@@ -110,6 +110,7 @@ void HList::AddItem(std::string_view category, double element) {
     if (ws_.listSource) keys = ws_.listSource(category, element);
     count = 0;
     selected = -1;
+    first = 0;
     for (const auto& key : keys) {
         if (count < items.size()) {
             items[count].name = key;

@@ -115,11 +115,20 @@ public:
     UiListItem& GetItem(double index) override;
     double GetCount() override { return static_cast<double>(count); }
     UiListItem& GetItemByName(std::string_view name) override;
+    // Three entries show at once, one per column: the older tabs' lists start with the
+    // range 0 to 2 (our choice of width).
+    static constexpr double kVisible = 3;
     double GetFirstVisibleItem() override { return first; }
-    double GetLastVisibleItem() override { return count == 0 ? 0 : static_cast<double>(count) - 1; }
+    double GetLastVisibleItem() override {
+        return count == 0 ? 0 : std::min(first + kVisible, static_cast<double>(count)) - 1;
+    }
     double GetRealColum() override { return static_cast<double>(count); }
-    double GetListRow() override { return 1; }
-    void ScrollUnit(double d) override { first = d == 0 ? std::max(0.0, first - 1) : first + 1; }
+    double GetListRow() override { return kVisible; }
+    // 1 one entry toward the start, 0 toward the end; the list stops at both ends.
+    void ScrollUnit(double d) override {
+        const double last = std::max(0.0, static_cast<double>(count) - kVisible);
+        first = d == 1 ? std::max(0.0, first - 1) : std::min(last, first + 1);
+    }
     void ModifySelect(double i) override { selected = i; }
     void SetListSelect(bool s) override { selectable = s; }
     void StopItemAnimation() override {}

@@ -520,7 +520,9 @@ bool WindowSystem::tapRow(std::string_view window, std::string_view control, dou
             note("click", what);
             l.selected = index;
             Value a[] = {self, Value(index)};
-            raiseFor(l, "OnSelect", a);
+            // A list the layout binds to a handler of its own reports there.
+            const std::string_view handler = l.controlLayout ? l.controlLayout->handler : std::string_view{};
+            raiseFor(l, handler.empty() ? "OnSelect" : handler, a);
             return true;
         }
         case UiKind::TabControl: {

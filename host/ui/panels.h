@@ -67,6 +67,7 @@ public:
     virtual void AddHelpItem(std::string_view titleKey, std::string_view contentKey) = 0;
     virtual void AddTipTitle(std::string_view key) = 0;
     virtual void AddTipContent(std::string_view key) = 0;
+    virtual void SetAlign(double h, double v) = 0;
 };
 
 // A text area that stacks TextTable rows; a row shows once added.

@@ -32,6 +32,7 @@ public:
     virtual void FontReset() = 0;
     virtual void SetFontSpeed(double speed) = 0;
     virtual void SetOrigFontPos(double offset) = 0;
+    virtual void SetAlign(double h, double v) = 0;
 };
 
 // A number drawn with digit images.

@@ -217,6 +217,10 @@ void Game::FillRecord(const Value& record) {
     if (!hostRefused() && saveSource_) saveSource_->fillFrom(record);
 }
 
+std::string Game::CheckRecord(const Value& record) {
+    return !hostRefused() && saveSource_ ? saveSource_->checkRecord(record) : std::string();
+}
+
 // The entry points are served by the entry module once it has registered them.
 // On a host built against other host/ headers nothing starts.
 void Game::GameInit() {

@@ -29,6 +29,8 @@ public:
     virtual ~SaveRecordSource() = default;
     virtual Value toRecord() = 0;
     virtual void fillFrom(const Value& record) = 0;
+    // Why a stored record cannot be filled, empty when it can.
+    virtual std::string checkRecord(const Value&) const { return {}; }
 };
 
 namespace detail {
@@ -117,6 +119,7 @@ public:
     Value CallHandler(LogicTable& table, HandlerRef handler, Args args) override;
     Value SaveRecord() override;
     void FillRecord(const Value& record) override;
+    std::string CheckRecord(const Value& record) override;
 
 private:
     void createModules();  // the module list

@@ -24,6 +24,8 @@ struct RoutedCall {
     X(fight, OnPlayeOrCommonPointRemain) \
     X(fight, OnPlayerAndCommonPointOver) \
     X(fight, PetHungryDialogOff)        \
+    X(equipupgrade, EnableUpdate3dFrameState) \
+    X(equipupgrade, OnTeachCloseStaffUpPanel) \
     X(losemenu, GuideDialogOff)         \
     X(playerteach_ui, DrugTeach)        \
     X(playerteach_ui, HandleClickEvent) \
@@ -43,6 +45,7 @@ struct RoutedCall {
     X(playerteach_ui, OnAddFireGrade1Talent) \
     X(playerteach_ui, OnAddIceGrade1Talent) \
     X(playerteach_ui, OnAddThunderGrade1Talent) \
+    X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
     X(traplist, EnableFreeUse)
 
@@ -79,7 +82,8 @@ struct TouchFunction {
     X(OnTouch)                \
     X(OnStartClicked)         \
     X(OnItemClicked)          \
-    X(OnWandClicked)
+    X(OnWandClicked)          \
+    X(OnPortalClick)
 // Touch functions a module defines only when it runs: the walk-around hub's store and
 // challenge buttons. No scene loads that hub, so the check does not expect them.
 #define CK_RUN_TOUCH_FUNCTIONS(X) \
@@ -88,13 +92,11 @@ struct TouchFunction {
 // Touch names the game hands out but never defines: the tower pointers of the tower
 // tutorial, the walk-around hub's challenge crystal and the towers' range circle, none ever
 // made touchable. A touch on one writes the unknown-function line and changes nothing;
-// the check passes them. The arena portal's touch comes with the boss arena; the check
-// says when it is defined and is to leave this list.
+// the check passes them.
 #define CK_UNDEFINED_TOUCH_FUNCTIONS(X) \
     X(OnPointerClicked)                 \
     X(crystal_chclicked)                \
-    X(RangeCircle)                      \
-    X(OnPortalClick)
+    X(RangeCircle)
 
 namespace touch {
 #define CK_TOUCH(name) inline constexpr TouchFunction name{#name};

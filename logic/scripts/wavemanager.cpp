@@ -128,6 +128,7 @@ void WaveMgr::reset(scripts::LevelScriptTable* level) {
     g.g_tempNumIsTeachDt = 0;
     // 10.
     game_->module<scripts::portal_arena>().Portal_arena.m_bOpened = false;
+    m_bAbandoned = false;
     // 11.
     g.ResetGlobalMsg();
     // A lost level must not switch off the towers of the next one.
@@ -180,6 +181,7 @@ void WaveMgr::PlayLevelMusic(std::string_view which) {
 }
 
 void WaveMgr::update() {
+    if (m_bAbandoned) return;
     const double dt = game_->host().global().ElapsedTime();
     FillCrystalBar();
     if (!m_bBegin) Begin(dt);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,18 @@ public:
     double GetEnemyPoints() const;
     double GetEnemyCount() const;  // for diagnostics only
 
+    // --- The generated groups of the challenge levels (wavemanager_generators.cpp).
+    // Each writes slot `wave`, a slot already there or the one after the last; any other
+    // number writes a debug line and nothing else.
+    // A group of mincount + 1 to maxcount - 1 enemies (rarely 3 to 5 more) whose strengths
+    // stay within maxlevel - 2 to maxlevel and average out near grade.
+    void GenChallengeWave(double wave, double mincount, double maxcount, double grade, double maxlevel);
+    void EndChallengeWave(double wave);    // "over"
+    void EmptyChallengeWave(double wave);  // {""}
+    // The group's first two entries become "warning" and a carrier of the selector's
+    // group 6 on a rail of its group 7; count is not used.
+    void GenCarrierWave(double wave, double count = 0);
+
     std::string m_name = "resPoint";
     SpawnList m_list;
     Vector3 m_position{-3.36, 2, -64.11};
@@ -158,10 +171,43 @@ public:
     double m_respawnInterval = 0.3;
 
 private:
+    // The slot `wave` may be written; otherwise a debug line naming the generator.
+    SpawnSlot* slotToWrite(double wave, const char* generator);
     void use(const SpawnEntry& entry);
     void useTrend(const SpawnEntry& entry);
     Game* game_;
 };
+
+// ---------------------------------------------------------------------------
+// The generated groups of the escape levels (wavemanager_generators.cpp)
+// ---------------------------------------------------------------------------
+
+// An enemy library: ids drawn with relative weights.
+struct LibraryEntry {
+    std::string id;
+    double weight;
+};
+using EnemyLibrary = std::vector<LibraryEntry>;
+
+// One group: delayNum filler ticks "_", then runs of waveNum enemies drawn from the
+// library, each run followed by a gap of max(intervalNum, 1) ticks ("" then "_"), until
+// enemySum entries in all. Every entry after the fillers takes one draw, gap entries
+// too. A library that cannot be drawn from writes a debug line naming `label` and gives
+// one empty tick.
+std::vector<SpawnEntry> GenerateTroWave(Game& game, double enemySum, double waveNum, double intervalNum,
+                                        double delayNum, const EnemyLibrary& library,
+                                        std::string_view label = "an enemy library");
+// The same over library `row` of group `group` of WaveLibrary; a missing one gives
+// one empty tick, with a debug line.
+std::vector<SpawnEntry> GenerateTroWave(Game& game, double enemySum, double waveNum, double intervalNum,
+                                        double delayNum, double group, double row);
+
+// The libraries of the escape levels, WaveLibrary[group][row], both counted from 1:
+// five groups of 16, 26, 21, 7 and 20 rows.
+using WaveLibraryGroups = std::vector<std::vector<EnemyLibrary>>;
+const WaveLibraryGroups& WaveLibrary();
+// Library `row` of group `group`; nullptr where there is none.
+const EnemyLibrary* WaveLibraryRow(double group, double row);
 
 // ---------------------------------------------------------------------------
 // The wave manager
@@ -223,6 +269,9 @@ public:
     double m_loseTimer = 0;
     int m_step = 1;
     bool m_bSkipWinCount = false;
+    // The player walked into the dark portal: the level is left for good and its waves
+    // decide nothing more (no release, outcome, grade or save) until the next reset.
+    bool m_bAbandoned = false;
 
     // A defeat cut-scene: steps run in order, at most one a frame, each once its time has passed.
     struct LoseStep {

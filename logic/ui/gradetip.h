@@ -1,5 +1,5 @@
-// The prompt that asks the player to rate the game. For now it only closes: either
-// answer, or the back key, takes it away so the screen beneath is free again.
+// The prompt that asks the player to rate the game, after some victories. It gives
+// nothing for a rating.
 #pragma once
 
 #include "logic/core/window_module.h"
@@ -12,6 +12,7 @@ public:
     explicit gradetip(Game& game) : WindowModule(game, kWindow) {}
 
     void OnShow(const Value& window);
+    // Rate now: the platform's rating, and the first time the analytics event.
     void OnOk(const Value& window);
     void OnCancel(const Value& window);
 
@@ -21,7 +22,11 @@ public:
     const MethodTable& methods() const override { return Methods(); }
 
 protected:
+    void OnInit() override { SetTexts(); }
     void OnBack() override { OnCancel({}); }
+
+private:
+    void SetTexts();
 };
 
 }  // namespace ck::ui

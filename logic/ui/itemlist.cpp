@@ -34,7 +34,7 @@ void itemlist::Reset() {
 void itemlist::UpdateCrystalCount() { game().module<crystaladd>().UpdateCount(); }
 
 const MethodTable& itemlist::Methods() {
-    static const MethodTable t{WindowModule::Methods(), {{"UpdateDrugNum", &itemlist::UpdateDrugNum}, {"Reset", &itemlist::Reset}}};
+    static const MethodTable t{WindowModule::KeylessMethods(), {{"UpdateDrugNum", &itemlist::UpdateDrugNum}, {"Reset", &itemlist::Reset}}};
     return t;
 }
 

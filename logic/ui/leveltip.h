@@ -1,4 +1,4 @@
-// The level banner: it hides itself at its key frame.
+// The level banner: the map's title and the level number; it hides itself at its key frame.
 #pragma once
 
 #include "logic/core/window_module.h"
@@ -17,6 +17,9 @@ public:
         return t;
     }
     const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnInit() override { m_window->SetPriority(2); }
 };
 
 }  // namespace ck::ui

@@ -10,13 +10,18 @@ public:
     static constexpr const char* kWindow = "nomoneytip";
     explicit nomoneytip(Game& game) : WindowModule(game, kWindow) {}
 
-    // Closes the dialog; the revive offer goes too unless it is still running.
+    void OnShow(const Value& window);
+    // Closes the dialog; the revive offer goes too unless it is still running, and
+    // comes back when its revive could not be paid.
     void OnCancel(const Value& window);
 
     // Whether cancelling resumes the level; the opener decides.
     void SetResumeGame(bool b) { b_IsResume = b; }
+    // Whether cancelling shows the revive offer again; the offer asks it when it cannot be paid.
+    void EnableShowRevive(bool b) { b_ShowRevive = b; }
 
-    bool b_IsResume = true;  // cancelling resumes the level
+    bool b_IsResume = true;     // cancelling resumes the level
+    bool b_ShowRevive = false;  // cancelling shows the revive offer again
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

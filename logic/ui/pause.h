@@ -1,4 +1,4 @@
-// The pause strip of the HUD: the pause button and the wave counter.
+// The pause strip of the HUD: the pause button, the photo button and the wave counter.
 #pragma once
 
 #include "logic/core/window_module.h"
@@ -12,9 +12,13 @@ public:
 
     // The level stops and the pause menu opens over it.
     void OnPause(const Value& window);
+    // The snapshot, then the pause.
+    void OnPhoto(const Value& window);
     void SetShowWaveInfo(bool b) { m_bShowWaveInfo = b; }
-    // In a story level of a battle map: the current and total wave on the pause button.
+    // In a story level of a battle map: the current and total wave beside the pause button.
     void UpdateScenceAndWaveInfo(double curWave, double totalWave);
+    void OnShowOver(const Value& window);
+    void OffShowOver(const Value& window);
 
     bool m_bShowWaveInfo = false;  // the wave counter may be shown
 
@@ -22,9 +26,12 @@ public:
     const MethodTable& methods() const override { return Methods(); }
 
 protected:
-    void OnInit() override { m_window->SetPriority(2); }
+    void OnInit() override;
     // A level already paused (a lesson, the market) is not paused over again.
     void OnBack() override;
+
+private:
+    void ShowWaveCounter(bool show);
 };
 
 }  // namespace ck::ui

@@ -13,6 +13,12 @@ namespace ck::ui {
 inline constexpr double TE_Market_Lab_Staff_Click = 2;
 inline constexpr double TE_Staff_Equip = 3;
 inline constexpr double TE_Staff_Upgrade = 4;
+inline constexpr double TE_Staff_Up_OnGold = 5;
+inline constexpr double TE_Staff_Up_OnClose = 6;
+inline constexpr double TE_FRAME3D_EXIT = 14;
+inline constexpr double TE_Staff_Up_OnGold_Ice = 42;
+inline constexpr double TE_Staff_Up_OnClose_Ice = 43;
+inline constexpr double TE_PET_CLICK_EXP2 = 46;
 inline constexpr double TE_Market_OnClose = 7;
 inline constexpr double TE_Market_Lab_Pet_Click = 8;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_STAFF = 20;

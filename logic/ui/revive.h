@@ -3,6 +3,10 @@
 
 #include "logic/core/window_module.h"
 
+namespace ck {
+class UiButton;
+}
+
 namespace ck::ui {
 
 class revive : public WindowModule {
@@ -23,7 +27,8 @@ public:
     // Clears the press state; a charged press that was never honoured (the offer ran
     // out, was given up or stopped by the defeat) gives its price back.
     void OnResetReviveBt();
-    // The give-up button.
+    // The give-up button. A press of "DrugBt" after it, in the same frame, is ignored:
+    // the callbacks read the give-up first and would never honour the charge.
     void OnFailed(const Value& window);
     // The price of the next revive into "Count". A press already paid for keeps its
     // state, so the player's callbacks still honour it.
@@ -33,9 +38,19 @@ public:
     // the first must not take the price again.
     bool m_bCharged = false;
     double m_chargedPrice = 0;
+    bool m_bGaveUp = false;  // OnFailed has run for this offer
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
+
+protected:
+    void OnInit() override;
+
+private:
+    // The price of the running death count.
+    double Price() const;
+    // Found by name: the player's callbacks run the offer before any layout is loaded.
+    UiButton& DrugBt() const;
 };
 
 }  // namespace ck::ui

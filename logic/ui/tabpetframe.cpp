@@ -91,10 +91,17 @@ double tabpetframe::OnPetDismissBySelf(const Value&, const Value&, const Value&)
     return 1;
 }
 
+void tabpetframe::HandleFeedPet(double food) {
+    Print("tabpetframe: feeding " + m_szCurName + " food " + FormatNumber(food) + " comes with the pet shop");
+}
+
 const MethodTable& tabpetframe::Methods() {
     static const MethodTable t{WindowModule::Methods(),
                                {{"OnShow", &tabpetframe::OnShow},
                                 {"UpdateLpBar", &tabpetframe::UpdateLpBar},
+                                {"GetCurPetName", &tabpetframe::GetCurPetName},
+                                {"HandleFeedPet", &tabpetframe::HandleFeedPet},
+                                {"UpdateHasPaydValue", &tabpetframe::UpdateHasPaydValue},
                                 {"OnPetDismissBySelf", &tabpetframe::OnPetDismissBySelf}}};
     return t;
 }

@@ -1,6 +1,7 @@
 // The market's pet page.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "logic/core/window_module.h"
@@ -10,6 +11,11 @@ class UiTable;
 }
 
 namespace ck::ui {
+
+// The two foods of a pet.
+struct PetFood {
+    static constexpr double PF_FISH = 0, PF_HAM = 1;
+};
 
 class tabpetframe : public WindowModule {
 public:
@@ -24,6 +30,14 @@ public:
     void UpdateLpBar();
     // Routed call when the pet went away by itself: no row is summoned any more; returns 1.
     double OnPetDismissBySelf(const Value& lp, const Value& wp, const Value& id);
+    // The pet of the page's current row, "none" for none.
+    std::string GetCurPetName() const { return m_szCurName; }
+    // Feeding comes with the pet shop; until then a feed changes nothing.
+    void HandleFeedPet(double food);
+    // The pet rows refreshed after a change made elsewhere.
+    void UpdateHasPaydValue() { UpdateLpBar(); }
+
+    std::string m_szCurName = "none";
 
     UiTable* m_petTable = nullptr;          // "pettable"
     double m_iCurSummonIndex = kNoSummon;   // the summoned pet's row

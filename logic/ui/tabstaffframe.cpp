@@ -14,6 +14,7 @@
 #include "logic/scripts/global.h"
 #include "logic/scripts/pet_ability.h"
 #include "logic/scripts/property.h"
+#include "logic/ui/equipupgrade.h"
 #include "logic/ui/frameof3d.h"
 #include "logic/ui/market.h"
 #include "logic/ui/nomoneytip.h"
@@ -394,6 +395,88 @@ void tabstaffframe::HandleUpgradeStaff() {
     layout().DoModule("equipupgrade");
 }
 
+UiTableItem* tabstaffframe::RowOf(const std::string& key) {
+    if (!m_tableStaff) return nullptr;
+    for (double i = 0; i < m_tableStaff->GetItemNum(); ++i)
+        if (m_tableStaff->GetItemDataName(i) == key) return &m_tableStaff->GetItem(i);
+    return nullptr;
+}
+
+double tabstaffframe::UpdateUpgradeValue(double payType) {
+    constexpr double kFailed = 0, kRaised = 1, kNoPrice = 2, kShort = 3;
+    PropertyItem* staff = Record(m_szCurName);
+    if (!staff) return kNoPrice;
+    if (payType != 0 && payType != 1) {
+        Print("tabstaffframe: no currency " + FormatNumber(payType) + " to upgrade with");
+        return kNoPrice;
+    }
+    const bool diamonds = payType == 1;
+    const double g = staff->GetCurGrade(), top = staff->GetTotalGradeNum();
+    if (g >= top) {
+        Print("tabstaffframe: " + m_szCurName + " is at its top grade");
+        return kNoPrice;
+    }
+    auto& gl = game().global();
+    auto& dialog = game().module<equipupgrade>();
+    auto& kit = game().module<uiglobal>();
+    const double r = global().RandFloat(0, 100) / 100;
+    double rate = 1;
+    if (!diamonds && !dialog.m_bTeachUpgrade)
+        rate = game().module<scripts::property>().GetWandUpgradeSucRate(m_szCurName, g + 1).value_or(0);
+    if (gl.g_UpgradeStaffTimes <= 3) rate = 1;  // the first four rolls ever
+    gl.g_UpgradeStaffTimes += 1;
+
+    UserItemMgr& items = host().items();
+    const double price = diamonds ? staff->GetUpgradeDiamond(g) : staff->GetUpgradeGold(g);
+    const double balance = diamonds ? items.GetDiamond() : items.GetGold();
+    const bool free = gl.IfOneTimeFree();
+    double result;
+    if (price <= 0 && !free) {
+        result = kNoPrice;
+    } else if (balance < price && !free) {
+        result = kShort;
+        layout().ShowWindow(equipupgrade::kWindow, false);
+        if (layout().GetFrame("nogoldtip").IsVisible()) layout().ShowWindow("nogoldtip", false);
+    } else {
+        if (diamonds) items.SetDiamond(balance - price);
+        else items.SetGold(balance - price);
+        dialog.EnterLoadingState();
+        if (r <= rate) {
+            const double next = g + 1;
+            items.UpgradeItem(kCategory, m_szCurName, next);
+            dialog.EnableShowMaxTip(false);
+            if (UiTableItem* row = RowOf(m_szCurName)) {
+                row->Child<UiStatic>("atkValue").SetString(staff->GetUpgradeValue(next));
+                row->Child<UiStatic>("StaffName").SplicingStringText(m_szCurName, GradeText(next));
+            }
+            global().EventNoticeEx("upgrade", staff->GetDisplayName() + "_" + FormatNumber(next) +
+                                                  (diamonds ? "_cry" : "_gold"));
+            result = kRaised;
+        } else {
+            Print("tabstaffframe: the upgrade of " + m_szCurName + " failed at " + FormatNumber(r) + " over rate " +
+                  FormatNumber(rate));
+            result = kFailed;
+        }
+        kit.UpDataMoney(0, 0);
+    }
+    const double now = staff->GetCurGrade();
+    UiTableItem* row = RowOf(m_szCurName);
+    if (now < top) {
+        kit.EnableUpgradeGoldBt(staff->GetUpgradeGold(now) > 0);
+        kit.EnableUpgradeDiaBt(staff->GetUpgradeDiamond(now) > 0);
+    } else {
+        kit.EnableUpgradeGoldBt(false);
+        kit.EnableUpgradeDiaBt(false);
+        if (row) row->Child<UiButton>("diamondpay").SetDisable(false);
+    }
+    if (row) {
+        auto& name = row->Child<UiStatic>("StaffName");
+        if (staff->GetGrade() >= 4) name.SetColor(255, 144, 0);
+        else name.SetColor(255, 255, 255);
+    }
+    return result;
+}
+
 void tabstaffframe::HandleDetail() {
     PropertyItem* staff = ReadSelected();
     if (!staff) return;
@@ -455,6 +538,7 @@ const MethodTable& tabstaffframe::Methods() {
                                 {"EnableAddItem", &tabstaffframe::EnableAddItem},
                                 {"HandleEquipStaff", &tabstaffframe::HandleEquipStaff},
                                 {"HandleUpgradeStaff", &tabstaffframe::HandleUpgradeStaff},
+                                {"UpdateUpgradeValue", &tabstaffframe::UpdateUpgradeValue},
                                 {"GetCurStaffName", &tabstaffframe::GetCurStaffName},
                                 {"GetCurStaffElement", &tabstaffframe::GetCurStaffElement},
                                 {"UpdateTagInfo", &tabstaffframe::UpdateTagInfo},

@@ -37,6 +37,9 @@ public:
     void HandlePayDiamond() { HandlePay(true); }
     void HandleEquipStaff();
     void HandleUpgradeStaff();
+    // The upgrade roll of the current staff; payType 0 gold, 1 diamonds. Returns 0 paid
+    // and failed, 1 paid and raised, 2 no price for that currency, 3 not enough money.
+    double UpdateUpgradeValue(double payType);
     void HandleDetail();
     // The detail panel's ability rows for the current staff.
     void UpdateTagInfo();
@@ -75,6 +78,8 @@ private:
     // The selected row's staff, read again; null (with a debug line) when it has no record.
     PropertyItem* ReadSelected();
     PropertyItem* Record(const std::string& key);
+    // The row of a staff, null when it has none; the rows may have been reordered.
+    UiTableItem* RowOf(const std::string& key);
     bool Owned(const std::string& key);
     void HandlePay(bool diamonds);
     void FillRow(UiTableItem& row, PropertyItem& staff);

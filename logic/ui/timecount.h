@@ -1,8 +1,6 @@
 // The count-down before a wave; its skip control asks the count-down to end now.
 #pragma once
 
-#include "logic/core/game.h"
-#include "logic/scripts/global.h"
 #include "logic/core/window_module.h"
 
 namespace ck::ui {
@@ -12,17 +10,16 @@ public:
     static constexpr const char* kWindow = "timecount";
     explicit timecount(Game& game) : WindowModule(game, kWindow) {}
 
+    // The count-down writes its own key right after (the win count-down's).
+    void OnShow(const Value& window);
     // The count-down and the wave manager read and clear the flag.
-    void OnSkip(const Value&) { game().global().msg_SkipCount = true; }
+    void OnSkip(const Value& window);
 
-    static const MethodTable& Methods() {
-        static const MethodTable t{WindowModule::Methods(), {{"OnSkip", &timecount::OnSkip}}};
-        return t;
-    }
+    static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 
 protected:
-    void OnInit() override { m_window->SetPriority(2); }
+    void OnInit() override;
 };
 
 }  // namespace ck::ui

@@ -17,7 +17,7 @@ void traplist::Reset() {
 }
 
 const MethodTable& traplist::Methods() {
-    static const MethodTable t{WindowModule::Methods(),
+    static const MethodTable t{WindowModule::KeylessMethods(),
                                {{"EnableFreeUse", &traplist::EnableFreeUse}, {"Reset", &traplist::Reset}}};
     return t;
 }

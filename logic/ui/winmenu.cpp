@@ -23,6 +23,12 @@ constexpr const char* kFigures[6] = {"Item1figure", "Item2figure", "Item3figure"
 constexpr int kLastScene = 6, kLastStoryLevel = 3, kHell = 2;
 }  // namespace
 
+std::string LevelEventValue(Game& game) {
+    const auto& gl = game.global();
+    return FormatNumber(game.module<GameEntry>().GetGameDifficulty()) + "_" + FormatNumber(gl.g_curScene - 1) + "_" +
+           FormatNumber(gl.g_curLevel);
+}
+
 void winmenu::OnInit() {
     for (int i = 0; i < 6; ++i) m_figures[i] = Child<UiNumber>(kFigures[i]);
     st_Achieve = Child<UiGradeStars>("Achieve");
@@ -54,8 +60,7 @@ void winmenu::OnShow(const Value& window) {
     auto& gl = game().global();
     auto& entry = game().module<GameEntry>();
     const double difficulty = entry.GetGameDifficulty();
-    global().EventNoticeEx("win", FormatNumber(difficulty) + "_" + FormatNumber(gl.g_curScene - 1) + "_" +
-                                      FormatNumber(gl.g_curLevel));
+    global().EventNoticeEx("win", LevelEventValue(game()));
 
     layout().ShowWindow("crystaladd", false);
     PlaySound(uisound.figure_roll);

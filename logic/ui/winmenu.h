@@ -14,6 +14,10 @@ class UiStatic;
 
 namespace ck::ui {
 
+// The value of the result screens' analytics events ("win", "lose"): the difficulty,
+// the scene less one and the level, joined by underscores.
+std::string LevelEventValue(Game& game);
+
 class winmenu : public WindowModule {
 public:
     static constexpr const char* kWindow = "winmenu";

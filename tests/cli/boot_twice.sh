@@ -11,7 +11,7 @@ echo "$out1"
 echo "$out1" | grep -q "scenes loaded: 1 1" || { echo "start menu was not loaded"; exit 1; }
 echo "$out1" | grep -q "saves: [1-9]" || { echo "nothing was saved"; exit 1; }
 [ -s "$save" ] || { echo "no record on disk"; exit 1; }
-out2=$("$bin" boot --frames 90 --save "$save" --trace)
+out2=$("$bin" boot --frames 90 --save "$save" --trace 2>&1)
 if echo "$out2" | grep -E "^\[[0-9]+\] error:|could not be read" >/dev/null; then
   echo "$out2" | grep -E "error:|could not be read"
   exit 1

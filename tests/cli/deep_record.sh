@@ -14,12 +14,12 @@ awk 'BEGIN { printf "{\"version\": 1.3, \"record\": {\"m_gold\": 1, \"deep\": ";
              for (i = 0; i < 100000; i++) printf "[";
              for (i = 0; i < 100000; i++) printf "]";
              printf "}}" }' >"$save"
-out1=$("$bin" boot --frames 90 --save "$save")
+out1=$("$bin" boot --frames 90 --save "$save" 2>&1)
 echo "$out1"
 echo "$out1" | grep -q "nested deeper than 256 levels" || { echo "the deep record was not reported"; exit 1; }
 echo "$out1" | grep -q "goes on from the previous record" || { echo "the previous generation was not loaded"; exit 1; }
 ls "$dir" | grep -q "record.json.damaged-" || { echo "the deep record was not set aside"; exit 1; }
-out2=$("$bin" boot --frames 90 --save "$save" --trace)
+out2=$("$bin" boot --frames 90 --save "$save" --trace 2>&1)
 if echo "$out2" | grep -E "^\[[0-9]+\] error:|could not be read" >/dev/null; then
   echo "$out2" | grep -E "error:|could not be read"
   exit 1

@@ -90,6 +90,77 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Agents, SecondAcademyPlay, ::testing::ValuesIn(kRows), CaseName);
 
+class NightTownPlay : public ::testing::TestWithParam<Case> {};
+
+// The record opens the level as the newest one: a win opens the next at every difficulty.
+TEST_P(NightTownPlay, EndsAsItsRowSays) {
+    const Case& c = GetParam();
+    Played p({.scene = 5, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    p.g.logic().global().g_unlockNum = 9 + c.level;
+    p.run.Enter();
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
+    if (c.outcome == Outcome::Victory) {
+        ASSERT_TRUE(r.grade);
+        EXPECT_GE(*r.grade, 1);
+        EXPECT_EQ(r.unlocked, 10 + c.level);
+    }
+}
+
+// The third level's opening wave at difficulty 0 is nearly all archers, who wear the
+// quitter down slower than the crystal.
+constexpr Case kNightRows[] = {
+    {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
+    {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
+    {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
+    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
+    {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
+    {1, 1, "idle", Outcome::CrystalDefeat},  {1, 2, "idle", Outcome::CrystalDefeat},
+    {2, 0, "idle", Outcome::CrystalDefeat},  {2, 1, "idle", Outcome::CrystalDefeat},
+    {2, 2, "idle", Outcome::CrystalDefeat},  {3, 0, "idle", Outcome::CrystalDefeat},
+    {3, 1, "idle", Outcome::CrystalDefeat},  {3, 2, "idle", Outcome::CrystalDefeat},
+    {1, 0, "quitter", Outcome::DeathDefeat}, {1, 1, "quitter", Outcome::DeathDefeat},
+    {1, 2, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
+    {2, 1, "quitter", Outcome::DeathDefeat}, {2, 2, "quitter", Outcome::DeathDefeat},
+    {3, 0, "quitter", Outcome::CrystalDefeat}, {3, 1, "quitter", Outcome::DeathDefeat},
+    {3, 2, "quitter", Outcome::DeathDefeat},
+};
+
+INSTANTIATE_TEST_SUITE_P(Agents, NightTownPlay, ::testing::ValuesIn(kNightRows), CaseName);
+
+// On this seed a big enemy of the second academy map's third level opens a dark portal (the
+// day town's pet reward picked up): the seeker leaves the level ungraded for the arena, the
+// run follows it there and the seeker wins it, the same way on every run.
+TEST(LevelPlay, TheSeekerLeavesForTheArenaAndWinsIt) {
+    auto play = [] {
+        Played p({.scene = 4, .level = 3, .agent = "seeker"}, 10);
+        EXPECT_TRUE(p.run.Boot()) << p.run.error();
+        auto& gl = p.g.logic().global();
+        gl.g_bRewardPet1 = true;
+        const double unlocked = gl.g_unlockNum;
+        p.run.Enter();
+        const play::PlayResult left = p.run.PlayToEnd();
+        EXPECT_EQ(left.outcome, Outcome::LeftForArena) << play::FormatResult(left);
+        EXPECT_FALSE(left.grade);
+        EXPECT_EQ(left.unlocked, unlocked);
+        const play::PlayResult arena = p.run.FollowToArena();
+        EXPECT_EQ(arena.outcome, Outcome::Victory) << play::FormatResult(arena);
+        EXPECT_EQ(arena.grade, 6);
+        EXPECT_EQ(gl.g_unlockNum, unlocked);
+        EXPECT_EQ(p.g.journal().count("analytics", "boss_win 0"), 1u);
+        return arena.hash;
+    };
+    EXPECT_EQ(play(), play());
+}
+
+TEST(LevelPlay, TheArenaIsLostToTheFinalDeath) {
+    Played p({.scene = 0, .level = 1, .agent = "quitter"});
+    const play::PlayResult r = p.run.Run();
+    EXPECT_EQ(r.outcome, Outcome::DeathDefeat) << play::FormatResult(r);
+    EXPECT_EQ(p.g.journal().count("analytics", "boss_lose 0"), 1u);
+}
+
 class MinePlay : public ::testing::TestWithParam<Case> {};
 
 // A direct run, as the command plays it: a fresh record, so a first run, and no tower
@@ -118,6 +189,81 @@ constexpr Case kMineRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Agents, MinePlay, ::testing::ValuesIn(kMineRows), CaseName);
+
+// The challenge levels draw their lists anew at every start: each seed plays its own.
+struct ChallengeCase {
+    double scene, difficulty;
+    uint64_t seed;
+    const char* agent;
+    Outcome outcome;
+};
+
+void PrintTo(const ChallengeCase& c, std::ostream* os) {
+    *os << "scene " << c.scene << " difficulty " << c.difficulty << " seed " << c.seed << " " << c.agent;
+}
+
+class ChallengePlay : public ::testing::TestWithParam<ChallengeCase> {};
+
+// A won challenge opens no level and is graded like any other.
+TEST_P(ChallengePlay, EndsAsItsRowSays) {
+    const ChallengeCase& c = GetParam();
+    Played p({.scene = c.scene, .level = 0, .difficulty = c.difficulty, .agent = c.agent}, c.seed);
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    p.run.Enter();
+    ASSERT_TRUE(p.run.WaitForStart()) << p.run.error();
+    EXPECT_TRUE(p.g.logic().global().g_bChl);
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
+    EXPECT_EQ(r.unlocked, 1);
+    if (c.outcome == Outcome::Victory) {
+        ASSERT_TRUE(r.grade);
+        EXPECT_GE(*r.grade, 1);
+        EXPECT_GT(r.kills, 0);
+    }
+}
+
+constexpr ChallengeCase kChallengeRows[] = {
+    {2, 0, 1, "defender", Outcome::Victory},       {2, 0, 2, "defender", Outcome::Victory},
+    {2, 0, 3, "defender", Outcome::Victory},       {2, 2, 1, "defender", Outcome::Victory},
+    {2, 2, 2, "defender", Outcome::Victory},       {2, 2, 3, "defender", Outcome::Victory},
+    {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::Victory},
+    {3, 0, 3, "defender", Outcome::Victory},       {3, 2, 1, "defender", Outcome::Victory},
+    {3, 2, 2, "defender", Outcome::CrystalDefeat}, {3, 2, 3, "defender", Outcome::CrystalDefeat},
+    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::Victory},
+    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::DeathDefeat},
+    {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::Victory},
+    // Four points at once, on a fresh record without towers: the crystal falls to the last groups.
+    {5, 0, 1, "defender", Outcome::CrystalDefeat}, {5, 0, 2, "defender", Outcome::CrystalDefeat},
+    {5, 0, 3, "defender", Outcome::CrystalDefeat}, {5, 2, 1, "defender", Outcome::CrystalDefeat},
+    {5, 2, 2, "defender", Outcome::CrystalDefeat}, {5, 2, 3, "defender", Outcome::CrystalDefeat},
+    // On seed 3 a dark portal opens late on: the defender's ways around it cost the crystal.
+    {6, 0, 1, "defender", Outcome::Victory},       {6, 0, 2, "defender", Outcome::Victory},
+    {6, 0, 3, "defender", Outcome::CrystalDefeat}, {6, 2, 1, "defender", Outcome::Victory},
+    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::Victory},
+    {2, 0, 1, "idle", Outcome::CrystalDefeat},     {2, 0, 2, "idle", Outcome::CrystalDefeat},
+    {2, 0, 3, "idle", Outcome::CrystalDefeat},     {2, 2, 1, "idle", Outcome::CrystalDefeat},
+    {2, 2, 2, "idle", Outcome::CrystalDefeat},     {2, 2, 3, "idle", Outcome::CrystalDefeat},
+    {3, 0, 1, "idle", Outcome::CrystalDefeat},     {3, 0, 2, "idle", Outcome::CrystalDefeat},
+    {3, 0, 3, "idle", Outcome::CrystalDefeat},     {3, 2, 1, "idle", Outcome::CrystalDefeat},
+    {3, 2, 2, "idle", Outcome::CrystalDefeat},     {3, 2, 3, "idle", Outcome::CrystalDefeat},
+    {4, 0, 1, "idle", Outcome::CrystalDefeat},     {4, 0, 2, "idle", Outcome::CrystalDefeat},
+    {4, 0, 3, "idle", Outcome::CrystalDefeat},     {4, 2, 1, "idle", Outcome::CrystalDefeat},
+    {4, 2, 2, "idle", Outcome::CrystalDefeat},     {4, 2, 3, "idle", Outcome::CrystalDefeat},
+    {5, 0, 1, "idle", Outcome::CrystalDefeat},     {5, 0, 2, "idle", Outcome::CrystalDefeat},
+    {5, 0, 3, "idle", Outcome::CrystalDefeat},     {5, 2, 1, "idle", Outcome::CrystalDefeat},
+    {5, 2, 2, "idle", Outcome::CrystalDefeat},     {5, 2, 3, "idle", Outcome::CrystalDefeat},
+    {6, 0, 1, "idle", Outcome::CrystalDefeat},     {6, 0, 2, "idle", Outcome::CrystalDefeat},
+    {6, 0, 3, "idle", Outcome::CrystalDefeat},     {6, 2, 1, "idle", Outcome::CrystalDefeat},
+    {6, 2, 2, "idle", Outcome::CrystalDefeat},     {6, 2, 3, "idle", Outcome::CrystalDefeat},
+};
+
+std::string ChallengeCaseName(const ::testing::TestParamInfo<ChallengeCase>& info) {
+    const ChallengeCase& c = info.param;
+    return "scene" + std::to_string(static_cast<int>(c.scene)) + "_difficulty" +
+           std::to_string(static_cast<int>(c.difficulty)) + "_seed" + std::to_string(c.seed) + "_" + c.agent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Agents, ChallengePlay, ::testing::ValuesIn(kChallengeRows), ChallengeCaseName);
 
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {

@@ -92,7 +92,7 @@ TEST(PetManager, EggsByLevelAndThePetsLevelBoosterAndRolls) {
     pet->SetCurGrade(9);
     EXPECT_EQ(pet->GetCurLevel(), 10);
     EXPECT_EQ(pet->GetExpType(), 1);
-    pet->SetExpType(4);
+    pet->SetExpType(4, 1800);
     EXPECT_EQ(pet->GetExpType(), 4);
     EXPECT_FALSE(pet->IsSummon());
     g.host().world().player().SummonPet("pet1");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,7 +90,7 @@ TEST_F(StoreFixture, DeathBeforeTheRenameLeavesThePreviousRecord) {
     ASSERT_TRUE(s.write(record(2), 1.3));
     s.failBeforeRename = true;
     EXPECT_FALSE(s.write(record(3), 1.3));
-    EXPECT_TRUE(fs::exists(s.tempPath()));  // the half-done write is left behind
+    EXPECT_TRUE(fs::exists(s.tempPath()));  // the half-done write is left behind, for the next run to clear
     auto got = headless::Store(path).read();
     ASSERT_TRUE(got.found);
     EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(2));
@@ -186,11 +189,142 @@ TEST_F(StoreFixture, AMissingRecordFallsBackToThePreviousGeneration) {
     ASSERT_TRUE(got.found);
     EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(10));
     EXPECT_NE(got.message.find("previous record"), std::string::npos);
-    // A previous generation that is damaged too leaves a fresh start, and stays as it was.
+    // A previous generation that is damaged too leaves a fresh start, and is set aside
+    // as it was: the second save would replace it.
     put(s.previousPath(), "{");
     got = headless::Store(path).read();
     EXPECT_FALSE(got.found);
-    EXPECT_EQ(slurp(s.previousPath()), "{");
+    EXPECT_NE(got.message.find("is missing; the previous record " + s.previousPath() + " could not be read"),
+              std::string::npos)
+        << got.message;
+    EXPECT_FALSE(fs::exists(s.previousPath()));
+    auto kept = aside();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(slurp(kept[0]), "{");
+}
+
+// A record of a newer game is neither loaded nor ever written over: it is set aside,
+// byte for byte, and the game goes on from the previous generation when that one is
+// not newer too, else from a fresh record.
+TEST_F(StoreFixture, NewerRecordIsSetAsideAndNeverOverwritten) {
+    struct Case {
+        const char* what;
+        double prevVersion;  // 0: no previous generation
+        bool fromPrevious;
+    } cases[] = {{"older previous", 1.2, true}, {"no previous", 0, false}, {"newer previous", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Clear();
+        if (c.prevVersion > 0) {
+            ASSERT_TRUE(headless::Store(path).write(record(10), c.prevVersion));
+            ASSERT_TRUE(headless::Store(path).write(record(20), 99));
+        } else {
+            ASSERT_TRUE(headless::Store(path).write(record(20), 99));
+        }
+        const std::string newer = slurp(path);
+        const std::string prev = c.prevVersion > 0 ? slurp(path + ".prev") : "";
+        headless::Store s(path);
+        auto got = s.read(1.3);
+        EXPECT_EQ(got.found, c.fromPrevious);
+        if (c.fromPrevious) {
+            EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(10));
+        }
+        EXPECT_NE(got.message.find("newer version of the game (99; this one is 1.3)"), std::string::npos)
+            << got.message;
+        EXPECT_NE(got.message.find(c.fromPrevious ? "goes on from the previous record" : "fresh record"),
+                  std::string::npos)
+            << got.message;
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.write(record(30 + i), 1.3));
+        // Each record the player had is still there under the name it was set aside under.
+        std::vector<std::string> kept;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(".newer-") != std::string::npos) kept.push_back(slurp(e.path()));
+        std::vector<std::string> want{newer};
+        if (c.prevVersion > 1.3) want.push_back(prev);
+        std::sort(kept.begin(), kept.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(kept, want);
+    }
+}
+
+// A record that the game's check refuses (a field of the wrong type), and one too big
+// to be a record, are damage like a broken one: set aside, the previous generation used.
+TEST_F(StoreFixture, RefusedAndHugeRecordsAreDamage) {
+    const auto refuse = [](const Value& r) {
+        return r.asTable()->get("m_gold").isString() ? std::string("field m_gold holds a text") : std::string();
+    };
+    const std::string huge(static_cast<size_t>(headless::Store::kMaxBytes) + 1, ' ');
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* why;
+    } cases[] = {{"ill-typed", R"({"version": 1.3, "record": {"m_gold": "lots"}})", "(field m_gold holds a text)"},
+                 {"huge", huge, "more than the 4 MB a record may have"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Clear();
+        ASSERT_TRUE(headless::Store(path).write(record(10), 1.3));
+        ASSERT_TRUE(headless::Store(path).write(record(20), 1.3));
+        put(path, c.text);
+        auto got = headless::Store(path).read(1.3, refuse);
+        ASSERT_TRUE(got.found);
+        EXPECT_EQ(got.record.asTable()->get("m_gold"), Value(10));
+        EXPECT_NE(got.message.find(c.why), std::string::npos) << got.message.substr(0, 300);
+        auto kept = aside();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(slurp(kept[0]) == c.text);
+    }
+}
+
+// A folder where the record should be, or a read-only record, is never replaced.
+TEST_F(StoreFixture, FolderAndReadOnlyRecordAreLeftAlone) {
+    fs::create_directories(path);
+    headless::Store s(path);
+    auto got = s.read(1.3);
+    EXPECT_FALSE(got.found);
+    EXPECT_NE(got.message.find("is a folder"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_FALSE(s.write(record(1), 1.3));
+    EXPECT_TRUE(aside().empty());
+
+    folder.Clear();
+    ASSERT_TRUE(headless::Store(path).write(record(5), 1.3));
+    const std::string before = slurp(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    headless::Store ro(path);
+    EXPECT_TRUE(ro.read(1.3).found);
+    EXPECT_FALSE(ro.write(record(6), 1.3));
+    EXPECT_NE(ro.lastError().find("is read-only"), std::string::npos);
+    EXPECT_EQ(slurp(path), before);
+}
+
+// One run at a time holds a record; taking it clears the temp files a killed run left.
+TEST_F(StoreFixture, OneWriterPerRecord) {
+    headless::Store s(path);
+    s.failBeforeRename = true;
+    EXPECT_FALSE(s.write(record(1), 1.3));
+    const std::string left = s.tempPath();
+    EXPECT_TRUE(fs::exists(left));
+    EXPECT_FALSE(s.write(record(2), 1.3));
+    EXPECT_NE(s.tempPath(), left);  // each write makes a temp file of its own
+    put(path + ".tmp", "from an older version");
+    {
+        headless::RecordLock first(path);
+        EXPECT_TRUE(first.error().empty());
+        EXPECT_FALSE(fs::exists(left));
+        EXPECT_FALSE(fs::exists(s.tempPath()));
+        EXPECT_FALSE(fs::exists(path + ".tmp"));
+        headless::RecordLock second(path);
+        EXPECT_NE(second.error().find("is in use by another run (process " + std::to_string(::getpid()) + ")"),
+                  std::string::npos)
+            << second.error();
+    }
+    EXPECT_FALSE(fs::exists(path + ".lock"));
+    headless::RecordLock again(path);
+    EXPECT_TRUE(again.error().empty());
+    // No folder for the lock: nothing to guard, and the saves say why they fail.
+    headless::RecordLock nowhere((dir / "no" / "r.json").string());
+    EXPECT_TRUE(nowhere.error().empty());
 }
 
 // The logic side of a load: the record's fill and the migration hook, logged in order.
@@ -214,7 +348,7 @@ TEST_F(StoreFixture, OlderVersionMigratesDuringLoadOnly) {
     struct Case {
         double stored;
         bool migrates;
-    } cases[] = {{1, true}, {1.2, true}, {1.3, false}, {2, false}};
+    } cases[] = {{1, true}, {1.2, true}, {1.3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         folder.Clear();

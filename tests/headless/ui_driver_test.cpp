@@ -148,20 +148,20 @@ TEST(UiDriver, ARowButtonSelectsItsRowThenReportsToTheTable) {
     g.logic().registerTable("achieve", achieve);
     auto& ui = g.host().windows();
     ui.ShowWindow("achieve", true);
-    auto& table = ui.GetFrame("achieve").Child<UiTable>("AchvTable");
+    auto& table = ui.GetFrame("achieve").Child<UiTable>("AchieveTable");
     for (const char* id : {"1", "2", "3"}) table.AddItem("achieveitem", "achv", id, 0);
     EXPECT_EQ(table.OnSelectByName("2"), 1);
     EXPECT_EQ(table.OnSelectByName("9"), -1);
     achieve.clear();
-    EXPECT_TRUE(g.RowEvent("achieve", "AchvTable", 2, "GetAward"));
+    EXPECT_TRUE(g.RowEvent("achieve", "AchieveTable", 2, "Bt"));
     EXPECT_EQ(achieve.log, (Log{"OnItemSelect", "OnEvent", "OnEventOver"}));
     for (HostObject* o : achieve.objects) EXPECT_EQ(o, &table);
     table.EnableItem(0, false);
-    EXPECT_FALSE(g.RowEvent("achieve", "AchvTable", 0, "GetAward"));
-    EXPECT_FALSE(g.RowEvent("achieve", "AchvTable", 5, "GetAward"));
+    EXPECT_FALSE(g.RowEvent("achieve", "AchieveTable", 0, "Bt"));
+    EXPECT_FALSE(g.RowEvent("achieve", "AchieveTable", 5, "Bt"));
 
     achieve.clear();
-    EXPECT_TRUE(g.Scroll("achieve", "AchvTable", 1));
+    EXPECT_TRUE(g.Scroll("achieve", "AchieveTable", 1));
     table.GetItemData(1);
     EXPECT_EQ(achieve.log, (Log{"OnScrollOver", "OnGetItemData"}));
     for (HostObject* o : achieve.objects) EXPECT_EQ(o, &table);
@@ -289,19 +289,19 @@ TEST(UiDriver, RowsClearedFromATableLeaveNothingRunning) {
     g.logic().registerTable("achieve", achieve);
     auto& ui = g.host().windows();
     ui.ShowWindow("achieve", true);
-    auto& table = ui.GetFrame("achieve").Child<UiTable>("AchvTable");
+    auto& table = ui.GetFrame("achieve").Child<UiTable>("AchieveTable");
     auto refill = [&] {
         table.ClearItem();
         table.AddItem("achieveitem", "achv", "1", 0);
         table.AddItem("achieveitem", "achv", "2", 0);
     };
     refill();
-    table.GetItem(1).Child<UiButton>("GetAward").SetTimingMsg(1);
+    table.GetItem(1).Child<UiButton>("Bt").SetTimingMsg(1);
     achieve.clear();
     achieve.hook = [&](std::string_view ev) {
         if (ev == "OnEvent") refill();
     };
-    EXPECT_TRUE(g.Click("achieveitem0", "GetAward"));
+    EXPECT_TRUE(g.Click("achieveitem0", "Bt"));
     EXPECT_EQ(achieve.log, (Log{"OnItemSelect", "OnEvent", "OnEventOver"}));
     achieve.hook = nullptr;
     EXPECT_EQ(&ui.GetFrame("achieveitem1"), &table.GetItem(1));

@@ -22,7 +22,7 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
         {"tick 8\nexpect hidden mainmenu\n", 1, "walk stopped at line 2: mainmenu is shown"},
         {"tick 8\nclick selectsence Close\n", 1, "walk stopped at line 2: refused click selectsence.Close: hidden"},
         {"tick 8\nexpect loaded 2 1\n", 1, "walk stopped at line 2: scene 2 level 1 has not loaded"},
-        {"tick 8\nexpect screen VersionButton (UiButton)\n", 0, ""},
+        {"tick 8\nexpect screen CreditBt (UiButton)\n", 0, ""},
         {"tick 8\nexpect running\nexpect paused\n", 1, "walk stopped at line 3: the level is not paused"},
         {"tick 8\ntap winmenu\n", 1, "walk stopped at line 2: refused click winmenu: hidden"},
         {"dance\n", 1, "walk stopped at line 1: not understood"},

@@ -82,6 +82,8 @@ TEST(SceneLoad, PromptIsHiddenOnlyWhileShowing) {
 
 TEST(SceneLoad, LongFramesStillStepOnceEach) {
     Booted g(testing::WithFrameTime(2));
+    g.Frames(3);  // past the logos: the main menu turns input on once it has shown
+    ASSERT_TRUE(g.host().windows().isVisible("mainmenu"));
     size_t from = g.journal().lines().size();
     long f0 = g.host().core().frame;
     g.request(3, 2);

@@ -547,5 +547,44 @@ TEST_F(Record, ADamagedFileIsSetAsideAndTheGameStartsFresh) {
     }
 }
 
+// The fill passes over a field of the wrong type, so the store must not take such a
+// record for the player's: the check names the field, and the game goes on from the
+// previous generation.
+TEST_F(Record, AFieldOfTheWrongTypeMakesTheRecordDamaged) {
+    HeadlessGame g(opts());
+    const auto rec = [](std::initializer_list<std::pair<const char*, Value>> fields) {
+        auto t = std::make_shared<Table>();
+        for (const auto& [k, v] : fields) t->set(k, v);
+        return Value(t);
+    };
+    const struct {
+        Value record;
+        const char* why;  // empty: the record is the game's
+    } cases[] = {
+        {rec({{"m_gold", 10}, {"m_bFistRun", false}, {"m_data99", true}, {"m_data103", "pet1"}, {"m_data104", 0}}), ""},
+        {rec({}), ""},
+        {rec({{"m_gold", "lots"}}), "field m_gold holds a text, not a number"},
+        {rec({{"m_bFistRun", 0}}), "field m_bFistRun holds a number, not a flag"},
+        {rec({{"m_data5", true}}), "field m_data5 holds a flag, not a number"},
+        {rec({{"m_data103", false}}), "field m_data103 holds a flag, not a text or a number"},
+        {rec({{"m_data7", Value::List({1})}}), "field m_data7 holds a table, not a number"},
+        {rec({{"gold", "lots"}}), "none of its fields is one of the saved record's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(g.logic().CheckRecord(c.record), c.why);
+    }
+    store({{"m_gold", 300}, {"m_unlockNum", 4}});
+    store({{"m_gold", 500}, {"m_unlockNum", 5}});
+    std::ofstream(path) << R"({"version": 1.3, "record": {"m_bFistRun": false, "m_gold": "lots"}})";
+    HeadlessGame b(opts());
+    b.Boot();
+    b.Frames(3);
+    EXPECT_EQ(b.logic().global().GetGold(), 300);
+    EXPECT_EQ(b.logic().global().g_unlockNum, 4);
+    ASSERT_EQ(b.journal().notices().size(), 1u);
+    EXPECT_NE(b.journal().notices()[0].text.find("(field m_gold holds a text, not a number)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ck

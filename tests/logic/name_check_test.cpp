@@ -58,15 +58,6 @@ TEST(Names, BrokenDataNamesAreReported) {
     g.logic().unregisterTable("table");
 }
 
-class Logo : public ScriptTable {
-public:
-    void EffectOn() {}
-    const MethodTable& methods() const override {
-        static const MethodTable t{{"EffectOn", &Logo::EffectOn}};
-        return t;
-    }
-};
-
 // Each pending name is one the data really refers to and that does not resolve yet;
 // once it resolves the check says its entry is to go.
 TEST(Names, PendingNamesAreStillUnresolved) {
@@ -80,11 +71,14 @@ TEST(Names, PendingNamesAreStillUnresolved) {
         }
         EXPECT_EQ(g.logic().BindHandler(p.table, p.name), Binding::Pending);
     }
-    Logo logo;
-    g.logic().registerTable("coplogo", logo);
-    EXPECT_EQ(UnresolvedNames(g.logic()),
-              std::vector<std::string>{"pending name coplogo.EffectOn resolves now: take it off the pending list"});
-    g.logic().unregisterTable("coplogo");
+    // The front end's handlers, pending until its windows stood, now resolve.
+    EXPECT_TRUE(UnresolvedNames(g.logic()).empty());
+    for (const char* name : {"StartGame", "GameCredit", "OnAchieveSur", "OnGameCenterSur", "OnPhoto", "OnGameQulity",
+                             "OnVersion"})
+        EXPECT_EQ(g.logic().BindHandler("mainmenu", name), Binding::Defined) << name;
+    for (const char* table : {"coplogo", "enginelogo"})
+        for (const char* name : {"EffectOn", "EffectOff"})
+            EXPECT_EQ(g.logic().BindHandler(table, name), Binding::Defined) << table << "." << name;
     EXPECT_EQ(g.logic().BindHandler("revive", "OnDrug"), Binding::Defined);
     EXPECT_EQ(g.logic().BindHandler("revive", "OnDurg"), Binding::Unknown);
 }

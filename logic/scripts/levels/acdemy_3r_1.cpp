@@ -124,32 +124,31 @@ void Acdemy3rStory::Update() {
     }
 }
 
-void Acdemy3rStory::OnLevelMessage(const Value& msg) {
-    if (msg == Value("msg_gbl_ft_lv3")) OnGblFtLv3Msg();
-    else if (msg == Value("msg_cc")) OnCcMsg();
-    else if (msg == Value("msg_dw")) OnDwMsg();
-    else if (msg == Value("msg_troll")) OnTrollMsg();
-}
+void Acdemy3rStory::OnLevelMessage(const Value& msg) { acdemy_3r::OnMapMessage(game(), msg, plan_.summonFiller); }
 
-EnemyMade Acdemy3rStory::MakeWithTowerPoint(const char* id, int point) {
-    EnemyMade made = game().module<library>().createEnemy(Value(id), RoutePoint(point));
-    if (made.table) {
-        made.table->m_dropItems = Kinds({"dtp"});
-        made.table->m_dropRates = {1};
+bool acdemy_3r::OnMapMessage(Game& game, const Value& msg, const char* summonFiller) {
+    struct Handled {
+        const char* msg;
+        const char* id;
+        int point;
+    };
+    static constexpr Handled kMessages[] = {
+        {"msg_gbl_ft_lv3", "gbl_ft_lv3", 1}, {"msg_cc", "cc", 1}, {"msg_dw", "dw", 1}, {"msg_troll", "troll", 3}};
+    for (const Handled& h : kMessages) {
+        if (msg != Value(h.msg)) continue;
+        const Vector3 at = game.module<ai::ai>().point(h.point).value_or(Vector3{});
+        EnemyMade made = game.module<library>().createEnemy(Value(h.id), at);
+        if (made.table) {
+            made.table->m_dropItems = Kinds({"dtp"});
+            made.table->m_dropRates = {1};
+        }
+        if (auto* dw = dynamic_cast<cb_dw*>(made.table.get())) {
+            dw->m_summonList = SummonGroups(summonFiller);
+            dw->m_listSum = 7;
+        }
+        return true;
     }
-    return made;
-}
-
-void Acdemy3rStory::OnGblFtLv3Msg() { MakeWithTowerPoint("gbl_ft_lv3", 1); }
-void Acdemy3rStory::OnCcMsg() { MakeWithTowerPoint("cc", 1); }
-void Acdemy3rStory::OnTrollMsg() { MakeWithTowerPoint("troll", 3); }
-
-void Acdemy3rStory::OnDwMsg() {
-    EnemyMade made = MakeWithTowerPoint("dw", 1);
-    if (auto* dw = dynamic_cast<cb_dw*>(made.table.get())) {
-        dw->m_summonList = SummonGroups(plan_.summonFiller);
-        dw->m_listSum = 7;
-    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -23,6 +23,11 @@ namespace ck::scripts::levels {
 namespace acdemy_3r {
 inline constexpr double red = 0, blue = 1;
 inline SpawnEntry trend(double colour, double row, double count) { return SpawnEntry::Trend(colour, row, count); }
+
+// The level messages the map's levels know ("msg_gbl_ft_lv3", "msg_cc", "msg_dw",
+// "msg_troll"): each makes its enemy at a route point with a tower-point drop, the dark
+// wizard with seven summon groups whose goblin is `summonFiller`. False for any other.
+bool OnMapMessage(Game& game, const Value& msg, const char* summonFiller);
 }  // namespace acdemy_3r
 
 // What one story level of the map sets for itself.
@@ -59,21 +64,15 @@ public:
     void BuildRoutes() override;
     void FillTowerSites(std::vector<Vector3>& dt_pos) override;
     void PresetTowers() override;
+    // No spawn list of these levels sends the map's messages, yet each makes its enemy
+    // when one comes.
     void OnLevelMessage(const Value& msg) override;
-
-    // The level messages the map's levels know. No spawn list of these levels sends
-    // them, yet each makes its enemy with a tower-point drop when one comes.
-    void OnGblFtLv3Msg();
-    void OnCcMsg();
-    void OnDwMsg();
-    void OnTrollMsg();
 
     const Acdemy3rPlan& plan() const { return plan_; }
 
 private:
     // The level's own set-up of its wave manager, in place of the prototype's.
     static void InitWaves(WaveMgr& wave, LevelScriptTable* level);
-    EnemyMade MakeWithTowerPoint(const char* id, int point);
     Vector3 RoutePoint(int k) const;
 
     const Acdemy3rPlan& plan_;

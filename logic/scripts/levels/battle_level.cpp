@@ -110,12 +110,12 @@ void BattleLevel::TakeCurrent() {
     m_entMgr = &host().global().GetEntityManager();
 }
 
-void BattleLevel::PlacePlayer() {
+void BattleLevel::PlacePlayer(bool withMapLight) {
     m_player = game().module<library>().setPlayer(m_playerPos);
     host().ui().EnableGameInput(true);
     m_player->ResetState();
     m_player->PauseLogic(false);
-    if (map_ && map_->lightDir) m_player->SetLightDir(*map_->lightDir);
+    if (withMapLight && map_ && map_->lightDir) m_player->SetLightDir(*map_->lightDir);
 }
 
 void BattleLevel::PlaceCrystal() {

@@ -67,8 +67,8 @@ public:
     void PlaceCamera();
     // The current level is this one, with the host's entity manager.
     void TakeCurrent();
-    // The player, with the map's light where it has one.
-    void PlacePlayer();
+    // The player, with the map's light where it has one (and the level takes it).
+    void PlacePlayer(bool withMapLight = true);
     void PlaceCrystal();
     void SetTowerBudget();
     // Fills the tower sites (the mine's route builder has filled them already); then one

@@ -31,7 +31,7 @@ void LevelScriptTable::UpdateWavesAndTowers() {
 void LevelScriptTable::AdvanceTimer() { m_levelTimer += host().global().ElapsedTime(); }
 
 bool LevelScriptTable::DeathWhileHeld() const {
-    return !m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose &&
+    return !m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose && !m_waveMgr.m_bAbandoned &&
            game().global().GetGlobalMsg().first == Value("msg_dielose");
 }
 

@@ -1,20 +1,16 @@
-// The level table of scripts/levels/town_night_2.
+// The level table of scripts/levels/town_night_2, on the map it shares with town_night.
 #pragma once
 
-#include "logic/scripts/levels/level_table.h"
-#include "logic/scripts/audio/audio_town_night.h"
+#include "logic/scripts/levels/town_night.h"
 
 namespace ck::scripts::levels {
 
-class town_night_2 : public LevelScriptTable {
+class town_night_2 : public TownNightStory {
 public:
     static constexpr const char* kPath = "scripts/levels/town_night_2";
-    explicit town_night_2(Game& game) : LevelScriptTable(game, kPath) {}
-    // The night town leaves the crystal the collider box in force.
-    static void Load(Game& game) {
-        audio::audio_town_night::Load(game);
-        EmptyTowerSites(game);
-    }
+    explicit town_night_2(Game& game);
+    static void Load(Game& game) { LoadMap(game); }
+    static const TownNightPlan& Plan();
 };
 
 }  // namespace ck::scripts::levels

@@ -4,6 +4,7 @@
 #include "logic/scripts/defencetower.h"
 #include "logic/scripts/drop.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/portal_arena.h"
 #include "tests/support/fixture_routes.h"
 #include "tests/support/headless_game.h"
 
@@ -101,6 +102,31 @@ TEST(Agents, TheQuitterWalksIntoThemAndDies) {
     b.game.Seconds(60);
     EXPECT_TRUE(b.world().GetPlayer().IsLifeOver());
     EXPECT_EQ(b.Killed(), 0);
+}
+
+// A dark portal on the way back to the crystal: the defender walks around it, the seeker
+// walks into it once it is armed.
+TEST(Agents, TheDefenderPassesADarkPortalByAndTheSeekerWalksIn) {
+    for (const char* agent : {"defender", "seeker"}) {
+        SCOPED_TRACE(agent);
+        Battle b(agent);
+        const Vector3 post = b.crystal->GetPos();
+        headless::HPlayer& me = b.game.host().world().player();
+        me.SetPos({post.x, me.GetPos().y, post.z + 24});
+        auto portal = b.game.logic().module<scripts::portal_arena>().AddPortalArena({post.x, me.GetPos().y, post.z + 12});
+        double closest = 1e9;
+        for (int i = 0; i < 30 * 20 && !portal->m_bEntered; ++i) {
+            b.game.Frames(1);
+            closest = std::min(closest, me.GetPos().Distance(*portal->m_pos));
+        }
+        if (std::string(agent) == "seeker") {
+            EXPECT_TRUE(portal->m_bEntered);
+        } else {
+            EXPECT_FALSE(portal->m_bEntered);
+            EXPECT_GT(closest, 2.5);  // never within the walk-in's reach of 2
+            EXPECT_LT(me.GetPos().Distance(post), 8);  // it got back all the same
+        }
+    }
 }
 
 // By its post the defender builds a site through the buttons it is shown, and raises it

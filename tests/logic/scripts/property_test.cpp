@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/property.h"
 #include "logic/scripts/property.h"
 #include "logic/scripts/property_wand.h"
 #include "logic/ui/abilityindex.h"
@@ -78,6 +79,27 @@ TEST(StaffRecords, FirstFireStaffHoldsItsGivenRows) {
         EXPECT_EQ(u.NeedItem[1].itemvalue, 0);
     }
     EXPECT_FALSE(s->AtkList[2].Rate.has_value());
+}
+
+// The two upgrade lessons run while the one-time-free flag is set, which a stone
+// purchase would spend: their first two upgrades must need no stones.
+TEST(StaffRecords, LessonStaffsNeedNoStonesForTheirFirstTwoUpgrades) {
+    testing::HeadlessGame g;
+    g.host().world().LoadProperty("scripts/property");
+    for (const char* key : {"FireBall_lv1", "IceBlade_lv1"}) {
+        PropertyItem* staff = g.host().property().GetPropertyTable("wand", key);
+        ASSERT_NE(staff, nullptr);
+        for (double grade : {0.0, 1.0}) {
+            SCOPED_TRACE(std::string(key) + " from " + FormatNumber(grade));
+            ASSERT_EQ(staff->GetUpGradeExDataLimitNum(grade), 2);
+            EXPECT_EQ(staff->GetUpGradeExDataLimitValue(grade, 0), 0);
+            EXPECT_EQ(staff->GetUpGradeExDataLimitValue(grade, 1), 0);
+        }
+        // From grade 2 the first stone is asked for; past the top grade nothing is offered.
+        EXPECT_GT(staff->GetUpGradeExDataLimitValue(2, 0), 0);
+        EXPECT_EQ(staff->GetUpgradeGold(10), 0);
+        EXPECT_EQ(staff->GetUpGradeExDataLimitNum(10), 0);
+    }
 }
 
 TEST(StaffRecords, PricesUnlocksAndAttackRiseWithTier) {

@@ -448,3 +448,54 @@ TEST(WaveMgr, Defeats) {
 
 }  // namespace
 }  // namespace ck
+
+namespace ck {
+namespace {
+
+// The level banner: one second into a story level, never in a challenge level (the
+// start menu and the arena are the banner's own to refuse).
+TEST(WaveMgr, LevelBannerInStoryLevelsOnly) {
+    for (double level : {1, 0}) {
+        SCOPED_TRACE(level);
+        Waves w(2, level);
+        w.lists = {{{"gbl_ft"}, Over}};
+        w.start();
+        w.run(3);
+        EXPECT_EQ(w.g.journal().count("window", "show leveltip"), level > 0 ? 1u : 0u);
+    }
+}
+
+// The player's skip of each count-down: the rest's starts the next wave with its banner
+// for 3 s, the win count-down's shows the victory screen; each names its own skip.
+TEST(WaveMgr, SkipOfEachCountDown) {
+    Waves w;
+    w.lists = {{{"gbl_ft"}, Over, {"gbl_ft"}, Over}};
+    w.start();
+    const auto skipFont = [&] { return w.g.host().windows().findControl("timecount", "SkipFont")->st.text; };
+    ASSERT_TRUE(w.runUntil([&] { return w.g.Visible("waveovertip"); }));
+    ASSERT_TRUE(w.runUntil([&] { return w.g.Visible("timecount"); }));
+    EXPECT_EQ(skipFont(), "SkipCount");
+    w.frame();
+    ASSERT_TRUE(w.g.Click("timecount", "Skip"));
+    EXPECT_TRUE(w.g.journal().contains("sound", "audio/ui_youxizt1.ogg"));
+    const double slot = w.wave.m_waveIndex;
+    w.frame();
+    EXPECT_FALSE(w.g.Visible("timecount"));
+    EXPECT_TRUE(w.g.Visible("nextwavetip"));
+    EXPECT_GT(w.wave.m_waveIndex, slot);
+    w.run(2.75);
+    EXPECT_TRUE(w.g.Visible("nextwavetip"));
+    w.run(0.5);
+    EXPECT_FALSE(w.g.Visible("nextwavetip"));
+
+    ASSERT_TRUE(w.runUntil([&] { return w.wave.m_bShownWinCount; }));
+    EXPECT_TRUE(w.g.Visible("timecount"));
+    EXPECT_EQ(skipFont(), "ui_timerwindow_win");
+    ASSERT_TRUE(w.g.Click("timecount", "Skip"));
+    w.frame();
+    EXPECT_TRUE(w.g.Visible("winmenu"));
+    EXPECT_FALSE(w.g.Visible("timecount"));
+}
+
+}  // namespace
+}  // namespace ck

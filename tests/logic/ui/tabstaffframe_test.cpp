@@ -247,13 +247,15 @@ TEST(StaffPage, UpgradeAndDetailOpenTheirDialogsForTheRowsStaff) {
     ASSERT_TRUE(g.press("IceBlade_lv1", "HandLens"));
     ASSERT_TRUE(g.shown("frameof3d"));
     auto& panel = g.logic().module<ui::frameof3d>();
-    EXPECT_EQ(panel.m_name, (std::pair<std::string, std::string>{"IceBlade_lv1", "+0"}));
-    EXPECT_EQ(panel.m_info, "IceBlade_lv1_info");
+    EXPECT_EQ(g.control("frameof3d", "ItemName").shown, "{IceBlade_lv1}+0");
+    EXPECT_EQ(g.control("frameof3d", "ItemInfo").shown, "{IceBlade_lv1_info}");
     EXPECT_EQ(panel.m_curEventType, 1);
-    EXPECT_EQ(panel.m_model, "scene/effects/characters/wand_ice_1.fxp");
+    auto& view = dynamic_cast<headless::H3dView&>(g.ws().window("frameof3d"));
+    EXPECT_EQ(view.effectFile, "scene/effects/characters/wand_ice_1.fxp");
     // The attack value whole, then the slow and its time; the slow is a share.
-    ASSERT_EQ(panel.m_abilities.size(), 3u);
-    EXPECT_EQ(panel.m_abilities[0].value.toString(), "32");
+    auto& rows = ControlOf<headless::HTextTableBox>(g, "frameof3d", "AbilityInfo").rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(dynamic_cast<headless::HTextTable&>(*rows[0]).cells.at(1), "32");
     EXPECT_EQ(g.page().GetCurStaffName(), "IceBlade_lv1");
     ASSERT_TRUE(g.Click("frameof3d", "Close"));
     EXPECT_FALSE(g.shown("frameof3d"));

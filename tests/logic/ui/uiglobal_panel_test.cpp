@@ -45,8 +45,8 @@ TEST(Panel, WaveBannersAndThePauseCounter) {
     EXPECT_EQ(cur.number, 3);
     EXPECT_EQ(cur.offsetDir, 2);
     EXPECT_EQ(ControlOf<headless::HNumber>(g, "nextwavetip", "Total").number, 7);
-    EXPECT_EQ(ControlOf<headless::HStatic>(g, "pause", "CurWave").st.image, "crystal_hp_3");
-    EXPECT_EQ(ControlOf<headless::HStatic>(g, "pause", "TotalWave").st.image, "crystal_hp_7");
+    EXPECT_EQ(ControlOf<headless::HStatic>(g, "pause", "curWave").st.image, "crystal_hp_3");
+    EXPECT_EQ(ControlOf<headless::HStatic>(g, "pause", "totleWave").st.image, "crystal_hp_7");
     ui.SetWaveCount(4, 10);
     EXPECT_EQ(ControlOf<headless::HNumber>(g, "fightsyn", "Sub").number, 4);
     EXPECT_EQ(ControlOf<headless::HNumber>(g, "fightsyn", "Base").number, 10);

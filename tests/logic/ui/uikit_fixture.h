@@ -11,8 +11,11 @@
 namespace ck::testing {
 
 struct UiKit : HeadlessGame {
-    UiKit() {
-        ws().LoadFile(headless::kLayoutFile);
+    // booted: the game starts as the host starts it, loading the layout with the
+    // channel and language known.
+    explicit UiKit(headless::HeadlessOptions options = {}, bool booted = false) : HeadlessGame(std::move(options)) {
+        if (booted) Boot();
+        else ws().LoadFile(headless::kLayoutFile);
         kit().ResetUI();
     }
     headless::WindowSystem& ws() { return host().windows(); }
