@@ -35,6 +35,15 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
         return keys;
     };
     world_.pets().connect(pets_, property_);
+    // Each level-up earns a player point; the tower nodes' points need the player's level.
+    talents_.playerLevel = [this] { return world_.GetPlayer().GetCurGrade(); };
+    talents_.useGameData(gameData_);
+    world_.onLevelUp = [this] { talents_.onPlayerLevelUp(); };
+    // Towers fight with their talent data over their attribute records.
+    world_.towerModifiers = [this](std::string_view id) { return gameData_.modifiers(id); };
+    // The talent data is written once the layout's windows have registered their ids
+    // (the saved record is loaded before the layout).
+    windows_.onLayoutLoaded = [this] { gameData_.refresh(); };
     host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
                                    talents_, gameData_, battle_, functions_,
                                    core_.options.hostVersion);

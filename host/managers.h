@@ -53,8 +53,32 @@ public:
     // Points not spent on any node yet.
     virtual double GetCommonCurRemainPoint() = 0;
     virtual double GetPlayerCurRemainPoint() = 0;
+    // Points spent on the nodes of the pool's categories.
+    virtual double GetCommonCurPoint() = 0;
+    virtual double GetPlayerCurPoint() = 0;
     // Takes back the points spent on the nodes of a talent category.
     virtual void RevertTalent(std::string_view category) = 0;
+
+    // The nodes of the logic's talent_tree, by category and node ID (or node type).
+    virtual double GetCurPoint(std::string_view category, std::string_view node) = 0;   // spent by the player
+    virtual double GetPasvPoint(std::string_view category, std::string_view node) = 0;  // held, not spent
+    virtual double GetMaxPoint(std::string_view category, std::string_view node) = 0;
+    virtual double GetCurPointByType(double nodeType) = 0;
+    virtual std::string GetNodeID(std::string_view category, std::string_view node) = 0;  // "" when none
+    // A node's value and its extra data at a point count.
+    virtual double GetTalentValue(std::string_view category, std::string_view node, double count) = 0;
+    virtual double GetExtraDataValue(std::string_view category, std::string_view node, double count, double index) = 0;
+    virtual double GetExtraDataType(std::string_view category, std::string_view node, double count, double index) = 0;
+    virtual void ModifyTalentValue(std::string_view category, std::string_view node, double count, double value) = 0;
+    // Whether the node may reach that point count, and the player level the count needs.
+    virtual bool BeDecisionSuccess(std::string_view category, double nodeType, double count) = 0;
+    virtual bool BeDecisionSuccessByName(std::string_view category, std::string_view node, double count) = 0;
+    virtual double GetPlayerLvDecision(std::string_view category, double nodeType, double count) = 0;
+    virtual double GetPlayerLvDecisionByName(std::string_view category, std::string_view node, double count) = 0;
+    // Spend points of the pool on a node; the manager answers through the logic's
+    // AddTalentSuccess, AddTalentFail or PointNotEnough (tower nodes).
+    virtual void AddTalent(std::string_view category, std::string_view node, double count) = 0;
+    virtual void AddCommonTalent(std::string_view category, std::string_view node, double count) = 0;
 };
 
 // Attribute ids whose data the talents modify; the host applies the data to what they name.

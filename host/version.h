@@ -6,6 +6,6 @@
 
 namespace ck {
 
-inline constexpr int kHostVersion = 6;
+inline constexpr int kHostVersion = 7;
 
 }  // namespace ck

@@ -44,6 +44,7 @@
 #include "logic/scripts/property.h"
 #include "logic/scripts/property_pet.h"
 #include "logic/scripts/property_wand.h"
+#include "logic/scripts/talent_tree.h"
 #include "logic/scripts/talentmgr.h"
 #include "logic/scripts/traps.h"
 #include "logic/scripts/entity/AICheckInBox.h"
@@ -102,7 +103,12 @@
 #include "logic/ui/tabstaffframe.h"
 #include "logic/ui/tabtrapframe.h"
 #include "logic/ui/talkdialog.h"
+#include "logic/ui/firetalent.h"
+#include "logic/ui/icetalent.h"
+#include "logic/ui/talenttip.h"
 #include "logic/ui/talenttree.h"
+#include "logic/ui/talenttreedef.h"
+#include "logic/ui/thundertalent.h"
 #include "logic/ui/timecount.h"
 #include "logic/ui/tolviclogo.h"
 #include "logic/ui/mainmenu.h"
@@ -189,6 +195,7 @@ void Game::createModules() {
     Make<loading, figure, map, crystaladd, timecount, achieve, helpfrm>(*this);
     Make<fightsyn, pausemenu>(*this);
     Make<setting, quitgame, restartconfirm, nextwavetip, waveovertip, autoattack, noneedblood, noitemtip>(*this);
+    Make<talent_tree, talenttreedef, firetalent, icetalent, thundertalent, talenttip>(*this);
 
     Make<SaveData>(*this);
     // The level modules' own globals and functions, which outlive each visit's table.

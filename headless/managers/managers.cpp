@@ -172,28 +172,6 @@ void HUserItemMgr::restoreStaff(const Value& s) {
     }
 }
 
-Value HTalentTreeMgr::saveState() const {
-    auto t = std::make_shared<Table>();
-    t->set("common", common_);
-    t->set("player", player_);
-    return t;
-}
-
-void HTalentTreeMgr::loadState(const Value& state) {
-    if (!state.isTable()) return;
-    if (auto v = state.asTable()->get("common"); !v.isNil())
-        if (auto n = Restored(core_, "common talent points", v, 0, kMaxCount)) common_ = *n;
-    if (auto v = state.asTable()->get("player"); !v.isNil())
-        if (auto n = Restored(core_, "player talent points", v, 0, kMaxCount)) player_ = *n;
-}
-
-void HTalentTreeMgr::IsPlayeOrCommonPointRemain() {
-    Entry* logic = core_.entry();
-    if (!logic) return;
-    bool remain = GetPlayerCurRemainPoint() > 0 || GetCommonCurRemainPoint() > 0;
-    logic->CallFunction(remain ? "PlayeOrCommonPointRemain" : "AllPlayerAndCommonPointOver", {});
-}
-
 void HGameDataMgr::AddModifierEntity(std::string_view id) {
     if (id.empty()) {
         core_.journal.error("AddModifierEntity without an id");
@@ -214,6 +192,18 @@ void HGameDataMgr::ModifierData(std::string_view id, double dataType, double val
     }
     data[std::string(id)][dataType] = value;
     core_.journal.add("gamedata", std::string(id) + " " + FormatNumber(dataType) + " = " + FormatNumber(value));
+}
+
+void HGameDataMgr::refresh() {
+    Entry* logic = core_.entry();
+    if (!logic) return;
+    Value a[] = {static_cast<double>(ids.size())};
+    logic->CallFunction("UpdateGameDataModifier", a);
+}
+
+const std::map<double, double>* HGameDataMgr::modifiers(std::string_view id) const {
+    auto it = data.find(id);
+    return it == data.end() ? nullptr : &it->second;
 }
 
 void HGameDataMgr::SetPlayerMaxHP(double bonus) {

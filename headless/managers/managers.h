@@ -10,6 +10,7 @@
 #include "host/entity_manager.h"
 #include "host/managers.h"
 #include "headless/core.h"
+#include "headless/managers/talent_mgr.h"
 #include "headless/persistent.h"
 
 namespace ck::headless {
@@ -72,30 +73,6 @@ private:
     bool startGame_ = false;
 };
 
-class HTalentTreeMgr : public TalentTreeMgr, public Persistent {
-public:
-    explicit HTalentTreeMgr(HostCore& core) : core_(core) {}
-    void IsPlayeOrCommonPointRemain() override;
-    void AddCommonPoint(double n) override { common_ += n; note(); }
-    void AddPlayerPoint(double n) override { player_ += n; note(); }
-    void SetCommonPoint(double n) override { common_ = n; note(); }
-    void SetPlayerPoint(double n) override { player_ = n; note(); }
-    double GetCommonPoint() override { return common_; }
-    double GetPlayerPoint() override { return player_; }
-    // No node holds points here yet: every point is unspent, and a revert has none to take back.
-    double GetCommonCurRemainPoint() override { return common_; }
-    double GetPlayerCurRemainPoint() override { return player_; }
-    void RevertTalent(std::string_view category) override { core_.journal.add("talent", "revert " + std::string(category)); }
-
-    Value saveState() const override;
-    void loadState(const Value& state) override;
-
-private:
-    void note() { core_.journal.add("talent", "common " + FormatNumber(common_) + " player " + FormatNumber(player_)); }
-    HostCore& core_;
-    double common_ = 0, player_ = 0;
-};
-
 // The attribute ids in the order registered, and the data written to each.
 class HGameDataMgr : public GameDataMgr {
 public:
@@ -105,6 +82,10 @@ public:
     void ModifierData(std::string_view id, double dataType, double value) override;
     void SetPlayerMaxHP(double bonus) override;
     void SetCrystalMaxHP(double bonus) override;
+    // Has the logic write the talent data of every registered id (UpdateGameDataModifier).
+    void refresh();
+    // The data written to an id; null when none was.
+    const std::map<double, double>* modifiers(std::string_view id) const;
 
     std::vector<std::string> ids;
     std::map<std::string, std::map<double, double>, std::less<>> data;  // id -> data type -> value

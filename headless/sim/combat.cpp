@@ -146,12 +146,38 @@ void World::towersFight(double) {
         if (c->type != Kind::Tower || !c->st.inGroup(group::kTower)) continue;
         auto* t = static_cast<HDefenseTower*>(c->self);
         if (!t->active || c->st.attackWait > 0) continue;
-        const TowerRecord* r = &t->record;
-        if (r->range <= 0) continue;
-        EntityCore* target = nearestEnemy(c->st.pos, r->range);
+        const TowerValues v = ApplyTalents(t->record, t->interval,
+                                           towerModifiers ? towerModifiers(c->st.attribute) : nullptr);
+        if (v.range <= 0) continue;
+        EntityCore* target = nearestEnemy(c->st.pos, v.range);
         if (!target) continue;
-        c->st.attackWait = t->interval > 0 ? t->interval : 1;
-        Damage(target->self, r->damage * Strength(core_.difficulty), c->self, Hit::Projectile);
+        c->st.attackWait = v.interval;
+        // The split strikes the nearest further enemies in reach, chosen before the blows land.
+        std::vector<EntityCore*> struck{target};
+        if (v.split >= 1) {
+            std::vector<EntityCore*> near;
+            for (EntityCore* e : groups_[group::kEnemy]) {
+                const auto& es = e->st;
+                if (e == target || !es.inGroup(group::kEnemy) || es.dead || es.dying()) continue;
+                if (es.pos.Distance(c->st.pos) <= v.range) near.push_back(e);
+            }
+            std::stable_sort(near.begin(), near.end(), [&](EntityCore* a, EntityCore* b) {
+                return a->st.pos.Distance(c->st.pos) < b->st.pos.Distance(c->st.pos);
+            });
+            const size_t extra = std::min(near.size(), static_cast<size_t>(v.split));
+            struck.insert(struck.end(), near.begin(), near.begin() + static_cast<long>(extra));
+        }
+        const double factor = Strength(core_.difficulty);
+        for (EntityCore* e : struck) {
+            Damage(e->self, v.damage * factor, c->self, Hit::Projectile);
+            auto& es = e->st;
+            if (v.burnDps > 0 && !es.dead && es.inGroup(group::kEnemy)) {
+                if (es.burnLeft <= 0) es.burnClock = es.burnOwed = 0;
+                es.burnDps = v.burnDps * factor;
+                es.burnLeft = kTowerBurnSeconds;
+                Buff(e->self, 0);
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // that is switched on; the tower decides nothing of its own.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,18 @@ struct TowerRecord {
 };
 // nullptr when the id has no record.
 const TowerRecord* FindTowerRecord(std::string_view id);
+
+// What a tower fights with: its record and attack interval with the talent data written
+// to its attribute id (data type -> value) applied; a datum without data keeps the
+// record's value.
+struct TowerValues {
+    double range = 0, damage = 0, interval = 1;
+    double split = 0;    // further enemies each attack strikes
+    double burnDps = 0;  // burn per second on the enemy struck
+};
+TowerValues ApplyTalents(const TowerRecord& record, double interval, const std::map<double, double>* data);
+// Seconds a tower's burn lasts.
+inline constexpr double kTowerBurnSeconds = 3;
 
 class HDefenseTower : public HEntity<DefenseTower> {
 public:

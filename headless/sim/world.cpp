@@ -393,6 +393,7 @@ void HPlayer::AddExp(double e) {
         exp -= need.asNumber();
         grade += 1;
         core_.journal.add("grade", "player " + FormatNumber(grade));
+        if (world_.onLevelUp) world_.onLevelUp();
         world_.raise(this, "msg_levelup");
     }
 }

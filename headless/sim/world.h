@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -95,6 +96,9 @@ public:
     static constexpr double kDyingTime = 1;
 
     std::function<void(std::string_view)> onLoadProperty;  // the catalogue hand-over
+    std::function<void()> onLevelUp;  // the player reached a grade
+    // The talent data written to a tower attribute id; null for none.
+    std::function<const std::map<double, double>*(std::string_view id)> towerModifiers;
 
     // Walk orders (game input): the player walks to a point, or to an enemy and fights it.
     void walkTo(const Vector3& p);

@@ -17,11 +17,13 @@ public:
     void TurnGrayState(bool g) override { gray = g; }
     bool IsActive() override { return st.usable; }
     void EnableChangeDisableColor(bool change) override { greyColours = change; }
+    void LoadAnimation(std::string_view path) override { animationPath = std::string(path); }
     std::string describe() const override;
     double state = 0;  // 1 once pressed, until the logic sets it back
     bool gray = false;
     bool greyColours = true;  // false: greyed, it keeps its own colours
     std::string downImage;
+    std::string animationPath;
 };
 
 class HCheckButton : public HControl<UiCheckButton> {

@@ -8,6 +8,22 @@ using K = UiKind;
 
 std::vector<WindowLayout> MakeLayout() {
     // The victory and defeat screens share their result rollers.
+    // The tower talent pages share their bars and counters but for the element node's.
+    auto talentPage = [](std::string_view elementBar, std::string_view cur, std::string_view max,
+                         std::string_view slash) {
+        return std::vector<ControlLayout>{
+            {"Arrow_Speed_Ct", K::MaskBar}, {elementBar, K::MaskBar},     {"Arrow_Grade2_Ct", K::MaskBar},
+            {"Arrow_Range_Ct", K::MaskBar}, {"Arrow_Atk_Ct", K::MaskBar}, {"Arrow_Split_Ct", K::MaskBar},
+            {"Arrow_Grade3_Ct", K::MaskBar}, {"Arrow_Speed_MaskSize", K::Static},
+            {"Grade1_Cur", K::Static},  {"Grade1_Max", K::Static},  {"Grade1_Slash", K::Static},
+            {"Speed_Cur", K::Static},   {"Speed_Max", K::Static},   {"Speed_Slash", K::Static},
+            {cur, K::Static},           {max, K::Static},           {slash, K::Static},
+            {"Grade2_Cur", K::Static},  {"Grade2_Max", K::Static},  {"Grade2_Slash", K::Static},
+            {"Atk_Cur", K::Static},     {"Atk_Max", K::Static},     {"Atk_Slash", K::Static},
+            {"Range_Cur", K::Static},   {"Range_Max", K::Static},   {"Range_Slash", K::Static},
+            {"Split_Cur", K::Static},   {"Split_Max", K::Static},   {"Split_Slash", K::Static},
+            {"Grade3_Cur", K::Static},  {"Grade3_Max", K::Static},  {"Grade3_Slash", K::Static}};
+    };
     const std::vector<ControlLayout> resultControls = {
         {"Item1figure", K::Number}, {"Item2figure", K::Number}, {"Item4figure", K::Number},
         {"Item5figure", K::Number}, {"Item6figure", K::Number}, {"Achieve", K::GradeStars}};
@@ -293,7 +309,57 @@ std::vector<WindowLayout> MakeLayout() {
         {"tabstaffframe", {{"stafftable", K::Table}}},
         {"tabdrugframe", {{"drugtable", K::Table}}},
         {"tabhotframe", {{"hottable", K::Table}}},
-        {"talenttree", {{"Close", K::Button, "OnClose"}}, {}, {}, false, K::Window, true},
+        {"talenttree",
+         {{"TabControl", K::TabControl},
+          {"NodeInfos", K::TextTableBox},
+          {"TalentTreeInfo", K::Static},
+          {"AddTalentBt", K::Button, "OnAddTalentBt"},
+          {"ResetPlayerPt_Bt", K::Button, "OnResetPlayerPt"},
+          {"TalentTypeTip", K::Static},
+          {"PlayerRemainPt", K::Static},
+          {"TalentTips", K::Static},
+          {"Close", K::Button, "OnClose"}},
+         {}, {}, false, K::Window, true},
+        {"firetalent",
+         [&] {
+             auto c = talentPage("Arrow_Burning_Ct", "Burnning_Cur", "Burnning_Max", "Burnning_Slash");
+             c.insert(c.end(), {{"Fire_Grade1", K::Button, "OnFire_Grade1"},
+                                {"Fire_Burning", K::Button, "OnFire_Burning"},
+                                {"Fire_Speed", K::Button, "OnFire_Speed"},
+                                {"Fire_Grade2", K::Button, "OnFire_Grade2"},
+                                {"Fire_Atk", K::Button, "OnFire_Atk"},
+                                {"Fire_Split", K::Button, "OnFire_Split"},
+                                {"Fire_Range", K::Button, "OnFire_Range"},
+                                {"Fire_Grade3", K::Button, "OnFire_Grade3"}});
+             return c;
+         }()},
+        {"icetalent",
+         [&] {
+             auto c = talentPage("Arrow_Freeze_Ct", "Freeze_Cur", "Freeze_Max", "Freeze_Slash");
+             c.insert(c.end(), {{"Ice_Grade1", K::Button, "OnIce_Grade1"},
+                                {"Ice_Freeze", K::Button, "OnIce_Freeze"},
+                                {"Ice_Speed", K::Button, "OnIce_Speed"},
+                                {"Ice_Grade2", K::Button, "OnIce_Grade2"},
+                                {"Ice_Atk", K::Button, "OnIce_Atk"},
+                                {"Ice_Split", K::Button, "OnIce_Split"},
+                                {"Ice_Range", K::Button, "OnIce_Range"},
+                                {"Ice_Grade3", K::Button, "OnIce_Grade3"}});
+             return c;
+         }()},
+        {"thundertalent",
+         [&] {
+             auto c = talentPage("Arrow_Critical_Ct", "Critical_Cur", "Critical_Max", "Critical_Slash");
+             c.insert(c.end(), {{"Thunder_Grade1", K::Button, "OnThunder_Grade1"},
+                                {"Thunder_Critical", K::Button, "OnThunder_Critical"},
+                                {"Thunder_Speed", K::Button, "OnThunder_Speed"},
+                                {"Thunder_Grade2", K::Button, "OnThunder_Grade2"},
+                                {"Thunder_Atk", K::Button, "OnThunder_Atk"},
+                                {"Thunder_Split", K::Button, "OnThunder_Split"},
+                                {"Thunder_Range", K::Button, "OnThunder_Range"},
+                                {"Thunder_Grade3", K::Button, "OnThunder_Grade3"}});
+             return c;
+         }()},
+        {"talenttip", {{"Tips", K::Static}}},
         {"resettalent", {{"Close", K::Button, "OnClose"}}},
         // The item detail panel: a 3D view whose buttons act for the tab that opened it.
         {"frameof3d",

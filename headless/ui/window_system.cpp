@@ -307,6 +307,7 @@ void WindowSystem::LoadFile(std::string_view path) {
         Value a[] = {Value(&w.ui())};
         raise(desc.name, "Init", a);
     }
+    if (onLayoutLoaded) onLayoutLoaded();
 }
 
 void WindowSystem::LoadLanguageText(std::string_view path) { note("uitext", std::string(path)); }

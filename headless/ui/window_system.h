@@ -105,6 +105,8 @@ public:
 
     // Keys of every item of a category and element, for UiList::AddItem; the host wires it to its catalogue.
     std::function<std::vector<std::string>(std::string_view category, double element)> listSource;
+    // After the layout's windows have had their Init.
+    std::function<void()> onLayoutLoaded;
 
 private:
     std::unique_ptr<HNode> make(UiKind kind, std::string name, HNode* parent, std::string module);

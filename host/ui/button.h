@@ -14,6 +14,7 @@ public:
     virtual bool IsActive() = 0;
     // false: a greyed button keeps its own colours
     virtual void EnableChangeDisableColor(bool change) = 0;
+    virtual void LoadAnimation(std::string_view path) = 0;  // played with PlayAnimation
 };
 
 class UiCheckButton : public UiControl {

@@ -42,6 +42,9 @@ struct RoutedCall {
     X(playerteach_ui, StartTalentTeach) \
     X(playerteach_ui, StartTowerTalentTeach) \
     X(playerteach_ui, StartTalentTreeTeach) \
+    X(playerteach_ui, OnAddFireGrade1Talent) \
+    X(playerteach_ui, OnAddIceGrade1Talent) \
+    X(playerteach_ui, OnAddThunderGrade1Talent) \
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
     X(traplist, EnableFreeUse)

@@ -1,4 +1,5 @@
-// The function the host's data-modifier manager calls by name.
+// The function the host's data-modifier manager calls by name: it writes the tower
+// talents' values into the data of the registered attribute ids.
 #pragma once
 
 #include "logic/core/module.h"
@@ -9,7 +10,9 @@ class gamedatamgr : public Module {
 public:
     explicit gamedatamgr(Game& game);
 
-    void UpdateGameDataModifier() {}
+    // entitySize: the number of ids registered; an id the table below does not list
+    // takes nothing, and the loop goes on.
+    void UpdateGameDataModifier(double entitySize);
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }

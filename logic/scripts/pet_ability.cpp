@@ -72,8 +72,11 @@ bool pet_ability::IsAbilityPersentage(double id) const {
 std::string pet_ability::FormatValue(double id, double value, bool wholeAttack) const {
     const auto i = WholeIn(id, 1, kAbilityCount);
     bool attack = i && (*i == ABILITY_ACTOR_ICE_ATK || *i == ABILITY_ACTOR_FIRE_ATK || *i == ABILITY_ACTOR_LIGHTNING_ATK);
-    if (IsAbilityPersentage(id) && !(wholeAttack && attack))
-        return FormatNumber(std::floor(value * 100 + 0.5)) + "%";
+    return ValueText(value, IsAbilityPersentage(id) && !(wholeAttack && attack));
+}
+
+std::string ValueText(double value, bool percentage) {
+    if (percentage) return FormatNumber(std::floor(value * 100 + 0.5)) + "%";
     return FormatNumber(std::floor(value + 0.5));
 }
 

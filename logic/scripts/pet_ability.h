@@ -11,6 +11,10 @@
 
 namespace ck::scripts {
 
+// A value as the windows write it: a fraction as a percentage (x 100 and "%"), and
+// either rounded half up to a whole number.
+std::string ValueText(double value, bool percentage);
+
 struct AbilityLabel {
     std::string text;   // the id's own name
     std::string text2;  // staff wording key; "" for most abilities

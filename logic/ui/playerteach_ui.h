@@ -35,6 +35,13 @@ inline constexpr double TE_FIRST_OPEN_MARKET_GO_PET_FEED = 44;
 inline constexpr double TE_Market_Lab_Pet_Click_Feed = 45;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_PLAYER_TALENT = 49;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_DFSTOWER_TALENT = 50;
+inline constexpr double TE_TALENT_Lab_Fire_Click = 24;
+inline constexpr double TE_TALENT_Lab_Ice_Click = 25;
+inline constexpr double TE_TALENT_Lab_Thunder_Click = 26;
+inline constexpr double TE_TALNET_Fire_GRADE1_Click = 27;
+inline constexpr double TE_TALNET_Ice_GRADE1_Click = 28;
+inline constexpr double TE_TALNET_Thunder_GRADE1_Click = 29;
+inline constexpr double TE_END_TALENT_TEACH = 33;
 
 // Lesson indices of the in-battle item lessons.
 struct TeachItemNameIndex {
@@ -66,6 +73,10 @@ public:
     double StartTalentTeach(const Value&, const Value&, const Value&) { return 1; }
     double StartTowerTalentTeach(const Value&, const Value&, const Value&) { return 1; }
     double StartTalentTreeTeach(const Value&, const Value&, const Value&) { return 1; }
+    // The talent tree's reports of a Grade1 point added in the tower lesson.
+    double OnAddFireGrade1Talent(const Value&, const Value&, const Value&) { return 1; }
+    double OnAddIceGrade1Talent(const Value&, const Value&, const Value&) { return 1; }
+    double OnAddThunderGrade1Talent(const Value&, const Value&, const Value&) { return 1; }
     // The tutorial's gifts, given when their pickups are taken; the arguments are not read.
     double OnGetStaffFireLv2(const Value& lp, const Value& wp, const Value& id);
     double OnGetStaffIceLv1(const Value& lp, const Value& wp, const Value& id);
