@@ -24,7 +24,7 @@ bool IsCorner(double shape) { return shape == MT_TopCorner || shape == MT_Bottom
 
 }  // namespace
 
-const TalentPageSpec firetalent::kSpec{
+const TalentPageShape firetalent::kShape{
     "firetalent",
     "FireTower",
     {{
@@ -44,12 +44,12 @@ const TalentPageSpec firetalent::kSpec{
     "Atk_Speed",
 };
 
-TalentPage::TalentPage(Game& game, const TalentPageSpec& spec) : WindowModule(game, spec.window), spec_(spec) {}
+TalentPage::TalentPage(Game& game, const TalentPageShape& shape) : WindowModule(game, shape.window), shape_(shape) {}
 
 void TalentPage::OnInit() {
     m_Arrow_Speed_MaskSize = Child<UiStatic>("Arrow_Speed_MaskSize");
     for (int i = 0; i < kSlotCount; ++i) {
-        const TalentPageNode& n = spec_.nodes[i];
+        const TalentPageNode& n = shape_.nodes[i];
         buttons_[i] = Child<UiButton>(n.button);
         if (n.bar) bars_[i] = Child<UiMaskBar>(n.bar);
         const std::string prefix = n.counter;
@@ -58,7 +58,7 @@ void TalentPage::OnInit() {
         slash_[i] = Child<UiStatic>(prefix + "_Slash");
     }
     InitData();
-    if (spec_.showCriticalCounters)
+    if (shape_.showCriticalCounters)
         for (UiStatic* c : {cur_[kElement], max_[kElement], slash_[kElement]}) {
             c->SetVisible(true);
             c->Show(true);
@@ -83,7 +83,7 @@ void TalentPage::OnShow(const Value& window) {
     UpdateTalentPoint();
     Select(kGrade1);
     // The fire page redraws the grey states once more, to the same result.
-    if (&spec_ == &firetalent::kSpec) GrayDisActiveButton();
+    if (&shape_ == &firetalent::kShape) GrayDisActiveButton();
 }
 
 void TalentPage::UpdateArrowInfo() {
@@ -91,7 +91,7 @@ void TalentPage::UpdateArrowInfo() {
     for (int i = 0; i < kSlotCount; ++i) {
         UiMaskBar* bar = bars_[i];
         if (!bar) continue;
-        const TalentPageNode& n = spec_.nodes[i];
+        const TalentPageNode& n = shape_.nodes[i];
         bar->SetMaskType(n.shape);
         bar->SetSpeed(n.speed);
         if (IsCorner(n.shape)) bar->SetMaskBarSize(size.w, size.h);
@@ -102,15 +102,15 @@ void TalentPage::UpdateArrowInfo() {
 void TalentPage::UpdateMaskState() {
     TalentTreeMgr& talents = host().talents();
     for (int i : {kGrade2, kElement, kSpeed, kAtk, kSplit, kRange, kGrade3})
-        if (talents.GetCurPoint(spec_.category, spec_.nodes[i].id) > 0) bars_[i]->BeEndMask(true);
+        if (talents.GetCurPoint(shape_.category, shape_.nodes[i].id) > 0) bars_[i]->BeEndMask(true);
 }
 
 void TalentPage::UpdateTalentPoint() {
     TalentTreeMgr& talents = host().talents();
     for (int i = 0; i < kSlotCount; ++i) {
-        const char* id = spec_.nodes[i].id;
-        cur_[i]->SetString(talents.GetCurPoint(spec_.category, id) + talents.GetPasvPoint(spec_.category, id));
-        max_[i]->SetString(talents.GetMaxPoint(spec_.category, id));
+        const char* id = shape_.nodes[i].id;
+        cur_[i]->SetString(talents.GetCurPoint(shape_.category, id) + talents.GetPasvPoint(shape_.category, id));
+        max_[i]->SetString(talents.GetMaxPoint(shape_.category, id));
     }
 }
 
@@ -124,16 +124,16 @@ void TalentPage::StopAllBtAni() {
 
 void TalentPage::Select(int slot) {
     if (!m_window) return;
-    const TalentPageNode& n = spec_.nodes[slot];
+    const TalentPageNode& n = shape_.nodes[slot];
     ResetBtAnimation();
     auto& tree = game().module<talenttree>();
     tree.SetCurTalentType(n.type);
-    tree.SetCurTalentCategory(spec_.category);
+    tree.SetCurTalentCategory(shape_.category);
     StopAllBtAni();
     buttons_[slot]->PlayAnimation(-1);
-    UpdateTanlentInfos(spec_.category, n.id);
+    UpdateTanlentInfos(shape_.category, n.id);
     if (slot == kGrade1 && m_bTeachAddGrade1) {
-        SendScriptMsg(global(), route::playerteach_ui_HandleClickEvent, "lp", "wp", spec_.grade1Event);
+        SendScriptMsg(global(), route::playerteach_ui_HandleClickEvent, "lp", "wp", shape_.grade1Event);
         m_bTeachAddGrade1 = false;
     }
 }
@@ -142,16 +142,16 @@ void TalentPage::OnExAtk(const Value&) {
     if (!m_window) return;
     ResetBtAnimation();
     auto& tree = game().module<talenttree>();
-    tree.SetCurTalentType(spec_.nodes[kSpeed].type);
-    tree.SetCurTalentCategory(spec_.category);
-    if (spec_.exInfoNode) UpdateTanlentInfos(spec_.category, spec_.exInfoNode);
+    tree.SetCurTalentType(shape_.nodes[kSpeed].type);
+    tree.SetCurTalentCategory(shape_.category);
+    if (shape_.exInfoNode) UpdateTanlentInfos(shape_.category, shape_.exInfoNode);
 }
 
 void TalentPage::UpdateTanlentInfos(const std::string& category, const std::string& nodeId) {
     if (!m_window) return;
     TalentTreeMgr& talents = host().talents();
     const double spent = talents.GetCurPoint(category, nodeId);
-    const double count = spec_.infoCountsPassive ? spent + talents.GetPasvPoint(category, nodeId) : spent;
+    const double count = shape_.infoCountsPassive ? spent + talents.GetPasvPoint(category, nodeId) : spent;
     const double cur = talents.GetTalentValue(category, nodeId, count);
     const double next = talents.GetTalentValue(category, nodeId, count + 1);
     auto& tree = game().module<talenttree>();
@@ -168,14 +168,14 @@ void TalentPage::GrayDisActiveButton() {
     TalentTreeMgr& talents = host().talents();
     for (int i = 1; i <= kSlotCount; ++i) {
         const std::string id = GetTalentName(i);
-        const bool ok = talents.BeDecisionSuccessByName(spec_.category, id, talents.GetCurPoint(spec_.category, id) + 1);
+        const bool ok = talents.BeDecisionSuccessByName(shape_.category, id, talents.GetCurPoint(shape_.category, id) + 1);
         Disable(i, !ok);
     }
 }
 
 std::string TalentPage::GetTalentName(double index) const {
     const auto i = WholeIn(index, 1, kSlotCount);
-    return i ? spec_.order[static_cast<size_t>(*i) - 1] : "";
+    return i ? shape_.order[static_cast<size_t>(*i) - 1] : "";
 }
 
 void TalentPage::Disable(double index, bool grey) {
@@ -185,13 +185,13 @@ void TalentPage::Disable(double index, bool grey) {
 
 int TalentPage::slotOf(std::string_view nodeId) const {
     for (int i = 0; i < kSlotCount; ++i)
-        if (nodeId == spec_.nodes[i].id) return i;
+        if (nodeId == shape_.nodes[i].id) return i;
     return -1;
 }
 
 int TalentPage::slotOfType(double type) const {
     for (int i = 0; i < kSlotCount; ++i)
-        if (type == spec_.nodes[i].type) return i;
+        if (type == shape_.nodes[i].type) return i;
     return -1;
 }
 

@@ -2,7 +2,7 @@
 // tree of eight nodes (a button, a points counter and, but for "Grade1", a connector bar
 // per node); a press on a node tells the tree window the node and fills its info panel.
 // The fire page is the family's base form; the ice and thunder pages differ only by
-// their spec (icetalent.h, thundertalent.h).
+// their shapes (icetalent.h, thundertalent.h).
 #pragma once
 
 #include <array>
@@ -31,7 +31,7 @@ struct TalentPageNode {
     double type;          // its node type
 };
 
-struct TalentPageSpec {
+struct TalentPageShape {
     const char* window;
     const char* category;
     std::array<TalentPageNode, kSlotCount> nodes;  // by slot
@@ -44,7 +44,7 @@ struct TalentPageSpec {
 
 class TalentPage : public WindowModule {
 public:
-    TalentPage(Game& game, const TalentPageSpec& spec);
+    TalentPage(Game& game, const TalentPageShape& shape);
 
     void OnShow(const Value& window);
     // The node handlers, by slot; and the extra one that no control carries.
@@ -79,7 +79,7 @@ public:
     void ResetBtAnimation();
     void InitData();
 
-    const TalentPageSpec& spec() const { return spec_; }
+    const TalentPageShape& shape() const { return shape_; }
     bool m_bUpdateArrow = true;
     bool m_bTeachAddGrade1 = false;
     double m_SpeedPoint = 0, m_BurningPoint = 0;
@@ -95,7 +95,7 @@ private:
     int slotOf(std::string_view nodeId) const;
     int slotOfType(double type) const;
 
-    const TalentPageSpec& spec_;
+    const TalentPageShape& shape_;
     std::array<UiButton*, kSlotCount> buttons_{};
     std::array<UiMaskBar*, kSlotCount> bars_{};  // null for "Grade1"
     std::array<UiStatic*, kSlotCount> cur_{}, max_{}, slash_{};
@@ -105,8 +105,8 @@ private:
 class firetalent : public TalentPage {
 public:
     static constexpr const char* kWindow = "firetalent";
-    static const TalentPageSpec kSpec;
-    explicit firetalent(Game& game) : TalentPage(game, kSpec) {}
+    static const TalentPageShape kShape;
+    explicit firetalent(Game& game) : TalentPage(game, kShape) {}
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 };

@@ -8,7 +8,7 @@ namespace ck::ui {
 
 using namespace scripts;
 
-const TalentPageSpec icetalent::kSpec{
+const TalentPageShape icetalent::kShape{
     "icetalent",
     "IceTower",
     {{

@@ -8,8 +8,8 @@ namespace ck::ui {
 class icetalent : public TalentPage {
 public:
     static constexpr const char* kWindow = "icetalent";
-    static const TalentPageSpec kSpec;
-    explicit icetalent(Game& game) : TalentPage(game, kSpec) {}
+    static const TalentPageShape kShape;
+    explicit icetalent(Game& game) : TalentPage(game, kShape) {}
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 };

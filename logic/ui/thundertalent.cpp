@@ -8,7 +8,7 @@ namespace ck::ui {
 
 using namespace scripts;
 
-const TalentPageSpec thundertalent::kSpec{
+const TalentPageShape thundertalent::kShape{
     "thundertalent",
     "ThunderTower",
     {{

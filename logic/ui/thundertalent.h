@@ -8,8 +8,8 @@ namespace ck::ui {
 class thundertalent : public TalentPage {
 public:
     static constexpr const char* kWindow = "thundertalent";
-    static const TalentPageSpec kSpec;
-    explicit thundertalent(Game& game) : TalentPage(game, kSpec) {}
+    static const TalentPageShape kShape;
+    explicit thundertalent(Game& game) : TalentPage(game, kShape) {}
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
 };
