@@ -45,13 +45,7 @@ void buymaterial::AddMaterialInfo(bool bClear, const std::string& textKey, const
                                   double b) {
     if (!m_materialInfo) return;
     if (bClear) m_materialInfo->Clear();
-    TextTable& row = host().classes().NewTextTable();
-    row.SetSize(1, 2);
-    row.SetFontSize(24);
-    row.SetColumRatio(0, 0.95);
-    row.SetColumRatio(1, 0.04);
-    row.SetFontColor(0, r, g, b);
-    row.SetFontColor(1, r, g, b);
+    TextTable& row = NewTwoColumnRow(host(), 24, 0.95, 0.04, r, g, b);
     row.AddFontStr(textKey, 0, 0, 1);
     row.AddFontText(value, 0, 1, 1);
     m_materialInfo->AddTextTableRef(row);

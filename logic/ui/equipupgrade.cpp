@@ -191,16 +191,8 @@ void equipupgrade::UpdateAtkValue(double g) {
     auto& abilities = game().module<scripts::pet_ability>();
     m_atkInfo->Clear();
     auto row = [&](double id, double cur, double next) {
-        TextTable& t = host().classes().NewTextTable();
-        t.SetSize(1, 4);
+        TextTable& t = NewRisingValueRow(host(), 0.6, 0.16);
         t.SetFontSize(18);
-        t.SetColumRatio(0, 0.6);
-        t.SetColumRatio(1, 0.1);
-        t.SetColumRatio(2, 0.16);
-        t.SetColumRatio(3, 0.1);
-        t.SetFontColor(0, 208, 166, 110);
-        t.SetFontColor(1, 240, 150, 8);
-        t.SetFontColor(3, 7, 255, 65);
         t.AddFontStr(abilities.GetText2(id), 0, 1, 1);
         t.AddFontText(abilities.FormatValue(id, cur, true), 0, 2, 1);
         t.AddSymbol("EquipUpArrow", 0.9, 0.9);

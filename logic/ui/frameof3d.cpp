@@ -132,13 +132,7 @@ void frameof3d::AddItemTag(const Value& title, const Value& content) {
 void frameof3d::AddTrapAbilityInfo(bool clear, const std::string& key, const Value& value, double r, double g,
                                    double b) {
     if (clear) m_abilities->Clear();
-    TextTable& row = host().classes().NewTextTable();
-    row.SetSize(1, 2);
-    row.SetFontSize(17);
-    row.SetColumRatio(0, 0.89);
-    row.SetColumRatio(1, 0.1);
-    row.SetFontColor(0, r, g, b);
-    row.SetFontColor(1, r, g, b);
+    TextTable& row = NewTwoColumnRow(host(), 17, 0.89, 0.1, r, g, b);
     row.AddFontStr(key, 0, 0, 1);
     row.AddFontText(value, 0, 1, 1);
     m_abilities->AddTextTableRef(row);
@@ -147,13 +141,7 @@ void frameof3d::AddTrapAbilityInfo(bool clear, const std::string& key, const Val
 void frameof3d::AddPetAbilityInfo(bool clear, const std::string& key, const Value& value, double r, double g,
                                   double b, const Value& suffix, const Value& literal) {
     if (clear) m_abilities->Clear();
-    TextTable& row = host().classes().NewTextTable();
-    row.SetSize(1, 2);
-    row.SetFontSize(16);
-    row.SetColumRatio(0, 0.1);
-    row.SetColumRatio(1, 0.89);
-    row.SetFontColor(0, r, g, b);
-    row.SetFontColor(1, r, g, b);
+    TextTable& row = NewTwoColumnRow(host(), 16, 0.1, 0.89, r, g, b);
     row.AddFontText("+" + value.toString(), 0, 0, 1);
     row.AddFontStr(key, 0, 1, 1);
     // A suffix continues the name's cell: a text key, or a literal text when flagged.

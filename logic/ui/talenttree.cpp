@@ -27,6 +27,7 @@
 #include "logic/ui/playerteach_ui.h"
 #include "logic/ui/resettalent.h"
 #include "logic/ui/thundertalent.h"
+#include "logic/ui/uiglobal.h"
 
 namespace ck::ui {
 
@@ -165,15 +166,7 @@ void talenttree::ChangeTalentInfos(const std::string& category, const std::strin
     if (!(nextValue > 0)) nextValue = 0.0001;
     const bool percentage = IsPersentage(nodeId);
     auto row = [&](std::string_view label, const std::string& cur, const std::string& next, double arrowX) {
-        TextTable& r = host().classes().NewTextTable();
-        r.SetSize(1, 4);
-        r.SetColumRatio(0, 0.5);
-        r.SetColumRatio(1, 0.1);
-        r.SetColumRatio(2, 0.2);
-        r.SetColumRatio(3, 0.1);
-        r.SetFontColor(0, 208, 166, 110);
-        r.SetFontColor(1, 240, 150, 8);
-        r.SetFontColor(3, 7, 255, 65);
+        TextTable& r = NewRisingValueRow(host(), 0.5, 0.2);
         r.AddFontStr(label, 0, 1, 1);
         r.AddFontText(cur, 0, 2, 1);
         r.AddSymbol("EquipUpArrow", arrowX, 0.9);

@@ -14,6 +14,8 @@
 #include "logic/core/window_module.h"
 
 namespace ck {
+class Host;
+class TextTable;
 class UiButton;
 class UiStatic;
 class UiRatioBar;
@@ -73,6 +75,13 @@ inline constexpr int ACV_STORY2 = 20, ACV_STORY3 = 21, ACV_PERFECT_1 = 22, ACV_P
                      ACV_PERFECT_3 = 24, ACV_CHALLENGE_1 = 25, ACV_CHALLENGE_2 = 26, ACV_CHALLENGE_3 = 27,
                      ACV_ESCAPE_1 = 28, ACV_ESCAPE_2 = 29, ACV_ESCAPE_3 = 30, ACV_TRAP = 31, ACV_PET = 32,
                      ACV_BOSS_WY = 33, ACV_LV_1 = 34, ACV_LV_2 = 35, ACV_LV_3 = 36, ACV_LV_4 = 37;
+
+// Rows of the text tables the shops and the talent tree fill; the caller fills the cells.
+// A value and the one it rises to (a staff's upgrade, a trap's tags, a talent's info):
+// the name, a gap, the value now and the value next, in the shop's three colours.
+TextTable& NewRisingValueRow(Host& host, double nameRatio, double valueRatio);
+// Two cells of one colour (the stones to buy, the panel's ability lines).
+TextTable& NewTwoColumnRow(Host& host, double fontSize, double ratio0, double ratio1, double r, double g, double b);
 
 class uiglobal : public Module {
 public:

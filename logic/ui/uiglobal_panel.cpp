@@ -18,6 +18,30 @@
 
 namespace ck::ui {
 
+TextTable& NewRisingValueRow(Host& host, double nameRatio, double valueRatio) {
+    TextTable& row = host.classes().NewTextTable();
+    row.SetSize(1, 4);
+    row.SetColumRatio(0, nameRatio);
+    row.SetColumRatio(1, 0.1);
+    row.SetColumRatio(2, valueRatio);
+    row.SetColumRatio(3, 0.1);
+    row.SetFontColor(0, 208, 166, 110);
+    row.SetFontColor(1, 240, 150, 8);
+    row.SetFontColor(3, 7, 255, 65);
+    return row;
+}
+
+TextTable& NewTwoColumnRow(Host& host, double fontSize, double ratio0, double ratio1, double r, double g, double b) {
+    TextTable& row = host.classes().NewTextTable();
+    row.SetSize(1, 2);
+    row.SetFontSize(fontSize);
+    row.SetColumRatio(0, ratio0);
+    row.SetColumRatio(1, ratio1);
+    row.SetFontColor(0, r, g, b);
+    row.SetFontColor(1, r, g, b);
+    return row;
+}
+
 namespace {
 
 // Switches read strictly: only true and false act, any other value changes nothing.
@@ -118,17 +142,9 @@ void uiglobal::UpdateTrap() {
     };
     double rows = trap->GetTagCount();
     for (double j = 0; j < rows; ++j) {
-        TextTable& row = host().classes().NewTextTable();
-        row.SetSize(1, 4);
+        TextTable& row = NewRisingValueRow(host(), 0.5, 0.2);
         row.SetFontSize(18);
-        row.SetColumRatio(0, 0.5);
-        row.SetColumRatio(1, 0.1);
-        row.SetColumRatio(2, 0.2);
-        row.SetColumRatio(3, 0.1);
         row.SetCaption("traptag" + FormatNumber(j));
-        row.SetFontColor(0, 208, 166, 110);
-        row.SetFontColor(1, 240, 150, 8);
-        row.SetFontColor(3, 7, 255, 65);
         std::string name = trap->GetTagName(j);
         row.AddFontStr(name, 0, 1, 1);
         if (raisable) {
