@@ -7,6 +7,7 @@
 #include "headless/headless_host.h"
 #include "headless/sim/towers.h"
 #include "headless/sim/pickups.h"
+#include "headless/sim/tutor_town.h"
 
 namespace ck::headless {
 
@@ -193,6 +194,21 @@ class Seeker : public Defender {
     }
 };
 
+// The defender, who also follows the lessons of the tutorial levels.
+class Tutor : public Defender {
+public:
+    explicit Tutor(bool clearArchers) : dayTown_(clearArchers) {}
+
+protected:
+    void play(HeadlessHost& host) override {
+        if (dayTown_.play(host)) return;
+        Defender::play(host);
+    }
+
+private:
+    DayTownLessons dayTown_;
+};
+
 }  // namespace
 
 bool Agent::keepOffPortals(HeadlessHost& host) const {
@@ -260,7 +276,7 @@ void Agent::act(HeadlessHost& host) {
 }
 
 const std::vector<std::string_view>& Agent::Names() {
-    static const std::vector<std::string_view> names{"defender", "idle", "quitter", "seeker"};
+    static const std::vector<std::string_view> names{"defender", "idle", "quitter", "seeker", "tutor", "tutor-clear"};
     return names;
 }
 
@@ -276,6 +292,8 @@ std::unique_ptr<Agent> Agent::Make(std::string_view name) {
     if (name == "idle") return std::make_unique<Idle>();
     if (name == "quitter") return std::make_unique<Quitter>();
     if (name == "seeker") return std::make_unique<Seeker>();
+    if (name == "tutor") return std::make_unique<Tutor>(false);
+    if (name == "tutor-clear") return std::make_unique<Tutor>(true);
     return nullptr;
 }
 

@@ -285,7 +285,7 @@ std::vector<WindowLayout> MakeLayout() {
         {"nextwavetip", {{"Cur", K::Number}, {"Total", K::Number}}},
         {"fightsyn", {{"Sub", K::Number}, {"Base", K::Number}}},
         {"leveltip", {{"Capture", K::Static}, {"LevelId", K::Static}}, {"TipOn"}},
-        {"traplist", {{"TrapItemList", K::Table}}},
+        {"traplist", {{"TrapItemList", K::Table}, {"Trap1", K::Static}, {"Ward2", K::Static}}},
         {"petlist", {{"PetItemList", K::Table}}},
         {"itemlist", {{"Item", K::Table}}},
 
@@ -565,7 +565,10 @@ std::vector<WindowLayout> MakeLayout() {
          {}, {}, true},
         {"chanlglevelitem", {{"SelectChanBt", K::Button}, {"ChanInfo", K::Static}}, {}, {}, true},
         {"drugtableitem", {{"DrugTabCtrl", K::TabControl}}, {}, {}, true},
-        {"druglistFrm", {{"DrugSym", K::Static}, {"DrugNum", K::Static}, {"PetMaskSt", K::CooldownMask}}, {}, {},
+        {"druglistFrm",
+         {{"DrugSym", K::Static}, {"DrugNum", K::Static}, {"PetMaskSt", K::CooldownMask}, {"DrugTeach", K::Button}},
+         {},
+         {},
          true},
     };
 }

@@ -48,7 +48,14 @@ struct RoutedCall {
     X(playerteach_ui, OnAddThunderGrade1Talent) \
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
-    X(traplist, EnableFreeUse)
+    X(traplist, EnableFreeUse)          \
+    X(playerteach_ui, OnLightTrapListButton) \
+    X(playerteach_ui, OnLightDrugListButton) \
+    X(playerteach_ui, EnableTrapList)   \
+    X(playerteach_ui, OnEnableTableItem) \
+    X(playerteach_ui, TrapListOnShow)   \
+    X(market, OnFirstOpenGoTeachIndex)  \
+    X(fight, OnLightPetBt)
 
 namespace route {
 #define CK_ROUTE(module, method) inline constexpr RoutedCall module##_##method{#module, #method};

@@ -21,6 +21,19 @@ public:
     // Every row's cool-down ends: a new level starts with every potion usable.
     void Reset();
 
+    // Window events: the rows are built at the first showing; a tap on a row uses its potion.
+    void OnShow(const Value& window);
+    void OffShow(const Value& window);
+    void OnItemSelect(const Value& window, double index);
+    // false makes the drawer ignore the next tap (once).
+    void EnableResponSelect(bool bEnable) { m_bResSlect = bEnable; }
+    // Routed call of a potion lesson: the use of that potion is reported to it; returns 1.
+    double OnTeach(const Value& lp, const Value& wp, double nameIndex);
+
+    bool m_bAddItem = true;
+    bool m_bResSlect = true;
+    double m_teachNameIndex = 1000;  // the lesson's potion; 1000: none
+
     UiTable* m_itemTable = nullptr;  // "Item"
 
     static const MethodTable& Methods();
@@ -28,6 +41,9 @@ public:
 
 protected:
     void OnInit() override;
+
+private:
+    void UseDrug(double index);
 };
 
 }  // namespace ck::ui

@@ -7,7 +7,13 @@
 #include "host/ui/static.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
+#include "logic/ui/fight.h"
+#include "logic/ui/itemlist.h"
 #include "logic/ui/market.h"
+#include "logic/ui/traplist.h"
+#include "host/ui/table.h"
+#include "host/ui/window.h"
+#include "host/level.h"
 #include "logic/ui/talkdialog.h"
 #include "logic/ui/uiglobal.h"
 #include "logic/core/routes.h"
@@ -22,6 +28,7 @@ double playerteach_ui::HandleClickEvent(const Value&, const Value&, double event
     if (eventType == TE_PETHUNGRY) SendScriptMsg(global, route::fight_PetHungryDialogOff, "lp", "wp", 0);
     else if (eventType == TE_MARKET_GUIDE) SendScriptMsg(global, route::losemenu_GuideDialogOff, "wp", "lp", 0);
     else if (eventType == TE_Market_OnClose) EndStoreTeach({}, {}, {});
+    HandleDrawerLessonEvent(eventType);
     return 1;
 }
 
@@ -65,13 +72,159 @@ void playerteach_ui::ShowPromptPanel(std::string_view key) {
 
 void playerteach_ui::ClosePrompt() { host().layout().ShowWindow("prompt", false); }
 
+namespace {
+
+struct DrugLesson {
+    double index;
+    const char* item;
+    const char* bubble;
+    double usedEvent;
+};
+constexpr DrugLesson kDrugLessons[] = {
+    {TeachItemNameIndex::ITEM_DRUG_SPEED, "addspeed", "teach_drug_speed", TE_DRUG_SPEED_CLICK},
+    {TeachItemNameIndex::ITEM_DRUG_TOWER_DEFENCE, "nodamage", "teach_drug_defence", TE_DRUG_NODAMAGE_CLICK},
+    {TeachItemNameIndex::ITEM_DRUG_BULLET_TIME, "bullet1", "teach_drug_sand", TE_DRUG_BULLETTIME_CLICK},
+    {TeachItemNameIndex::ITEM_DRUG_CURE, "rdcpoison", "teach_drug_cure", TE_DRUG_PLAYERCUR_CLICK},
+};
+const DrugLesson* LessonOf(double index) {
+    for (const DrugLesson& l : kDrugLessons)
+        if (l.index == index) return &l;
+    return nullptr;
+}
+
+constexpr double ARROW_TO_RIGHT = 2;
+constexpr double Talk_LB_Dir = Talk_LB;
+
+}  // namespace
+
+void playerteach_ui::HandleDrawerLessonEvent(double eventType) {
+    for (const DrugLesson& l : kDrugLessons)
+        if (eventType == l.usedEvent) DrugOver({}, {}, l.index);
+    if (eventType == TE_DRUG_USE_TEACH) {
+        OnStopTeachArrow({}, {}, {});
+        DrugTeach({}, {}, m_curDrugTeachItemNameIndex);
+    } else if (eventType == TE_TRAP_CLICK) {
+        OnTrapItemClick({}, {}, {});
+    }
+}
+
+void playerteach_ui::ShielFightButton(bool b) {
+    Layout& layout = host().layout();
+    UiWindow& hud = layout.GetFrame("fight");
+    for (const char* name : {"Head", "TrapListBt", "ItemShow", "PetState_Bt", "AddTalent", "EnterTalentTreeBt"})
+        hud.Child<UiButton>(name).SetDisable(b);
+    for (const char* name : {"FireBt", "IceBt", "ThunderBt"}) hud.Child<UiCheckButton>(name).SetDisable(b);
+    UiWindow& pause = layout.GetFrame("pause");
+    pause.Child<UiButton>("PauseBt").SetDisable(b);
+    pause.Child<UiButton>("TakePhto").SetDisable(b);
+    layout.GetFrame("crystaladd").Child<UiButton>("AddHp").SetDisable(b);
+}
+
+double playerteach_ui::OnEnableTableItem(const Value& window, const Value& table, double row) {
+    if (!window.isString() || !table.isString()) {
+        Print("OnEnableTableItem: the window and the table are named by strings");
+        return row;
+    }
+    auto& rows = host().layout().GetFrame(window.asString()).Child<UiTable>(table.asString());
+    for (double i = 0, n = rows.GetItemNum(); i < n; ++i) {
+        if (row == TableIndex::TABLE_INDEX_NONE) {
+            rows.EnableItem(i, true);
+            rows.EnableScroll(true);
+        } else if (row == TableIndex::TABLE_INDEX_ALL) {
+            rows.EnableItem(i, false);
+            rows.OnSelectItem(-1);
+            rows.EnableScroll(true);
+        } else if (i == row) {
+            rows.EnableItem(i, true);
+            if (m_bSelectTableItem) rows.OnSelectItem(i);
+            m_bSelectTableItem = true;
+            rows.EnableScroll(false);
+        } else {
+            rows.EnableItem(i, false);
+        }
+    }
+    return row;
+}
+
 double playerteach_ui::DrugTeach(const Value&, const Value&, double index) {
-    if (index != TeachItemNameIndex::ITEM_DRUG_CURE) return 1;
-    host().items().AddItem("drug", "rdcpoison");
-    // With the potion drawer closed the prompt points at the item button; the bubble
-    // at the potion's row and the lesson's end belong to the tutorial's own steps.
-    if (!game().module<ui::uiglobal>().g_bShowItemList) ShowPromptPanel("teach_useitem");
+    const DrugLesson* lesson = LessonOf(index);
+    if (!lesson) {
+        Print("DrugTeach: no potion lesson " + FormatNumber(index));
+        return 1;
+    }
+    m_curDrugTeachItemNameIndex = index;
+    ShielFightButton(false);
+    auto& items = game().module<itemlist>();
+    if (game().module<ui::uiglobal>().g_bShowItemList) {
+        EnableSelectTableItem(false);
+        items.EnableResponSelect(false);
+        auto& rows = host().layout().GetFrame(itemlist::kWindow).Child<UiTable>("Item");
+        const double row = OnEnableTableItem(itemlist::kWindow, "Item", rows.OnSelectByName(lesson->item));
+        game().module<talkdialog>().SetText(lesson->bubble);
+        UserItemMgr& bag = host().items();
+        if (bag.GetItemNum("drug", lesson->item) <= 0) bag.AddItem("drug", lesson->item);
+        else bag.AddItemNum("drug", lesson->item, 1);
+        if (row >= 0) OnShowTalkPanel("druglistFrm" + FormatNumber(row), "DrugTeach", Talk_LB_Dir);
+        items.OnTeach({}, {}, index);
+    } else {
+        ShowPromptPanel("teach_useitem");
+        host().layout().GetFrame("fight").Child<UiButton>("ItemShow").SetDisable(true);
+        game().module<fight>().OnDrugUseTeach("lp", "wp", 0);
+        OnPlayArrow("fight", "ItemShow", ARROW_TO_RIGHT);
+    }
+    items.UpdateDrugNum();
     return 1;
+}
+
+double playerteach_ui::DrugOver(const Value&, const Value&, double index) {
+    host().level().Resume();
+    ShielFightButton(true);
+    ClosePrompt();
+    for (int row = 0; row < 4; ++row) OnCloseTalkPane("druglistFrm" + std::to_string(row), "DrugTeach", {});
+    if (index == TeachItemNameIndex::ITEM_DRUG_CURE)
+        OnEnableTableItem(itemlist::kWindow, "Item", TableIndex::TABLE_INDEX_NONE);
+    host().layout().GetFrame("fight").Child<UiButton>("TrapListBt").StopAnimation();
+    return 1;
+}
+
+double playerteach_ui::EnableTrapList(const Value&, const Value&, double row) {
+    m_curTrapTeachItemIndex = row;
+    auto& traps = game().module<traplist>();
+    traps.EnableResPonSelect(false);
+    if (row == TableIndex::TABLE_INDEX_NONE) {
+        ShielFightButton(true);
+    } else {
+        ShielFightButton(false);
+        traps.SetTeachState(true);
+    }
+    host().layout().GetFrame("fight").Child<UiButton>("TrapListBt").SetDisable(true);
+    if (!game().module<ui::uiglobal>().g_bShowTrapList) {
+        ShowPromptPanel("teach_usetrap2");
+        traps.OnTrapTeach({}, {}, row);
+    } else {
+        OnEnableTableItem(traplist::kWindow, "TrapItemList", TableIndex::TABLE_INDEX_NONE);
+        OnEnableTableItem(traplist::kWindow, "TrapItemList", row);
+    }
+    return 1;
+}
+
+double playerteach_ui::TrapListOnShow(const Value&, const Value&, const Value&) {
+    return OnEnableTableItem(traplist::kWindow, "TrapItemList", m_curTrapTeachItemIndex);
+}
+
+double playerteach_ui::OnTrapItemClick(const Value&, const Value&, const Value&) {
+    ShielFightButton(true);
+    game().module<traplist>().SetTeachState(false);
+    ClosePrompt();
+    return 1;
+}
+
+double playerteach_ui::OnLightTrapListButton(const Value& lp, const Value& wp, const Value& id) {
+    return game().module<fight>().OnLightTrapBt(lp, wp, id);
+}
+
+double playerteach_ui::OnLightDrugListButton(const Value& lp, const Value& wp, const Value& id) {
+    return game().module<fight>().OnLightDrugBt(lp, wp, id);
 }
 
 void playerteach_ui::GiveStaff(std::string_view key, std::optional<double> slot) {
@@ -122,6 +275,15 @@ const MethodTable& playerteach_ui::Methods() {
         {"ShowPromptPanel", &playerteach_ui::ShowPromptPanel},
         {"ClosePrompt", &playerteach_ui::ClosePrompt},
         {"DrugTeach", &playerteach_ui::DrugTeach},
+        {"DrugOver", &playerteach_ui::DrugOver},
+        {"EnableTrapList", &playerteach_ui::EnableTrapList},
+        {"TrapListOnShow", &playerteach_ui::TrapListOnShow},
+        {"OnTrapItemClick", &playerteach_ui::OnTrapItemClick},
+        {"OnLightTrapListButton", &playerteach_ui::OnLightTrapListButton},
+        {"OnLightDrugListButton", &playerteach_ui::OnLightDrugListButton},
+        {"OnEnableTableItem", &playerteach_ui::OnEnableTableItem},
+        {"EnableSelectTableItem", &playerteach_ui::EnableSelectTableItem},
+        {"ShielFightButton", &playerteach_ui::ShielFightButton},
         {"OnPlayArrow", &playerteach_ui::OnPlayArrow},
         {"OnStopTeachArrow", &playerteach_ui::OnStopTeachArrow},
         {"EndStoreTeach", &playerteach_ui::EndStoreTeach},

@@ -35,6 +35,11 @@ inline constexpr double TE_FIRST_OPEN_MARKET_GO_PET_FEED = 44;
 inline constexpr double TE_Market_Lab_Pet_Click_Feed = 45;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_PLAYER_TALENT = 49;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_DFSTOWER_TALENT = 50;
+inline constexpr double TE_DRUG_SPEED_CLICK = 15;
+inline constexpr double TE_DRUG_NODAMAGE_CLICK = 16;
+inline constexpr double TE_DRUG_PLAYERCUR_CLICK = 17;
+inline constexpr double TE_DRUG_BULLETTIME_CLICK = 18;
+inline constexpr double TE_TRAP_CLICK = 22;
 inline constexpr double TE_TALENT_Lab_Fire_Click = 24;
 inline constexpr double TE_TALENT_Lab_Ice_Click = 25;
 inline constexpr double TE_TALENT_Lab_Thunder_Click = 26;
@@ -45,7 +50,18 @@ inline constexpr double TE_END_TALENT_TEACH = 33;
 
 // Lesson indices of the in-battle item lessons.
 struct TeachItemNameIndex {
-    static constexpr int ITEM_DRUG_CURE = 9;  // the cure potion "rdcpoison"
+    static constexpr int ITEM_DRUG_SPEED = 6;          // "addspeed"
+    static constexpr int ITEM_DRUG_TOWER_DEFENCE = 7;  // "nodamage"
+    static constexpr int ITEM_DRUG_BULLET_TIME = 8;    // "bullet1", the sand glass
+    static constexpr int ITEM_DRUG_CURE = 9;           // the cure potion "rdcpoison"
+};
+
+// Row locks of tables: one row usable (0 and up), every row usable, or none.
+struct TableIndex {
+    static constexpr double TABLE_INDEX_FIRST = 0;
+    static constexpr double TABLE_INDEX_FIFTH = 4;
+    static constexpr double TABLE_INDEX_NONE = 1000;
+    static constexpr double TABLE_INDEX_ALL = 1001;
 };
 
 // Where the bubble's pointer sits.
@@ -61,8 +77,32 @@ public:
     double OnCloseTalkPane(std::string_view frm, std::string_view child, const Value& id);
     void ShowPromptPanel(std::string_view key);
     void ClosePrompt();
-    // The in-battle potion lesson; the two leading values are not read; returns 1.
+    // --- The drawer lessons of the day town; the leading values are not read, each returns 1.
+    // A potion lesson (6 to 9): inside the open drawer, one of the potion and its row alone
+    // usable; with the drawer closed, the prompt and the arrow at its button until it opens.
     double DrugTeach(const Value& lp, const Value& wp, double index);
+    // The taught potion used: the level runs again and the HUD is free.
+    double DrugOver(const Value& lp, const Value& wp, double index);
+    // The trap drawer locked to one row (the HUD with it), or freed with 1000.
+    double EnableTrapList(const Value& lp, const Value& wp, double row);
+    // The armed trap drawer has shown: its rows locked to the taught one.
+    double TrapListOnShow(const Value& lp, const Value& wp, const Value& id);
+    // The taught trap laid: the HUD and the drawer free, the prompt gone.
+    double OnTrapItemClick(const Value& lp, const Value& wp, const Value& id);
+    // Show the HUD's drawer buttons and arm their first-open reports.
+    double OnLightTrapListButton(const Value& lp, const Value& wp, const Value& id);
+    double OnLightDrugListButton(const Value& lp, const Value& wp, const Value& id);
+    // Locks the rows of a table: one row usable, TABLE_INDEX_NONE all, TABLE_INDEX_ALL none.
+    // Returns the row given.
+    double OnEnableTableItem(const Value& window, const Value& table, double row);
+    // The next one-row lock leaves its row unselected.
+    void EnableSelectTableItem(bool b) { m_bSelectTableItem = b; }
+    // false greys the HUD's buttons (and the pause and heal buttons), true frees them.
+    void ShielFightButton(bool b);
+
+    double m_curDrugTeachItemNameIndex = 1000;  // the potion being taught
+    double m_curTrapTeachItemIndex = 1000;      // the trap row being taught
+    bool m_bSelectTableItem = true;
     // The arrow beside a control; the lessons that show it come with the tutorial's
     // chains, and until then it only answers 1.
     double OnPlayArrow(const Value&, const Value&, const Value&) { return 1; }
@@ -98,6 +138,8 @@ public:
     static const MethodTable& Methods();
 
 private:
+    // The drawer lessons' events (15 to 19, 22).
+    void HandleDrawerLessonEvent(double eventType);
     // Does nothing unless the market's mark is this lesson's code; then takes the mark.
     double StartMarketChain(double code);
     // Shows the staff in lists, puts it in the bag and counts it; a slot also equips it.

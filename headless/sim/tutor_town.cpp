@@ -1,0 +1,178 @@
+#include "headless/sim/tutor_town.h"
+
+#include <string_view>
+
+#include "headless/headless_host.h"
+#include "headless/sim/pickups.h"
+#include "headless/ui/controls_tables.h"
+
+namespace ck::headless {
+
+namespace {
+
+// The tip's text key while the tip shows; empty otherwise.
+std::string_view Tip(HeadlessHost& host) {
+    if (!host.windows().isVisible("prompt")) return {};
+    HNode* text = host.windows().findControl("prompt", "BackGround");
+    return text ? std::string_view(text->st.text) : std::string_view{};
+}
+
+bool Offered(HeadlessHost& host, const char* window, const char* control) {
+    HNode* c = host.windows().findControl(window, control);
+    return host.windows().isVisible(window) && c && c->onScreen() && c->usableNow();
+}
+
+HTable* TableOf(HeadlessHost& host, const char* window, const char* table) {
+    HNode* c = host.windows().findControl(window, table);
+    return c && c->kind() == UiKind::Table ? static_cast<HTable*>(c) : nullptr;
+}
+
+double Laid(HeadlessHost& host) { return static_cast<double>(host.world().group(group::kTrap).size()); }
+
+}  // namespace
+
+std::optional<double> DayTownLessons::LockedRow(const HTable& table) {
+    std::optional<double> usable;
+    bool greyed = false;
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        if (!table.rows[i].enabled) greyed = true;
+        else if (usable) return std::nullopt;
+        else usable = static_cast<double>(i);
+    }
+    return greyed ? usable : std::nullopt;
+}
+
+bool DayTownLessons::play(HeadlessHost& host) {
+    if (tipsAndMarket(host)) return true;
+    const std::string_view tip = Tip(host);
+    // The trap lesson: its tips say when the drawer is wanted and when a row is.
+    const bool trapRow = tip == "teach_usetrap3" || tip == "teach_useward";
+    HNode* trapButton = host.windows().findControl("fight", "TrapListBt");
+    const bool trapOpen =
+        (tip == "teach_usetrap" || tip == "teach_usetrap2") && trapButton && trapButton->st.animation != 0;
+    if (drawer(host, "traplist", "TrapItemList", "TrapListBt", trapRow, trapOpen)) return true;
+    // A potion lesson holds the game still until its potion is used.
+    const bool paused = host.level().IsPause();
+    if (drawer(host, "itemlist", "Item", "ItemShow", paused, tip == "teach_useitem")) return true;
+    if (archers(host)) return true;
+    return pickup(host);
+}
+
+bool DayTownLessons::tipsAndMarket(HeadlessHost& host) {
+    WindowSystem& w = host.windows();
+    // A tip that waits for its tap runs its skip animation until it is tapped.
+    if (HNode* skip = w.findControl("prompt", "SkipAni");
+        skip && skip->st.animation != 0 && Offered(host, "prompt", "btn_ClickToSkip"))
+        return w.click("prompt", "btn_ClickToSkip");
+    if (w.isVisible("market")) {
+        if (!marketOpened_) return false;
+        marketOpened_ = false;
+        return w.click("market", "Close");
+    }
+    const std::string_view tip = Tip(host);
+    const char* opener = tip == "teach_openstore_staff" ? "Head" : tip == "teach_pet_getegg" ? "PetState_Bt" : nullptr;
+    if (opener && Offered(host, "fight", opener)) {
+        marketOpened_ = w.click("fight", opener);
+        return marketOpened_;
+    }
+    return false;
+}
+
+bool DayTownLessons::drawer(HeadlessHost& host, const char* window, const char* table, const char* toggle,
+                            bool lessonOn, bool openWanted) {
+    WindowSystem& w = host.windows();
+    const long frame = host.core().frame;
+    if (!w.isVisible(window)) {
+        tapped_ = false;
+        tries_ = 0;
+        if (openWanted && Offered(host, "fight", toggle)) return w.click("fight", toggle);
+        return false;
+    }
+    HTable* rows = TableOf(host, window, table);
+    const bool potions = std::string_view(window) == "itemlist";
+    if (lessonOn && rows) {
+        // Done once the trap lies (a trap lesson) or the game runs again (a potion lesson).
+        const bool done = tapped_ && !potions && Laid(host) > laidBefore_;
+        if (!done) {
+            const std::optional<double> row = LockedRow(*rows);
+            if (!row) return false;
+            if (tries_ < kRowTries && frame - lastTap_ >= kRowRetryFrames) {
+                if (!tapped_) laidBefore_ = Laid(host);
+                lastTap_ = frame;
+                ++tries_;
+                tapped_ = true;
+                w.tapRow(window, table, *row);
+            }
+            return true;
+        }
+    }
+    if (tapped_ && (!lessonOn || !potions)) {
+        tapped_ = false;
+        tries_ = 0;
+        return w.click("fight", toggle);
+    }
+    return false;
+}
+
+bool DayTownLessons::archers(HeadlessHost& host) {
+    World& world = host.world();
+    HPlayer& me = world.player();
+    if (host.level().loadedScene != 3 || host.level().loadedLevel != 3) return false;
+    EntityCore* tenth = nullptr;
+    world.eachIn(group::kEnemy, [&](EntityCore& c) {
+        if (c.st.dead || c.st.dying()) return;
+        if (archer10_ < 0 && c.st.pos.Distance(kArcher10) < 0.5) archer10_ = c.st.id;
+        if (c.st.id == archer10_) tenth = &c;
+    });
+    if (!tenth || me.st.dead || me.st.frozen || !me.st.inScene()) return false;
+    if (!clearArchers_) {
+        if (me.attackOrder != tenth->self) world.attack(tenth->self);
+        return true;
+    }
+    // The others first, each only where fighting it keeps the tenth far enough off.
+    const double reach = kKeepOff + 10;
+    EntityCore* other = nullptr;
+    double otherD2 = 1e18;
+    world.eachIn(group::kEnemy, [&](EntityCore& c) {
+        if (c.st.dead || c.st.dying() || &c == tenth || c.st.pos.Distance(tenth->st.pos) < reach) return;
+        const double d2 = me.st.pos.Distance2(c.st.pos);
+        if (d2 < otherD2) otherD2 = d2, other = &c;
+    });
+    if (other) {
+        if (me.attackOrder != other->self) world.attack(other->self);
+        return true;
+    }
+    const long frame = host.core().frame;
+    if (waitedFrom_ < 0) waitedFrom_ = frame;
+    if (static_cast<double>(frame - waitedFrom_) * host.core().options.frameTime > kTowerWait) {
+        if (me.attackOrder != tenth->self) world.attack(tenth->self);
+        return true;
+    }
+    // Behind the crystal, seen from the tenth archer, out of its lesson's reach.
+    Vector3 crystal = me.st.pos;
+    world.eachIn(group::kCrystal, [&](EntityCore& c) { crystal = c.st.pos; });
+    Vector3 away = crystal.Sub(tenth->st.pos);
+    away.y = 0;
+    if (away.Length2() < 1e-9) away = {1, 0, 0};
+    away.Scale((kKeepOff + 3) / away.Length());
+    const Vector3 spot = tenth->st.pos.Add(away).Add({0, me.st.pos.y - tenth->st.pos.y, 0});
+    if ((me.st.pos.Distance(tenth->st.pos) < kKeepOff + 1 || me.st.pos.Distance(spot) > 3) &&
+        (!me.st.hasGoal || me.st.goal.Distance(spot) > 1))
+        world.walkTo(spot);
+    return true;
+}
+
+// A reward the lesson drops lies until it is tapped: with the field clear, it is fetched.
+bool DayTownLessons::pickup(HeadlessHost& host) {
+    World& world = host.world();
+    HPlayer& me = world.player();
+    if (world.GetEnemyCount() > 0 || me.st.dead || me.st.frozen || !me.st.inScene()) return false;
+    HInteractive* drop = NearestPickup(world, me.st.pos, 1e9);
+    if (!drop) return false;
+    const Vector3 under{drop->st.pos.x, me.st.pos.y, drop->st.pos.z};
+    if (me.st.pos.Distance(under) < 1) world.touch(drop);
+    else if (!me.st.hasGoal || me.st.goal.Distance(under) > 0.5) world.walkTo(under);
+    return true;
+}
+
+}  // namespace ck::headless
