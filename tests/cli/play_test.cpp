@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "logic/SaveData.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/levels/level_table.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
@@ -17,10 +22,12 @@ namespace {
 using play::Outcome;
 
 struct Played {
-    explicit Played(play::PlayOptions o, uint64_t seed = 1) : g(Seeded(seed)), run(g.host(), g.logic(), std::move(o)) {}
-    static headless::HeadlessOptions Seeded(uint64_t seed) {
+    explicit Played(play::PlayOptions o, uint64_t seed = 1, std::string save = "")
+        : g(Seeded(seed, std::move(save))), run(g.host(), g.logic(), std::move(o)) {}
+    static headless::HeadlessOptions Seeded(uint64_t seed, std::string save = "") {
         headless::HeadlessOptions h;
         h.seed = seed;
+        h.savePath = std::move(save);
         return h;
     }
     testing::HeadlessGame g;
@@ -264,6 +271,117 @@ std::string ChallengeCaseName(const ::testing::TestParamInfo<ChallengeCase>& inf
 }
 
 INSTANTIATE_TEST_SUITE_P(Agents, ChallengePlay, ::testing::ValuesIn(kChallengeRows), ChallengeCaseName);
+
+// The day town's story levels played in turn by the tutor on one record, which the first
+// academy map's three levels have left at unlock count 4.
+class DayTownTutor : public ::testing::Test {
+protected:
+    testing::RecordFolder folder;
+
+    // The record as the first academy map leaves it.
+    void StartRecord() {
+        testing::HeadlessGame g(Played::Seeded(1, folder.path()));
+        g.Boot();
+        g.logic().global().SetUnlockNum(4, 0);
+        g.logic().module<SaveData>().Save();
+    }
+    struct Run {
+        play::PlayResult result;
+        std::vector<std::string> analytics;  // "tutorial_step" values and more
+        std::vector<std::string> lessons;    // the drawer lessons asked for, in order
+    };
+    Run Play(double level, const char* agent = "tutor", uint64_t seed = 1,
+             const std::function<void(scripts::global&)>& before = {}) {
+        Played p({.scene = 3, .level = level, .agent = agent}, seed, folder.path());
+        EXPECT_TRUE(p.run.Boot()) << p.run.error();
+        if (before) before(p.g.logic().global());
+        p.run.Enter();
+        Run r;
+        r.result = p.run.PlayToEnd();
+        for (const auto& l : p.g.journal().lines()) {
+            if (l.kind == "analytics" && l.text.starts_with("tutorial_step ")) r.analytics.push_back(l.text.substr(14));
+            if (l.kind == "route" && l.text.starts_with("playerteach_ui.DrugTeach(")) r.lessons.push_back(l.text);
+        }
+        EXPECT_TRUE(p.g.host().journal().errors().empty());
+        return r;
+    }
+    struct Flags {
+        double g_unlockNum;
+        bool g_bTrapTeach, g_bRewardWand1, g_bDrugTeach, g_bRewardPet1;
+        double g_drugTeachNum;
+    };
+    // What the record holds, as the next start reads it.
+    Flags Saved() {
+        testing::HeadlessGame g(Played::Seeded(1, folder.path()));
+        g.Boot();
+        const scripts::global& gl = g.logic().global();
+        return {gl.g_unlockNum, gl.g_bTrapTeach, gl.g_bRewardWand1, gl.g_bDrugTeach, gl.g_bRewardPet1, gl.g_drugTeachNum};
+    }
+};
+
+TEST_F(DayTownTutor, PlaysTheThreeLessonsAndTheRecordKeepsWhatTheyTaught) {
+    StartRecord();
+    Run one = Play(1);
+    EXPECT_EQ(one.result.outcome, Outcome::Victory) << play::FormatResult(one.result);
+    EXPECT_EQ(Saved().g_unlockNum, 5);
+
+    Run two = Play(2);
+    EXPECT_EQ(two.result.outcome, Outcome::Victory) << play::FormatResult(two.result);
+    EXPECT_EQ(two.analytics, (std::vector<std::string>{"step_trap", "step_staff_2"}));
+    {
+        const Flags gl = Saved();
+        EXPECT_EQ(gl.g_unlockNum, 6);
+        EXPECT_TRUE(gl.g_bTrapTeach);
+        EXPECT_TRUE(gl.g_bRewardWand1);
+    }
+
+    Run three = Play(3);
+    EXPECT_EQ(three.result.outcome, Outcome::Victory) << play::FormatResult(three.result);
+    EXPECT_EQ(three.analytics, (std::vector<std::string>{"step_pot", "step_egg"}));
+    EXPECT_EQ(three.lessons, (std::vector<std::string>{"playerteach_ui.DrugTeach(wp,lp,7)",
+                                                        "playerteach_ui.DrugTeach(wp,lp,6)",
+                                                        "playerteach_ui.DrugTeach(wp,lp,8)"}));
+    {
+        const Flags gl = Saved();
+        EXPECT_EQ(gl.g_unlockNum, 7);
+        EXPECT_TRUE(gl.g_bDrugTeach);
+        EXPECT_TRUE(gl.g_bRewardPet1);
+        EXPECT_TRUE(gl.g_drugTeachNum == 4 || gl.g_drugTeachNum == 5) << gl.g_drugTeachNum;
+    }
+
+    // Replays on that record run without their sequences.
+    for (double level : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(level);
+        Run again = Play(level);
+        EXPECT_EQ(again.result.outcome, Outcome::Victory) << play::FormatResult(again.result);
+        EXPECT_TRUE(again.analytics.empty());
+        EXPECT_TRUE(again.lessons.empty());
+    }
+}
+
+// The sand glass is taught only to a player who comes near the tenth archer.
+TEST_F(DayTownTutor, KillingTheArchersFirstLeavesOutTheSandGlass) {
+    StartRecord();
+    Run three = Play(3, "tutor-clear", 1, [](scripts::global& gl) {
+        gl.SetUnlockNum(6, 0);
+        gl.g_bTrapTeach = true;
+    });
+    EXPECT_EQ(three.result.outcome, Outcome::Victory) << play::FormatResult(three.result);
+    EXPECT_EQ(three.lessons, (std::vector<std::string>{"playerteach_ui.DrugTeach(wp,lp,7)",
+                                                        "playerteach_ui.DrugTeach(wp,lp,6)"}));
+    EXPECT_EQ(three.analytics, (std::vector<std::string>{"step_pot", "step_egg"}));
+    EXPECT_EQ(Saved().g_drugTeachNum, 2);
+}
+
+// A level 2 played with the unlock count past it still teaches the traps while they are
+// untaught, but drops no staff.
+TEST_F(DayTownTutor, TheTrapLessonFollowsItsOwnFlag) {
+    StartRecord();
+    Run two = Play(2, "tutor", 1, [](scripts::global& gl) { gl.SetUnlockNum(6, 0); });
+    EXPECT_EQ(two.result.outcome, Outcome::Victory) << play::FormatResult(two.result);
+    EXPECT_EQ(two.analytics, (std::vector<std::string>{"step_trap"}));
+    EXPECT_FALSE(Saved().g_bRewardWand1);
+}
 
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {
