@@ -432,7 +432,8 @@ TEST(RoutedLessons, LevelUpGradeBandsAndCurePotionLesson) {
     PlayerLevel l;
     Value a[] = {"wp", "lp", ui::TeachItemNameIndex::ITEM_DRUG_CURE};
     EXPECT_EQ(l.g.logic().CallTable("playerteach_ui", "DrugTeach", a), Value(1));
-    EXPECT_EQ(l.g.host().items().GetItemNum("drug", "rdcpoison"), 1);
+    // With the drawer closed the lesson points at its button; the cure comes when it opens.
+    EXPECT_EQ(l.g.host().items().GetItemNum("drug", "rdcpoison"), 0);
     EXPECT_TRUE(l.visible("prompt"));
 }
 

@@ -22,6 +22,8 @@ struct Hud : UiKit {
         gl().g_curLevel = 2;
         gl().g_bDrugTeach = gl().g_bTrapTeach = true;
         gl().g_numIsTeachFeed = 1;
+        // The drawers build their rows from the catalogue when they first show.
+        host().host().entities().LoadProperty("scripts/property");
         ws().ShowWindow("fight", true);
     }
     ui::fight& hud() { return logic().module<ui::fight>(); }
