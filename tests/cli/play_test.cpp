@@ -272,6 +272,42 @@ std::string ChallengeCaseName(const ::testing::TestParamInfo<ChallengeCase>& inf
 
 INSTANTIATE_TEST_SUITE_P(Agents, ChallengePlay, ::testing::ValuesIn(kChallengeRows), ChallengeCaseName);
 
+class DayTownPlay : public ::testing::TestWithParam<Case> {};
+
+// A record past the map's lessons and rewards and the level won: the battle alone.
+TEST_P(DayTownPlay, EndsAsItsRowSays) {
+    const Case& c = GetParam();
+    Played p({.scene = 3, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    auto& gl = p.g.logic().global();
+    // The introduction follows the count at normal, whatever the difficulty played.
+    gl.SetUnlockNum(4 + c.level, 0);
+    gl.SetUnlockNum(4 + c.level, c.difficulty);
+    gl.g_bTrapTeach = gl.g_bDrugTeach = gl.g_bRewardWand1 = gl.g_bRewardPet1 = true;
+    p.run.Enter();
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
+    if (c.outcome == Outcome::Victory) {
+        ASSERT_TRUE(r.grade);
+        EXPECT_EQ(r.unlocked, 4 + c.level);
+    }
+}
+
+constexpr Case kDayTownRows[] = {
+    {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
+    {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
+    {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
+    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
+    {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
+    // The second level's preset towers hold its lists without a player; in the third the
+    // standing player falls first.
+    {2, 0, "idle", Outcome::Timeout},        {3, 0, "idle", Outcome::DeathDefeat},
+    {1, 0, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
+    {3, 0, "quitter", Outcome::DeathDefeat},
+};
+
+INSTANTIATE_TEST_SUITE_P(Agents, DayTownPlay, ::testing::ValuesIn(kDayTownRows), CaseName);
+
 // The day town's story levels played in turn by the tutor on one record, which the first
 // academy map's three levels have left at unlock count 4.
 class DayTownTutor : public ::testing::Test {
