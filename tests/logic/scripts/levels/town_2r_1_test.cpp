@@ -272,3 +272,49 @@ TEST(DayTownPotionLesson, TheCureLessonResumesTheGameWhenTheCureIsUsed) {
 
 }  // namespace
 }  // namespace ck
+
+#include "logic/scripts/moneycontrol.h"
+
+namespace ck {
+namespace {
+
+// Each level stands on the map's places with its own presets and budget.
+TEST(DayTownLevels, InitSetsUpTheMap) {
+    struct Row {
+        double level;
+        int first, firstLv, second;  // preset sites: the first set, then the second
+        const char* firstElement;
+        const char* secondElement;
+    } rows[] = {{1, 5, 1, 3, "ice", "lightning"}, {2, 2, 1, 1, "fire", "lightning"}, {3, 2, 1, 3, "fire", "ice"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.level);
+        DayLevel d(r.level, [](scripts::global& gl) {
+            gl.SetUnlockNum(7, 0);
+            gl.g_bTrapTeach = gl.g_bDrugTeach = true;
+        });
+        auto& t = d.table<TownDayStory>();
+        EXPECT_EQ(d.g.host().world().player().GetPos(), scripts::levels::TownDay::kPlayerPos);
+        ASSERT_NE(t.m_crystal, nullptr);
+        EXPECT_EQ(t.m_crystal->GetPos(), scripts::levels::TownDay::kCrystalPos);
+        EXPECT_EQ(d.gl().g_dtPoint, 9);
+        ASSERT_EQ(t.m_dts.size(), 6u);
+        for (size_t k = 0; k < 6; ++k) {
+            EXPECT_EQ(t.m_dts[k]->m_position, scripts::levels::TownDay::TowerSites()[k].Add({0, 2.13, 0}));
+            EXPECT_EQ(t.m_dts[k]->m_curLv > 0, k + 1 == size_t(r.first) || k + 1 == size_t(r.second)) << k;
+        }
+        EXPECT_EQ(t.m_dts[r.first - 1]->m_element, r.firstElement);
+        EXPECT_EQ(t.m_dts[r.first - 1]->m_curLv, r.firstLv);
+        EXPECT_EQ(t.m_dts[r.second - 1]->m_element, r.secondElement);
+        const WaveMgr& w = t.m_waveMgr;
+        ASSERT_EQ(w.m_respList.size(), 2u);
+        EXPECT_EQ(w.m_respList[0].m_position, d.g.host().global().GetSpherePos("AIPoints1"));
+        EXPECT_EQ(w.m_respList[1].m_position, d.g.host().global().GetSpherePos("AIPoints5"));
+        EXPECT_EQ(w.m_waveInterval, 60);
+        EXPECT_EQ(d.g.host().global().music(), "audio/msc_scene2.ogg");
+        EXPECT_EQ(d.g.logic().module<scripts::MoneyControl>().m_TotalPoint, w.GetEnemyPoints());
+        EXPECT_FALSE(d.g.Visible("prompt"));
+    }
+}
+
+}  // namespace
+}  // namespace ck
