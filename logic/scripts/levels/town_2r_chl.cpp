@@ -1,5 +1,7 @@
 #include "logic/scripts/levels/town_2r_chl.h"
 
+#include "logic/scripts/levels/town_2r_1.h"
+
 namespace ck::scripts::levels {
 
 const ChallengePlan& town_2r_chl::Plan() {
@@ -29,8 +31,8 @@ const ChallengePlan& town_2r_chl::Plan() {
 }
 
 town_2r_chl::town_2r_chl(Game& game) : ChallengeLevel(game, kPath, 3, Plan()) {
-    m_playerPos = {-1.11, 2.45, -56.89};
-    m_crystalPos = {-14.02, 2, -45.17};
+    m_playerPos = TownDay::kPlayerPos;
+    m_crystalPos = TownDay::kCrystalPos;
 }
 
 void town_2r_chl::Init() {
@@ -56,8 +58,7 @@ void town_2r_chl::Update() {
 }
 
 void town_2r_chl::FillTowerSites(std::vector<Vector3>& dt_pos) {
-    dt_pos = {{26.54, 5.17, -38.83}, {-17.39, 5.07, -15.5}, {8.48, 4.57, -5.41},
-              {15.58, 4.57, 12.93},  {-16.96, 4.57, 20.49}, {4.22, 4.57, 38.78}};
+    dt_pos.assign(TownDay::TowerSites().begin(), TownDay::TowerSites().end());
 }
 
 }  // namespace ck::scripts::levels

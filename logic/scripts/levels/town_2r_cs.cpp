@@ -3,22 +3,20 @@
 #include "host/host.h"
 #include "logic/core/game.h"
 #include "logic/scripts/ai.h"
+#include "logic/scripts/levels/town_2r_1.h"
 
 namespace ck::scripts::levels {
 
 namespace {
 
 const Vector3 kParkedPlayer{-1.11, -200.45, -56.89};
-const Vector3 kCrystalPos{-14.02, 2, -45.17};
 constexpr double kGold = 1500, kDropRate = 0.3;
-constexpr std::array<int, 2> kPointRoutes{1, 5};
-constexpr std::array<const char*, 2> kPointNames{"northPoint", "southPoint"};
 
 }  // namespace
 
 town_2r_cs::town_2r_cs(Game& game) : BattleLevel(game, kPath, 3, -3) {
     m_playerPos = kParkedPlayer;
-    m_crystalPos = kCrystalPos;
+    m_crystalPos = TownDay::kCrystalPos;
     m_waveMgr.init = &town_2r_cs::InitWaves;
 }
 
@@ -50,13 +48,13 @@ void town_2r_cs::InitWaves(WaveMgr& wave, LevelScriptTable* table) {
     auto lists = Lists(show->m_cameraType);
     auto& ai = wave.game().module<ai::ai>();
     for (size_t i = 0; i < lists.size(); ++i)
-        wave.AddPoint(kPointNames[i], ai.point(kPointRoutes[i]).value_or(Vector3{}), std::move(lists[i]));
+        wave.AddPoint(TownDay::kPointNames[i], ai.point(TownDay::kPointRoutes[i]).value_or(Vector3{}),
+                      std::move(lists[i]));
     wave.SetGoldBudget(kGold, kDropRate);
 }
 
 void town_2r_cs::FillTowerSites(std::vector<Vector3>& dt_pos) {
-    dt_pos = {{26.54, 5.17, -38.83}, {-17.39, 5.07, -15.5}, {8.48, 4.57, -5.41},
-              {15.58, 4.57, 12.93},  {-16.96, 4.57, 20.49}, {4.22, 4.57, 38.78}};
+    dt_pos.assign(TownDay::TowerSites().begin(), TownDay::TowerSites().end());
 }
 
 void town_2r_cs::Init() {
