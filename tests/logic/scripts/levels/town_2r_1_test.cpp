@@ -206,6 +206,21 @@ TEST(DayTownTrapLesson, TheFreeTrapAndTheStepBack) {
     EXPECT_EQ(d.enemies(), 2);
 }
 
+// A death without a revive during a lesson's fight still reaches the death defeat, the
+// lesson left where it was.
+TEST(DayTownTrapLesson, ADeathInTheLessonReachesItsDefeat) {
+    DayLevel d(2, [](scripts::global& gl) { gl.SetUnlockNum(5, 0); });
+    auto& t = d.table<scripts::levels::town_2r_2>();
+    d.g.Seconds(2);
+    EXPECT_FALSE(t.m_bWaveOn);
+    d.gl().SendGlobalMsg("msg_dielose");
+    d.g.Seconds(1);
+    EXPECT_TRUE(t.m_waveMgr.m_bLoseDie);
+    d.g.Seconds(12);
+    EXPECT_TRUE(d.g.Visible("losemenu"));
+    EXPECT_FALSE(d.gl().g_bTrapTeach);
+}
+
 // Each potion lesson holds the game still until its potion is used from the drawer.
 TEST(DayTownPotionLesson, TheGameStandsStillUntilThePotionIsUsed) {
     DayLevel d(3, [](scripts::global& gl) { gl.SetUnlockNum(6, 0); });
