@@ -3,9 +3,11 @@
 // the given scene file. There is no fire map, so fireland_01 runs on the test field.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "cli/play.h"
+#include "logic/GameEntry.h"
 #include "logic/core/game.h"
 #include "logic/scripts/levels/fireland_01.h"
 #include "logic/scripts/levels/level_table.h"
@@ -15,12 +17,11 @@
 namespace ck::testing {
 
 inline constexpr const char* kTestFieldFile = "scene/levels/fixture/fixture.lv";
-inline constexpr const char* kDayTownFile = "scene/levels/town_2r/town_2r.lv";
 
 template <class Level>
-void ListPrototype(Game& game, double scene, double level, const char* sceneFile) {
+void ListPrototype(Game& game, double scene, double level, std::string sceneFile) {
     auto& levels = game.module<scripts::LevelTables>();
-    levels.ListForTest(scene, level, {Level::kPath, sceneFile, scripts::LevelTables::Factories().at(Level::kPath)});
+    levels.ListForTest(scene, level, {Level::kPath, std::move(sceneFile), scripts::LevelTables::Factories().at(Level::kPath)});
 }
 
 // fireland_01 on the test field as scene 2, town_day on the day town's scene 3, each as level 1.
@@ -30,7 +31,9 @@ struct Prototype {
     void (*list)(Game&);
 };
 inline void ListFireland(Game& game) { ListPrototype<scripts::levels::fireland_01>(game, 2, 1, kTestFieldFile); }
-inline void ListTownDay(Game& game) { ListPrototype<scripts::levels::town_day>(game, 3, 1, kDayTownFile); }
+inline void ListTownDay(Game& game) {
+    ListPrototype<scripts::levels::town_day>(game, 3, 1, *GameEntry::SceneFileOf(3));
+}
 inline constexpr Prototype kFireland{scripts::levels::fireland_01::kPath, 2, &ListFireland};
 inline constexpr Prototype kTownDay{scripts::levels::town_day::kPath, 3, &ListTownDay};
 
