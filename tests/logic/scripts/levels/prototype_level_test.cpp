@@ -26,7 +26,9 @@ TEST(PrototypeLevels, NoSceneListOrMenuNamesThem) {
         EXPECT_EQ(GameEntry::LevelFile().count(7), 0u);  // no seventh map, of fire or any other
         for (double scene = -1; scene <= 8; ++scene)
             for (double level = -4; level <= 4; ++level)
-                if (const std::string* path = GameEntry::ScriptOf(scene, level)) EXPECT_NE(*path, p.path);
+                if (const std::string* path = GameEntry::ScriptOf(scene, level)) {
+                    EXPECT_NE(*path, p.path);
+                }
     }
     // The slot a test lists town_day at loads its own module when the test does not.
     testing::HeadlessGame g;
