@@ -34,8 +34,8 @@ void fireland_01::Init() {
     m_entMgr = &h.global().GetEntityManager();
     TakePlayer(kPlayerPos, false);
     h.global().LookAt({17.78, 50.5, -16.95}, {18.71, 12, -52.77}, false);
-    // A bare crystal: no bar, effect, box or callbacks. It does need its attributes, or it
-    // stands at no hit points and the level is lost on its first frame.
+    // A bare crystal: no bar, effect, box or callbacks. It does need its attributes: without
+    // them it has no hit points of its own, and the level is lost at once.
     CrystalTower& crystal = h.classes().NewCrystalTower();
     crystal.SetPos(kCrystalPos);
     crystal.LoadAttribute("crystal");
