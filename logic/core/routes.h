@@ -27,6 +27,8 @@ struct RoutedCall {
     X(equipupgrade, EnableUpdate3dFrameState) \
     X(equipupgrade, OnTeachCloseStaffUpPanel) \
     X(losemenu, GuideDialogOff)         \
+    X(market, OnSelectTableItemByName)  \
+    X(noitemtip, SetCurItemName)        \
     X(playerteach_ui, DrugTeach)        \
     X(playerteach_ui, HandleClickEvent) \
     X(playerteach_ui, OnGetPetThunLv1)  \

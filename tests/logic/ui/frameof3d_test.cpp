@@ -38,9 +38,11 @@ struct Panel : UiKit {
     bool usable(const char* c) { return control("frameof3d", c).usable; }
     size_t rows(const char* box) { return ControlOf<headless::HTextTableBox>(*this, "frameof3d", box).rows.size(); }
     headless::H3dView& view() { return dynamic_cast<headless::H3dView&>(ws().window("frameof3d")); }
+    // From its row's lens on the potion tab, as a player opens it.
     void openPotion(const char* key) {
-        logic().module<ui::tabdrugframe>().m_curDrugName = key;
-        logic().module<ui::tabdrugframe>().HandleDetail();
+        logic().module<ui::market>().ChooseLable(3);
+        auto& table = ControlOf<headless::HTable>(*this, "tabdrugframe", "drugtable");
+        ASSERT_TRUE(RowEvent("tabdrugframe", "drugtable", table.OnSelectByName(key), "HandLens"));
     }
     size_t prints(const std::string& text) { return journal().count("print", text); }
 };
@@ -124,9 +126,15 @@ TEST(Frameof3d, APotionAfterAStaffShowsNoTagsNoRowsAndOpensAtOne) {
     // The panel's label reaches the tab before its pay handler runs.
     ASSERT_TRUE(g.TapRow("frameof3d", "DrugTabCtrl", 1));
     EXPECT_EQ(g.text("frameof3d", "GoldValue"), "10800");
+    const double gold = g.gl().GetGold();
     ASSERT_TRUE(g.Click("frameof3d", "GoldBt"));
-    EXPECT_EQ(g.logic().module<ui::tabdrugframe>().m_curTabIndex, 1);
-    EXPECT_EQ(g.prints("tabdrugframe: HandleGoldPay of addspeed at quantity tab 1: potions are not sold yet"), 1u);
+    EXPECT_EQ(g.gl().GetGold(), gold - 10800);
+    EXPECT_EQ(g.text("frameof3d", "Count"), "x13");
+    // The row keeps the batch the panel bought.
+    const double row = ControlOf<headless::HTable>(g, "tabdrugframe", "drugtable").OnSelectByName("addspeed");
+    const std::string rowWindow = "drugtableitem" + FormatNumber(row);
+    EXPECT_EQ(ControlOf<headless::HTabControl>(g, rowWindow.c_str(), "DrugTab").current, 1);
+    EXPECT_EQ(g.text(rowWindow.c_str(), "DrugNum"), "x13");
 }
 
 TEST(Frameof3d, BatchPrices) {
@@ -264,9 +272,11 @@ TEST(DrugTableItem, PassesTheQuantityOnlyOnThePotionTab) {
     for (double tab : {2.0, 3.0}) {
         SCOPED_TRACE(tab);
         Panel g;
+        g.logic().module<ui::market>().ChooseLable(3);  // the rows are built
         g.logic().module<ui::market>().ChooseLable(tab);
         g.call("drugtableitem", "OnClickLable", {Value(), 2});
-        EXPECT_EQ(g.logic().module<ui::tabdrugframe>().m_curTabIndex, tab == 3 ? 2 : 0);
+        // Row 0 is the crystal potion, 2000 gold: x50 costs 80000.
+        EXPECT_EQ(g.text("drugtableitem0", "GoldValue"), tab == 3 ? "80000" : "2000");
     }
 }
 
