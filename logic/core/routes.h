@@ -26,6 +26,7 @@ struct RoutedCall {
     X(fight, PetHungryDialogOff)        \
     X(equipupgrade, EnableUpdate3dFrameState) \
     X(equipupgrade, OnTeachCloseStaffUpPanel) \
+    X(itemlist, OnTeach)                \
     X(losemenu, GuideDialogOff)         \
     X(market, OnSelectTableItemByName)  \
     X(noitemtip, SetCurItemName)        \

@@ -70,6 +70,8 @@ public:
     void ClosePrompt();
     // The in-battle potion lesson; the two leading values are not read; returns 1.
     double DrugTeach(const Value& lp, const Value& wp, double index);
+    // The drawer used the taught potion: the level goes on and the prompt goes. Returns 1.
+    double DrugOver(const Value& lp, const Value& wp, double index);
     // The shop lessons the market starts; they come with the tutorial's chains, and
     // until then each only answers 1.
     double OnStopTeachArrow(const Value&, const Value&, const Value&) { return 1; }

@@ -115,6 +115,23 @@ TEST(PotionDrawer, TheTutorialTakesOneTapAndHearsItsPotionOnce) {
     EXPECT_EQ(g.logic().module<ui::itemlist>().m_teachNameIndex, ui::itemlist::kNoTeach);
 }
 
+// The cure lesson as the player's callback starts it: paused, the potion given, the
+// drawer armed; using it ends the lesson.
+TEST(PotionDrawer, UsingTheTaughtCurePotionEndsItsLesson) {
+    BattleHud g;
+    g.hold("rdcpoison", 0);
+    g.openDrawer();
+    g.host().level().Pause();
+    std::vector<Value> args{Value("lp"), Value("wp"), Value(ui::TeachItemNameIndex::ITEM_DRUG_CURE)};
+    g.logic().CallTable("playerteach_ui", "DrugTeach", args);
+    g.host().windows().ShowWindow("prompt", true);  // as the closed drawer's lesson shows it
+    ASSERT_TRUE(g.use("rdcpoison"));
+    EXPECT_EQ(g.held("rdcpoison"), 0);
+    EXPECT_EQ(g.uses(ui::ItemUseCode::rdcpoison), 1u);
+    EXPECT_FALSE(g.host().level().IsPause());
+    EXPECT_FALSE(g.shown("prompt"));
+}
+
 TEST(PotionDrawer, EveryRowAndTheCrystalHealsShowTheirCounts) {
     UiKit g;
     auto& table = ControlOf<headless::HTable>(g, "itemlist", "Item");
