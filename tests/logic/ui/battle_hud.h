@@ -43,7 +43,9 @@ struct BattleHud : HeadlessGame {
     double held(const char* item) { return host().items().GetItemNum("drug", item); }
     // The drawer opened from the HUD's toggle; its rows are then built.
     void openDrawer() {
-        if (!shown("itemlist")) EXPECT_TRUE(Click("fight", "ItemShow"));
+        if (!shown("itemlist")) {
+            EXPECT_TRUE(Click("fight", "ItemShow"));
+        }
     }
     double rowOf(const char* item) { return ControlOf<headless::HTable>(*this, "itemlist", "Item").OnSelectByName(item); }
     bool use(const char* item) { return TapRow("itemlist", "Item", rowOf(item)); }
