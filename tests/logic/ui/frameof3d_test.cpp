@@ -139,6 +139,7 @@ TEST(Frameof3d, APotionAfterAStaffShowsNoTagsNoRowsAndOpensAtOne) {
 
 TEST(Frameof3d, PotionsFromTheRealRows) {
     Panel g;
+    g.host().property().GetPropertyTable("drug", "nobuff")->SetShow(true);  // listed, not for sale
     g.logic().module<ui::market>().ChooseLable(3);
     auto& table = ControlOf<headless::HTable>(g, "tabdrugframe", "drugtable");
     auto rowOf = [&](const char* key) { return "drugtableitem" + FormatNumber(table.OnSelectByName(key)); };
@@ -166,6 +167,10 @@ TEST(Frameof3d, PotionsFromTheRealRows) {
     EXPECT_TRUE(g.control("frameof3d", "Sketch").visible);
     EXPECT_FALSE(g.control("frameof3d", "DiaBt").visible);
     EXPECT_TRUE(g.control(rowOf("item_greedy").c_str(), "Sketch").visible);
+    ASSERT_TRUE(g.Click("frameof3d", "Close"));
+    g.openPotion("nobuff");
+    EXPECT_FALSE(g.control("frameof3d", "GoldBt").visible);
+    EXPECT_FALSE(g.control("frameof3d", "DiaBt").visible);
 }
 
 TEST(Frameof3d, HotItemsFromTheHotPage) {
