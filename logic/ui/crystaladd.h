@@ -21,6 +21,9 @@ public:
 
     // The heal's cool-down ends and the button is usable again.
     void Reset();
+    // "AddHp": one held crystal potion heals the crystal by its catalogue value, up to the
+    // crystal's maximum.
+    void OnAddHp(const Value& window);
 
     UiStatic* st_Count = nullptr;          // "Count"
     UiButton* bt_AddHp = nullptr;          // "AddHp", the heal button

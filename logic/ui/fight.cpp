@@ -36,7 +36,8 @@ constexpr ElementButton kElements[] = {
     {"ThunderBt", 2, 3, &UiSoundTable::bt_skillthun},
 };
 
-// A catalogue number: records keep some as numeric strings.
+}  // namespace
+
 std::optional<double> CatalogueNumber(const Value& v) {
     if (v.isNumber()) return v.asNumber();
     if (!v.isString() || v.asString().empty()) return std::nullopt;
@@ -46,8 +47,6 @@ std::optional<double> CatalogueNumber(const Value& v) {
     if (*end != '\0') return std::nullopt;
     return n;
 }
-
-}  // namespace
 
 bool fight::HudReady(const char* call) const {
     if (m_window) return true;

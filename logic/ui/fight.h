@@ -2,6 +2,8 @@
 // the drawer toggles, the pet state button, the player level and the talent mark.
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "logic/core/window_module.h"
@@ -14,6 +16,9 @@ class UiStatic;
 }  // namespace ck
 
 namespace ck::ui {
+
+// A catalogue number: records keep some as numeric strings; none for anything else.
+std::optional<double> CatalogueNumber(const Value& v);
 
 class fight : public WindowModule {
 public:
