@@ -260,8 +260,8 @@ int main(int argc, char** argv) {
         ->check(seedCheck)
         ->type_name("UINT")
         ->default_str(seedDefault);
-    playCmd->add_option("--agent", play.agent, "who plays: defender, idle, quitter or seeker")
-        ->check(CLI::IsMember({"defender", "idle", "quitter", "seeker"}))
+    playCmd->add_option("--agent", play.agent, "who plays: defender, idle, quitter, seeker or tutor")
+        ->check(CLI::IsMember({"defender", "idle", "quitter", "seeker", "tutor"}))
         ->capture_default_str();
     playCmd->add_option("--save", playOpts.savePath, "saved-record file to start from and to save into");
     playCmd->add_option("--limit", playMinutes, "game minutes before the run ends as a timeout")
