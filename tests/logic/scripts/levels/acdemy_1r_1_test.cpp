@@ -1,0 +1,195 @@
+// The first academy map's story levels: the three tutorials played through by the tutor on
+// one record, the later plain runs, and the lessons' corners.
+#include "logic/scripts/levels/acdemy_1r_1.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/play.h"
+#include "headless/sim/entities.h"
+#include "logic/core/game.h"
+#include "logic/scripts/defencetower.h"
+#include "logic/scripts/drop.h"
+#include "logic/scripts/global.h"
+#include "logic/scripts/levels/acdemy_1r_2.h"
+#include "logic/scripts/levels/acdemy_1r_3.h"
+#include "tests/support/headless_game.h"
+#include "tests/support/record_folder.h"
+
+namespace ck {
+namespace {
+
+using play::Outcome;
+using scripts::levels::acdemy_1r_1;
+using scripts::levels::acdemy_1r_2;
+using scripts::levels::acdemy_1r_3;
+
+headless::HeadlessOptions On(const std::string& path) {
+    headless::HeadlessOptions h;
+    h.seed = 1;
+    h.savePath = path;
+    return h;
+}
+
+// What the lessons showed and asked, in order: the tips, the calls to the tutorial driver,
+// the market and the HUD, and the analytics steps (a tip shown again at once counts once).
+std::vector<std::string> Lessons(testing::HeadlessGame& g) {
+    std::vector<std::string> out;
+    for (const auto& l : g.journal().lines()) {
+        std::string item;
+        if (l.kind == "text" && l.text.starts_with("prompt.BackGround")) item = "tip " + l.text.substr(21, l.text.size() - 22);
+        else if (l.kind == "analytics" && l.text.starts_with("tutorial_step")) item = l.text;
+        else if (l.kind == "route" &&
+                 (l.text.starts_with("playerteach_ui.OnPlayArrow") || l.text.starts_with("playerteach_ui.OnStopTeachArrow(") ||
+                  l.text.starts_with("market.") || l.text.starts_with("map.") || l.text.starts_with("playerteach_ui.Start") ||
+                  l.text.starts_with("fight.IsShowTalentBt") || l.text.starts_with("fight.OnLightPetBt")))
+            item = l.text;
+        if (item.empty() || (!out.empty() && out.back() == item)) continue;
+        out.push_back(item);
+    }
+    return out;
+}
+
+nlohmann::json Record(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in)["record"];
+}
+
+struct MapRun {
+    MapRun(const std::string& path, double level, const char* agent)
+        : g(On(path)), run(g.host(), g.logic(), {.scene = 2, .level = level, .agent = agent}) {}
+    play::PlayResult Play() {
+        result = run.Run();
+        return result;
+    }
+    testing::HeadlessGame g;
+    play::LevelPlay run;
+    play::PlayResult result;
+};
+
+TEST(FirstAcademy, TheTutorPlaysTheThreeLessonsOnOneRecordThenTheDefenderPlainRuns) {
+    testing::RecordFolder folder;
+    const std::string f = folder.path();
+    const std::vector<std::vector<std::string>> lessons = {
+        {
+            "fight.IsShowTalentBt(lp,wp,0)",
+            "tip {teach_protection}",
+            "tip {teach_protection2}",
+            "tip {teach_protection3}",
+            "tip {teach_move}",
+            "tip {teach_move_2}",
+            "tutorial_step step_move",
+            "tip {teach_attack_auto}",
+            "tutorial_step step_atk",
+            "playerteach_ui.OnPlayArrow(crystaladd,AddHp,1)",
+            "tip {teach_crystal_hp2}",
+            "playerteach_ui.OnStopTeachArrow(crystaladd,AddHp,3)",
+            "tutorial_step step_pot",
+            "playerteach_ui.OnPlayArrow(fight,Head,2)",
+            "tip {teach_pt_open_common}",
+            "market.OnFirstOpenGoTeachIndex(lp,wp,49)",
+            "playerteach_ui.OnStopTeachArrow(lp,wp,0)",
+            "playerteach_ui.StartTalentTeach(lp,wp,0)",
+            "playerteach_ui.OnStopTeachArrow(fight,Head,3)",
+            "tip {teach_pt_close_common}",
+            "tutorial_step step_upgrade",
+            "tip {teach_pet_pickegg}",
+            "playerteach_ui.OnPlayArrow(fight,IceBt,2)",
+            "tip {teach_element_ice}",
+            "tip {teach_element_ice_2}",
+            "playerteach_ui.OnStopTeachArrow(fight,IceBt,3)",
+            "tip {Tips_1_3}",
+            "tutorial_step step_ice_staff",
+        },
+        {
+            "fight.IsShowTalentBt(lp,wp,0)",
+            "tip {Tips_r_2}",
+            "map.PlayMapTeachAnimation(lp,wp,0)",
+            "map.StopapTeachAnimation(lp,wp,0)",
+            "tip {teach_weapon_enchant}",
+            "playerteach_ui.OnPlayArrow(fight,Head,2)",
+            "market.OnFirstOpenGoTeachIndex(lp,wp,39)",
+            "playerteach_ui.OnStopTeachArrow(lp,wp,0)",
+            "playerteach_ui.StartStaffUpgradeTeach(lp,wp,0)",
+            "playerteach_ui.OnStopTeachArrow(fight,Head,3)",
+            "tip {teach_openstore_staff_enchant_over}",
+            "tutorial_step step_staff_upgrade",
+            "tip {teach_pet_pickegg}",
+            "playerteach_ui.OnPlayArrow(fight,ThunderBt,2)",
+            "tip {teach_element_th_2}",
+            "playerteach_ui.OnStopTeachArrow(fight,IceBt,3)",
+            "tip {Tips_1_4}",
+            "tutorial_step step_lightning_staff",
+        },
+        {
+            "fight.IsShowTalentBt(lp,wp,0)",
+            "tip {teach_pt_open}",
+            "playerteach_ui.OnPlayArrow(fight,Head,2)",
+            "market.OnFirstOpenGoTeachIndex(lp,wp,50)",
+            "fight.IsShowTalentBt(lp,wp,1)",
+            "playerteach_ui.OnStopTeachArrow(lp,wp,0)",
+            "playerteach_ui.StartTowerTalentTeach(lp,wp,0)",
+            "playerteach_ui.OnStopTeachArrow(lp,wp,0)",
+            "playerteach_ui.OnStopTeachArrow(fight,Head,3)",
+            "tip {teach_dt_2}",
+            "tip {teach_dt_3}",
+            "tip {teach_dt_4}",
+            "tip {teach_dt_5}",
+            "tutorial_step step_dt",
+            "tip {teach_pet_feed_begin}",
+            "tip {teach_pet_feed_begin2}",
+            "market.OnFirstOpenGoTeachIndex(lp,wp,44)",
+            "playerteach_ui.OnPlayArrow(fight,PetState_Bt,2)",
+            "fight.OnLightPetBt(lp,wp,0)",
+            "playerteach_ui.OnStopTeachArrow(lp,wp,0)",
+            "playerteach_ui.StartPetFeedTeach(lp,wp,0)",
+            "playerteach_ui.OnStopTeachArrow(fight,PetState_Bt,3)",
+            "tip {teach_pet_feed_over}",
+            "tip {teach_pet_feed_over2}",
+            "tutorial_step step_feed",
+        },
+    };
+    for (double level = 1; level <= 3; ++level) {
+        SCOPED_TRACE("level " + FormatNumber(level));
+        MapRun r(f, level, "tutor");
+        const play::PlayResult res = r.Play();
+        ASSERT_EQ(res.outcome, Outcome::Victory) << play::FormatResult(res);
+        EXPECT_EQ(res.record, play::StartRecord::File);
+        EXPECT_EQ(Lessons(r.g), lessons[static_cast<size_t>(level) - 1]);
+        const nlohmann::json rec = Record(f);
+        EXPECT_EQ(rec["m_unlockNum"], level + 1);
+        // No victory countdown after a staff lesson.
+        if (level < 3) {
+            EXPECT_EQ(r.g.journal().count("window", "show timecount"), 0u);
+        }
+        if (level == 1) {
+            EXPECT_EQ(rec["m_data2"], 1);  // the ice element
+        }
+        if (level == 2) {
+            EXPECT_EQ(rec["m_data3"], 1);  // the thunder element
+            EXPECT_EQ(rec["m_data100"], 1);
+            EXPECT_EQ(r.g.journal().count("text", "prompt.BackGround = \"{Tips_r_2}\""), 1u);
+        }
+        if (level == 3) {
+            EXPECT_EQ(rec["m_data102"], 1);
+            EXPECT_EQ(rec["m_data101"], 1);
+        }
+    }
+    for (double level = 1; level <= 3; ++level) {
+        SCOPED_TRACE("defender, level " + FormatNumber(level));
+        MapRun r(f, level, "defender");
+        const play::PlayResult res = r.Play();
+        EXPECT_EQ(res.outcome, Outcome::Victory) << play::FormatResult(res);
+        for (const auto& a : r.g.journal().of("analytics")) EXPECT_FALSE(a.starts_with("tutorial_step")) << a;
+        if (level == 1) {
+            EXPECT_GE(r.g.journal().count("window", "show timecount"), 1u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ck
