@@ -11,6 +11,7 @@
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
@@ -265,6 +266,40 @@ std::string ChallengeCaseName(const ::testing::TestParamInfo<ChallengeCase>& inf
 }
 
 INSTANTIATE_TEST_SUITE_P(Agents, ChallengePlay, ::testing::ValuesIn(kChallengeRows), ChallengeCaseName);
+
+// Without a record file the tutor starts fresh and plays the opening tutorial; any other
+// agent starts taught and plays the level plain; with a file the run names the file.
+TEST(LevelPlay, TheStartingRecordFollowsTheAgentAndTheFile) {
+    struct Case {
+        const char* agent;
+        bool file;
+        play::StartRecord record;
+        bool tutorial;
+    } cases[] = {
+        {"tutor", false, play::StartRecord::Fresh, true},
+        {"defender", false, play::StartRecord::Taught, false},
+        {"defender", true, play::StartRecord::File, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.agent) + (c.file ? " with a file" : ""));
+        testing::RecordFolder folder;
+        headless::HeadlessOptions h;
+        if (c.file) h.savePath = folder.path();
+        testing::HeadlessGame g(h);
+        play::LevelPlay run(g.host(), g.logic(), {.scene = 2, .level = 1, .agent = c.agent, .limit = 60});
+        const play::PlayResult r = run.Run();
+        EXPECT_EQ(r.record, c.record);
+        EXPECT_NE(play::FormatResult(r).find(" record=" + std::string(play::StartRecordName(c.record)) + " hash="),
+                  std::string::npos);
+        EXPECT_EQ(g.journal().count("text", "prompt.BackGround = \"{teach_protection}\"") > 0, c.tutorial);
+        if (c.record == play::StartRecord::Taught) {
+            auto& gl = g.logic().global();
+            EXPECT_TRUE(gl.g_bIceUnlocked && gl.g_bTrapTeach && gl.g_bDrugTeach && gl.g_bRewardPet1 && gl.g_bTraModeTeached);
+            EXPECT_EQ(gl.g_numIsTeachEnchant + gl.g_numIsTeachDt + gl.g_numIsTeachFeed, 3);
+            EXPECT_EQ(gl.g_unlockNum, 7);
+        }
+    }
+}
 
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -189,6 +190,110 @@ TEST(FirstAcademy, TheTutorPlaysTheThreeLessonsOnOneRecordThenTheDefenderPlainRu
             EXPECT_GE(r.g.journal().count("window", "show timecount"), 1u);
         }
     }
+}
+
+// A level of the map started on a fresh record, after `prepare` has set what the record would hold.
+template <class Table>
+struct MapLevel {
+    explicit MapLevel(double level, const std::function<void(scripts::global&)>& prepare = {})
+        : run(g.host(), g.logic(), {.scene = 2, .level = level, .agent = "idle", .record = play::StartRecord::Fresh}) {
+        EXPECT_TRUE(run.Boot()) << run.error();
+        if (prepare) prepare(gl());
+        run.Enter();
+        EXPECT_TRUE(run.WaitForStart()) << run.error();
+    }
+    Table& table() { return dynamic_cast<Table&>(*g.logic().module<scripts::LevelTables>().current()); }
+    scripts::global& gl() { return g.logic().global(); }
+    double enemies() { return g.host().world().GetEnemyCount(); }
+    static bool Shown(InteractiveEntity* e) { return e && dynamic_cast<headless::HInteractive&>(*e).shown; }
+
+    testing::HeadlessGame g;
+    play::LevelPlay run;
+};
+
+// The thunder staff's message on a field that is already empty: the staff lies at the crystal.
+TEST(FirstAcademy, AStaffForAnEmptyFieldDropsAtTheCrystal) {
+    MapLevel<acdemy_1r_2> m(2, [](scripts::global& g) { g.g_unlockNum = 2; });
+    m.table().WaveSwitch(false);
+    ASSERT_EQ(m.enemies(), 0);
+    m.table().m_msg = Value("msg_drop_wand");
+    m.g.Seconds(1);
+    ASSERT_TRUE(m.table().m_staff);
+    EXPECT_EQ(m.table().m_staff->m_pos.x, m.table().m_crystalPos.x);
+    EXPECT_EQ(m.table().m_staff->m_pos.z, m.table().m_crystalPos.z);
+    EXPECT_FALSE(m.table().m_staff->m_bPickable);
+    EXPECT_FALSE(m.table().m_bWaveOn);
+}
+
+// The tower lesson with the towers already open to level 3 still has its pointers, and only
+// a charging tower moves it on: the element buttons and their folding switch tip and pointers.
+TEST(FirstAcademy, TheTowerLessonWithTowersOpenToThreeEndsOnlyOnACharge) {
+    MapLevel<acdemy_1r_3> m(3, [](scripts::global& g) {
+        g.g_unlockNum = 3;
+        g.g_dtUnlockLv = 3;
+    });
+    acdemy_1r_3& t = m.table();
+    ASSERT_NE(t.m_pointer1, nullptr);
+    ASSERT_NE(t.m_pointer2, nullptr);
+    EXPECT_TRUE(t.m_bDtPrompt);
+    EXPECT_FALSE(t.m_bWaveOn);
+    t.m_step = 7;
+    t.m_timer = 2;
+    m.g.Frames(1);
+    EXPECT_EQ(t.m_step, 8);
+    EXPECT_TRUE(m.Shown(t.m_pointer1) && m.Shown(t.m_pointer2));
+    auto& towers = m.g.logic().module<scripts::defencetower>();
+    m.g.Seconds(1.1);
+    towers.SetDtMsg("msg_element");
+    m.g.Frames(1);
+    EXPECT_FALSE(m.Shown(t.m_pointer1) || m.Shown(t.m_pointer2));
+    EXPECT_TRUE(m.g.journal().contains("text", "prompt.BackGround = \"{teach_dt_3}\""));
+    towers.SetDtMsg("dt_main");
+    m.g.Seconds(5);
+    EXPECT_EQ(t.m_step, 8);
+    EXPECT_TRUE(m.Shown(t.m_pointer1) && m.Shown(t.m_pointer2));
+    towers.SetDtMsg("dt_charging");
+    m.g.Frames(2);
+    EXPECT_EQ(t.m_step, 10);
+    EXPECT_FALSE(m.Shown(t.m_pointer1) || m.Shown(t.m_pointer2));
+}
+
+// "msg_gbl_ft" on a plain run makes its goblin and keeps it nowhere.
+TEST(FirstAcademy, AGoblinMessageOnAPlainRunMakesItsGoblin) {
+    MapLevel<acdemy_1r_1> m(1, [](scripts::global& g) { g.g_bIceUnlocked = true; });
+    acdemy_1r_1& t = m.table();
+    EXPECT_FALSE(t.m_bTeach);
+    EXPECT_FALSE(t.m_scenario);
+    t.WaveSwitch(false);
+    const double before = m.enemies();
+    t.m_msg = Value("msg_gbl_ft");
+    m.g.Frames(1);
+    EXPECT_EQ(m.enemies(), before + 1);
+    EXPECT_EQ(t.m_gbl3, nullptr);
+    EXPECT_TRUE(t.m_msg.isNil());
+}
+
+// Goblins 2 and 4 attack while the opening holds the waves: a death with the revive turned
+// down reaches the defeat screen.
+TEST(FirstAcademy, ADeathWhileTheOpeningHoldsTheWavesIsADefeat) {
+    MapLevel<acdemy_1r_1> m(1);
+    acdemy_1r_1& t = m.table();
+    ASSERT_TRUE(t.m_scenario);
+    m.g.Frames(2);
+    t.m_scenario->m_step = 17;
+    t.m_scenario->m_timer = 0;
+    m.g.Seconds(1.5);
+    ASSERT_NE(t.m_gbl2, nullptr);
+    ASSERT_NE(t.m_gbl4, nullptr);
+    EXPECT_FALSE(t.m_bWaveOn);
+    m.g.RaiseOnPlayer("msg_die");
+    m.g.RaiseOnPlayer("msg_revive");
+    m.g.Frames(1);
+    ASSERT_TRUE(m.g.Click("revive", "QuitBt"));
+    m.g.Seconds(10);
+    EXPECT_TRUE(m.g.Visible("losemenu"));
+    EXPECT_TRUE(t.m_waveMgr.m_bLoseDie);
+    EXPECT_EQ(m.run.outcome(), Outcome::DeathDefeat);
 }
 
 }  // namespace
