@@ -13,6 +13,9 @@
 #include "cli/play.h"
 #include "headless/sim/entities.h"
 #include "logic/core/game.h"
+#include "host/managers.h"
+#include "headless/sim/pets.h"
+#include "logic/scripts/actor_callback_enemy.h"
 #include "logic/scripts/defencetower.h"
 #include "logic/scripts/drop.h"
 #include "logic/scripts/global.h"
@@ -195,8 +198,8 @@ TEST(FirstAcademy, TheTutorPlaysTheThreeLessonsOnOneRecordThenTheDefenderPlainRu
 // A level of the map started on a fresh record, after `prepare` has set what the record would hold.
 template <class Table>
 struct MapLevel {
-    explicit MapLevel(double level, const std::function<void(scripts::global&)>& prepare = {})
-        : run(g.host(), g.logic(), {.scene = 2, .level = level, .agent = "idle", .record = play::StartRecord::Fresh}) {
+    explicit MapLevel(double level, const std::function<void(scripts::global&)>& prepare = {}, const char* agent = "idle")
+        : run(g.host(), g.logic(), {.scene = 2, .level = level, .agent = agent, .record = play::StartRecord::Fresh}) {
         EXPECT_TRUE(run.Boot()) << run.error();
         if (prepare) prepare(gl());
         run.Enter();
@@ -294,6 +297,93 @@ TEST(FirstAcademy, ADeathWhileTheOpeningHoldsTheWavesIsADefeat) {
     EXPECT_TRUE(m.g.Visible("losemenu"));
     EXPECT_TRUE(t.m_waveMgr.m_bLoseDie);
     EXPECT_EQ(m.run.outcome(), Outcome::DeathDefeat);
+}
+
+// The pet-feed lesson starts on the frame in which the field's one counted enemy is dying,
+// never while two are counted.
+TEST(FirstAcademy, ThePetFeedLessonStartsOnTheLastDyingEnemy) {
+    MapLevel<acdemy_1r_3> m(3, [](scripts::global& g) {
+        g.g_unlockNum = 3;
+        g.g_numIsTeachDt = 1;
+    });
+    acdemy_1r_3& t = m.table();
+    t.WaveSwitch(false);
+    t.m_msg = Value("msg_pet_feed");
+    m.g.Seconds(1.1);
+    ASSERT_TRUE(t.m_scenario && t.m_scenario->m_bSwitchOn);
+    auto& lib = m.g.logic().module<scripts::library>();
+    t.WaveSwitch(true);
+    Enemy* a = lib.createEnemy(Value("gbl_ft"), {0, -17, 0}).enemy;
+    Enemy* b = lib.createEnemy(Value("gbl_ft"), {0, -17, 0}).enemy;
+    ASSERT_TRUE(a && b);
+    a->SetCurHP(0);
+    m.g.Frames(1);
+    EXPECT_EQ(t.m_scenario->m_step, 1);  // one dying, one alive: two counted
+    b->SetCurHP(0);
+    while (m.enemies() > 0) m.g.Frames(1);
+    EXPECT_EQ(t.m_scenario->m_step, 1);
+    Enemy* c = lib.createEnemy(Value("gbl_ft"), {0, -17, 0}).enemy;
+    ASSERT_TRUE(c);
+    m.g.Frames(1);
+    EXPECT_EQ(t.m_scenario->m_step, 1);  // the last one, alive
+    ASSERT_EQ(m.enemies(), 1);
+    c->SetCurHP(0);
+    m.g.Frames(1);
+    EXPECT_EQ(t.m_scenario->m_step, 2);
+    EXPECT_EQ(m.gl().GetGlobalMsg().first, Value("msg_pet_feed"));
+    EXPECT_FALSE(t.m_bWaveOn);
+}
+
+// The tutor taps the lesson's first tip away on the frame after the message went out: the
+// holy pet has read it by then and is hungry.
+TEST(FirstAcademy, TheHolyPetIsHungryThoughTheTipIsTappedAtOnce) {
+    MapLevel<acdemy_1r_3> m(
+        3,
+        [](scripts::global& g) {
+            g.g_unlockNum = 3;
+            g.g_numIsTeachDt = 1;
+            g.g_CurSummonPetName = "pet4";
+        },
+        "tutor");
+    m.g.host().host().items().AddItem("pet", "pet4");
+    acdemy_1r_3& t = m.table();
+    while (!m.g.host().world().pets().actor() && m.g.host().core().time < 60) m.g.Frames(1);
+    auto* pet = m.g.host().world().pets().actor();
+    ASSERT_NE(pet, nullptr);
+    t.WaveSwitch(false);
+    t.m_msg = Value("msg_pet_feed");
+    m.g.Seconds(1.1);
+    Enemy* last = m.g.logic().module<scripts::library>().createEnemy(Value("gbl_ft"), {0, -17, 0}).enemy;
+    ASSERT_NE(last, nullptr);
+    last->SetCurHP(0);
+    m.g.Frames(1);
+    ASSERT_EQ(t.m_scenario->m_step, 2);
+    m.g.Frames(1);
+    EXPECT_TRUE(m.g.journal().contains("click", "prompt.btn_ClickToSkip"));
+    EXPECT_EQ(t.m_scenario->m_step, 3);
+    EXPECT_LT(pet->GetCurLP(), 0.08 * pet->GetMaxLP());
+    EXPECT_EQ(m.gl().g_numIsTeachFeed, 1);
+}
+
+// The witch doctor comes 0.1 s after "msg_troll" and drops a 500-gold coin while the level
+// is the newest; afterwards it keeps its own drops.
+TEST(FirstAcademy, TheWitchDoctorDropsACoinWhileTheLevelIsNew) {
+    for (double unlocked : {3.0, 4.0}) {
+        SCOPED_TRACE(unlocked);
+        MapLevel<acdemy_1r_3> m(3, [unlocked](scripts::global& g) {
+            g.g_unlockNum = unlocked;
+            g.g_numIsTeachDt = 1;
+        });
+        acdemy_1r_3& t = m.table();
+        t.WaveSwitch(false);
+        t.m_msg = Value("msg_troll");
+        m.g.Frames(5);
+        ASSERT_NE(t.m_troll, nullptr);
+        ASSERT_TRUE(t.m_cb_troll);
+        EXPECT_EQ(t.m_cb_troll->m_dropItems == scripts::Kinds({"coin_500"}), unlocked < 4);
+        m.g.Seconds(6);
+        EXPECT_EQ(t.m_step, 6);
+    }
 }
 
 }  // namespace
