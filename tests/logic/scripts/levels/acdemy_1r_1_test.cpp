@@ -192,6 +192,13 @@ TEST(FirstAcademy, TheTutorPlaysTheThreeLessonsOnOneRecordThenTheDefenderPlainRu
         if (level == 1) {
             EXPECT_GE(r.g.journal().count("window", "show timecount"), 1u);
         }
+        if (level == 3) {
+            // No lesson's 100 gold, and the witch doctor with its own drops.
+            auto& t = dynamic_cast<acdemy_1r_3&>(*r.g.logic().module<scripts::LevelTables>().current());
+            EXPECT_FALSE(t.m_bDtPrompt);
+            ASSERT_TRUE(t.m_cb_troll);
+            EXPECT_NE(t.m_cb_troll->m_dropItems, scripts::Kinds({"coin_500"}));
+        }
     }
 }
 
