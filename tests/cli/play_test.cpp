@@ -132,14 +132,14 @@ constexpr Case kNightRows[] = {
 INSTANTIATE_TEST_SUITE_P(Agents, NightTownPlay, ::testing::ValuesIn(kNightRows), CaseName);
 
 // On this seed a big enemy of the second academy map's third level opens a dark portal (the
-// day town's pet reward picked up): the seeker leaves the level ungraded for the arena, the
-// run follows it there and the seeker wins it, the same way on every run.
+// taught record has the day town's pet reward picked up): the seeker leaves the level ungraded
+// for the arena, the run follows it there and the seeker wins it, the same way on every run.
 TEST(LevelPlay, TheSeekerLeavesForTheArenaAndWinsIt) {
     auto play = [] {
-        Played p({.scene = 4, .level = 3, .agent = "seeker", .record = play::StartRecord::Fresh}, 10);
+        Played p({.scene = 4, .level = 3, .agent = "seeker"}, 3);
         EXPECT_TRUE(p.run.Boot()) << p.run.error();
         auto& gl = p.g.logic().global();
-        gl.g_bRewardPet1 = true;
+        EXPECT_TRUE(gl.g_bRewardPet1);
         const double unlocked = gl.g_unlockNum;
         p.run.Enter();
         const play::PlayResult left = p.run.PlayToEnd();
