@@ -9,9 +9,11 @@
 //               dies, and turns the revive down.
 //   "seeker":   fights as the defender, but walks into a dark portal as soon as it is
 //               armed (3 s after it opened), and in the arena fights the boss and its copies.
-//   "tutor":    the defender, who also follows the tutorial levels' lessons: it taps the
-//               tips away, opens the drawer or the market a lesson points at, taps the row
-//               a lesson leaves usable, fetches a reward that must be tapped.
+//   "tutor":    answers what the lessons ask (taps tips away, walks where the markers point,
+//               fights the goblins under the pointers, uses the control the arrow points at
+//               and closes the market it opens, taps the staff, charges a tower; in the day
+//               town opens the drawer a lesson points at, taps the row it leaves usable and
+//               fetches the reward that must be tapped), then plays as the defender.
 //   "tutor-clear": the tutor, who in the potion lesson kills every other archer before it
 //               goes near the tenth.
 #pragma once

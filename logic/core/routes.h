@@ -26,7 +26,10 @@ struct RoutedCall {
     X(fight, PetHungryDialogOff)        \
     X(equipupgrade, EnableUpdate3dFrameState) \
     X(equipupgrade, OnTeachCloseStaffUpPanel) \
+    X(itemlist, OnTeach)                \
     X(losemenu, GuideDialogOff)         \
+    X(market, OnSelectTableItemByName)  \
+    X(noitemtip, SetCurItemName)        \
     X(playerteach_ui, DrugTeach)        \
     X(playerteach_ui, HandleClickEvent) \
     X(playerteach_ui, OnGetPetThunLv1)  \
@@ -49,13 +52,16 @@ struct RoutedCall {
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
     X(traplist, EnableFreeUse)          \
+    X(fight, IsShowTalentBt)            \
+    X(fight, OnLightPetBt)              \
+    X(map, PlayMapTeachAnimation)       \
+    X(map, StopapTeachAnimation)        \
+    X(market, OnFirstOpenGoTeachIndex)  \
     X(playerteach_ui, OnLightTrapListButton) \
     X(playerteach_ui, OnLightDrugListButton) \
     X(playerteach_ui, EnableTrapList)   \
     X(playerteach_ui, OnEnableTableItem) \
-    X(playerteach_ui, TrapListOnShow)   \
-    X(market, OnFirstOpenGoTeachIndex)  \
-    X(fight, OnLightPetBt)
+    X(playerteach_ui, TrapListOnShow)
 
 namespace route {
 #define CK_ROUTE(module, method) inline constexpr RoutedCall module##_##method{#module, #method};

@@ -26,6 +26,10 @@ inline constexpr double TE_FIRST_OPEN_MARKET_GO_PET = 21;
 inline constexpr double TE_Drug_Click = 0;
 inline constexpr double TE_Trap_Click = 1;
 inline constexpr double TE_DRUG_USE_TEACH = 19;
+inline constexpr double TE_DRUG_SPEED_CLICK = 15;
+inline constexpr double TE_DRUG_NODAMAGE_CLICK = 16;
+inline constexpr double TE_DRUG_PLAYERCUR_CLICK = 17;
+inline constexpr double TE_DRUG_BULLETTIME_CLICK = 18;
 inline constexpr double TE_PETHUNGRY = 37;
 inline constexpr double TE_MARKET_GUIDE = 38;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_STAFF_UPGRADE = 39;
@@ -35,10 +39,6 @@ inline constexpr double TE_FIRST_OPEN_MARKET_GO_PET_FEED = 44;
 inline constexpr double TE_Market_Lab_Pet_Click_Feed = 45;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_PLAYER_TALENT = 49;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_DFSTOWER_TALENT = 50;
-inline constexpr double TE_DRUG_SPEED_CLICK = 15;
-inline constexpr double TE_DRUG_NODAMAGE_CLICK = 16;
-inline constexpr double TE_DRUG_PLAYERCUR_CLICK = 17;
-inline constexpr double TE_DRUG_BULLETTIME_CLICK = 18;
 inline constexpr double TE_TRAP_CLICK = 22;
 inline constexpr double TE_TALENT_Lab_Fire_Click = 24;
 inline constexpr double TE_TALENT_Lab_Ice_Click = 25;
@@ -47,6 +47,11 @@ inline constexpr double TE_TALNET_Fire_GRADE1_Click = 27;
 inline constexpr double TE_TALNET_Ice_GRADE1_Click = 28;
 inline constexpr double TE_TALNET_Thunder_GRADE1_Click = 29;
 inline constexpr double TE_END_TALENT_TEACH = 33;
+
+// Where the tutorial arrow stands beside its control.
+inline constexpr double ARROW_TO_TOP = 1;
+inline constexpr double ARROW_TO_RIGHT = 2;
+inline constexpr double ARROW_TO_BOTTOM = 3;
 
 // Lesson indices of the in-battle item lessons.
 struct TeachItemNameIndex {
@@ -103,10 +108,11 @@ public:
     double m_curDrugTeachItemNameIndex = 1000;  // the potion being taught
     double m_curTrapTeachItemIndex = 1000;      // the trap row being taught
     bool m_bSelectTableItem = true;
-    // The arrow beside a control; the lessons that show it come with the tutorial's
-    // chains, and until then it only answers 1.
-    double OnPlayArrow(const Value&, const Value&, const Value&) { return 1; }
-    double OnStopTeachArrow(const Value&, const Value&, const Value&) { return 1; }
+    // The looping arrow "arrowfrm" beside a control of a window: under it pointing up
+    // (ARROW_TO_TOP), left of it pointing right (ARROW_TO_RIGHT) or above it pointing down
+    // (ARROW_TO_BOTTOM). The stop's values are not read.
+    double OnPlayArrow(const Value& window, const Value& control, const Value& direction);
+    double OnStopTeachArrow(const Value&, const Value&, const Value&);
     // The market's lessons, started when it has shown with their mark. Until the lessons'
     // steps are built, each only takes its mark and arms the close, so the marking level
     // still hears "msg_storeclosed" when the player leaves the market.

@@ -97,10 +97,10 @@ TEST(DayTownData, ListsHoldTheirFiguresAndRestTogether) {
     for (size_t slot : {4, 10, 16, 23}) EXPECT_TRUE(second[slot - 1].isOver()) << slot;
 }
 
-// A story level of the day town, entered as the front end enters it, on a record set by `before`.
+// A story level of the day town, entered as the front end enters it, on a fresh record set by `before`.
 struct DayLevel {
     DayLevel(double level, const std::function<void(scripts::global&)>& before)
-        : run(g.host(), g.logic(), {.scene = 3, .level = level, .agent = "idle"}) {
+        : run(g.host(), g.logic(), {.scene = 3, .level = level, .agent = "idle", .record = play::StartRecord::Fresh}) {
         EXPECT_TRUE(run.Boot()) << run.error();
         before(gl());
         run.Enter();
