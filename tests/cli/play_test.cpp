@@ -455,6 +455,7 @@ TEST(LevelPlay, TheStartingRecordFollowsTheAgentAndTheFile) {
         bool tutorial;
     } cases[] = {
         {"tutor", false, play::StartRecord::Fresh, true},
+        {"tutor-clear", false, play::StartRecord::Fresh, true},
         {"defender", false, play::StartRecord::Taught, false},
         {"defender", true, play::StartRecord::File, true},
     };
