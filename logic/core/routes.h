@@ -47,7 +47,9 @@ struct RoutedCall {
     X(playerteach_ui, OnAddThunderGrade1Talent) \
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
-    X(traplist, EnableFreeUse)
+    X(traplist, EnableFreeUse)          \
+    X(playerteach_ui, TrapListOnShow)   \
+    X(traplist, OnTrapTeach)
 
 namespace route {
 #define CK_ROUTE(module, method) inline constexpr RoutedCall module##_##method{#module, #method};

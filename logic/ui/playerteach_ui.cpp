@@ -106,6 +106,7 @@ const MethodTable& playerteach_ui::Methods() {
         {"ShowPromptPanel", &playerteach_ui::ShowPromptPanel},
         {"ClosePrompt", &playerteach_ui::ClosePrompt},
         {"DrugTeach", &playerteach_ui::DrugTeach},
+        {"TrapListOnShow", &playerteach_ui::TrapListOnShow},
         {"OnStopTeachArrow", &playerteach_ui::OnStopTeachArrow},
         {"StartStoreTeach", &playerteach_ui::StartStoreTeach},
         {"StartStaffUpgradeTeach", &playerteach_ui::StartStaffUpgradeTeach},

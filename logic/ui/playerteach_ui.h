@@ -26,6 +26,7 @@ inline constexpr double TE_FIRST_OPEN_MARKET_GO_PET = 21;
 inline constexpr double TE_Drug_Click = 0;
 inline constexpr double TE_Trap_Click = 1;
 inline constexpr double TE_DRUG_USE_TEACH = 19;
+inline constexpr double TE_TRAP_CLICK = 22;
 inline constexpr double TE_PETHUNGRY = 37;
 inline constexpr double TE_MARKET_GUIDE = 38;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_STAFF_UPGRADE = 39;
@@ -63,6 +64,9 @@ public:
     void ClosePrompt();
     // The in-battle potion lesson; the two leading values are not read; returns 1.
     double DrugTeach(const Value& lp, const Value& wp, double index);
+    // The trap drawer shown while its lesson is armed. The row lock comes with the
+    // tutorial's battle lessons; until then no row is locked and no row is answered.
+    double TrapListOnShow(const Value&, const Value&, const Value&) { return 1000; }
     // The shop lessons the market starts; they come with the tutorial's chains, and
     // until then each only answers 1.
     double OnStopTeachArrow(const Value&, const Value&, const Value&) { return 1; }

@@ -22,6 +22,7 @@ struct Hud : UiKit {
         gl().g_curLevel = 2;
         gl().g_bDrugTeach = gl().g_bTrapTeach = true;
         gl().g_numIsTeachFeed = 1;
+        host().world().LoadProperty("scripts/property");  // the drawers list the catalogue
         ws().ShowWindow("fight", true);
     }
     ui::fight& hud() { return logic().module<ui::fight>(); }

@@ -94,7 +94,7 @@ TEST(DefeatScreen, TheMarketOpensOnTheAdvisedTabAndRow) {
         double row;  // -1: the tab does not list it
     } cases[] = {
         {"wand", std::nullopt, 2, "tabstaffframe", "stafftable", 1},  // no staff: the first fire staff
-        {"trap", std::nullopt, 4, "tabtrapframe", "traptable", -1},
+        {"trap", std::nullopt, 4, "tabtrapframe", "traptable", 1},  // a random trap, every one listed
         {"drug", "bullet1", 3, "tabdrugframe", "drugtable", -1},
     };
     for (const auto& c : cases) {
@@ -108,8 +108,8 @@ TEST(DefeatScreen, TheMarketOpensOnTheAdvisedTabAndRow) {
         EXPECT_EQ(g.tab(), c.tab);
         auto& t = g.table(c.page, c.table);
         if (c.row >= 0) {
-            EXPECT_EQ(g.menu().RandomGuideInfo.name, "FireBall_lv1");
-            EXPECT_EQ(t.GetItemDataName(t.selected), "FireBall_lv1");
+            if (c.tab == 2) EXPECT_EQ(g.menu().RandomGuideInfo.name, "FireBall_lv1");
+            EXPECT_EQ(t.GetItemDataName(t.selected), g.menu().RandomGuideInfo.name);
             EXPECT_EQ(t.scroll, t.selected);
         } else {
             EXPECT_EQ(t.selected, -1);
