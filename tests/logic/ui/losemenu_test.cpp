@@ -108,7 +108,9 @@ TEST(DefeatScreen, TheMarketOpensOnTheAdvisedTabAndRow) {
         EXPECT_EQ(g.tab(), c.tab);
         auto& t = g.table(c.page, c.table);
         if (c.row >= 0) {
-            if (c.tab == 2) EXPECT_EQ(g.menu().RandomGuideInfo.name, "FireBall_lv1");
+            if (c.tab == 2) {
+                EXPECT_EQ(g.menu().RandomGuideInfo.name, "FireBall_lv1");
+            }
             EXPECT_EQ(t.GetItemDataName(t.selected), g.menu().RandomGuideInfo.name);
             EXPECT_EQ(t.scroll, t.selected);
         } else {

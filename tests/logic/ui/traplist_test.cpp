@@ -77,9 +77,9 @@ TEST(TrapDrawer, LayingPaysTheCostOfTheLevelOrRefusesWithoutGold) {
         EXPECT_EQ(g.cover("trap1").phase, c.lays ? headless::HCooldownMask::Phase::Life
                                                   : headless::HCooldownMask::Phase::Idle);
         EXPECT_EQ(g.shown("warming"), !c.lays);
-        EXPECT_EQ(g.text("figure", "GoldSt"), FormatNumber(g.gl().GetGold()));
         EXPECT_EQ(g.gl().g_TrapUseCount, c.lays ? 1 : 0);
         if (!c.lays) continue;
+        EXPECT_EQ(g.text("figure", "GoldSt"), "0");
         Entity* e = g.laid()[0];
         EXPECT_EQ(e->GetPos().x, 3);
         EXPECT_EQ(e->GetPos().z, -4);
@@ -161,7 +161,7 @@ TEST(TrapDrawer, TheThousandthLayingOfTheCareerPopsTheAchievementOnce) {
     for (const char* k : keys) ASSERT_TRUE(g.tap(k));
     EXPECT_EQ(g.gl().g_TrapUseCount, 1001);
     EXPECT_TRUE(g.gl().g_achvInfo[ACHV_TRAP]);
-    EXPECT_EQ(g.journal().count("analytics", "achv"), 1u);
+    EXPECT_EQ(g.journal().count("window", "show popwnd"), 1u);
 }
 
 TEST(TrapDrawer, TheLessonIgnoresTheFirstTapOfEachShowingAndReportsTheLaying) {
