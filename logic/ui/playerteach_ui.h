@@ -64,8 +64,9 @@ public:
     void ClosePrompt();
     // The in-battle potion lesson; the two leading values are not read; returns 1.
     double DrugTeach(const Value& lp, const Value& wp, double index);
-    // The trap drawer shown while its lesson is armed. The row lock comes with the
-    // tutorial's battle lessons; until then no row is locked and no row is answered.
+    // The trap drawer shown while its lesson is armed: answers the locked row. The row
+    // lock comes with the tutorial's battle lessons; until then it locks none and
+    // answers 1000, no row.
     double TrapListOnShow(const Value&, const Value&, const Value&) { return 1000; }
     // The shop lessons the market starts; they come with the tutorial's chains, and
     // until then each only answers 1.

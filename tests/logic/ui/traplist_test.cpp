@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "headless/sim/entities.h"
 #include "headless/ui/controls.h"
 #include "logic/scripts/global.h"
@@ -200,6 +202,32 @@ TEST(TrapDrawer, NoGoldNoLayingAndNoLessonReport) {
     EXPECT_TRUE(g.laid().empty());
     EXPECT_EQ(g.journal().count("route", "playerteach_ui.HandleClickEvent(lp,wp,22)"), 0u);
     EXPECT_TRUE(g.drawer().m_bTrapTeach);
+}
+
+// In a level in progress, from the HUD's toggle: the trap lies at the player's feet.
+TEST(TrapDrawer, InALevelTheTrapLiesAtThePlayersFeet) {
+    testing::HeadlessGame g;
+    g.Boot();
+    g.Frames(150);
+    g.logic().global().g_unlockNum = 7;  // past the trap lesson
+    g.logic().global().setGold(1500);
+    g.host().host().property().GetPropertyTable("trap", "trap1")->SetLevel(1);
+    g.EnterLevel(4, 1);
+    g.Seconds(6);
+    ASSERT_TRUE(g.Click("loading", "ClickBt"));
+    g.Seconds(1);
+    ASSERT_TRUE(g.Click("fight", "TrapListBt"));
+    const std::vector<Entity*> before = g.host().world().group(6);
+    ASSERT_TRUE(g.TapRow("traplist", "TrapItemList", 0));
+    std::vector<Entity*> laid;
+    for (Entity* e : g.host().world().group(6))
+        if (std::find(before.begin(), before.end(), e) == before.end()) laid.push_back(e);
+    ASSERT_EQ(laid.size(), 1u);
+    const Vector3 at = g.host().world().GetPlayer().GetPos(), pos = laid[0]->GetPos();
+    EXPECT_EQ(pos.x, at.x);
+    EXPECT_EQ(pos.z, at.z);
+    EXPECT_NE(dynamic_cast<headless::HTrap*>(laid[0]), nullptr);
+    EXPECT_EQ(g.logic().global().GetGold(), 1350);
 }
 
 }  // namespace
