@@ -48,8 +48,7 @@ struct RoutedCall {
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
     X(traplist, EnableFreeUse)          \
-    X(playerteach_ui, TrapListOnShow)   \
-    X(traplist, OnTrapTeach)
+    X(playerteach_ui, TrapListOnShow)
 
 namespace route {
 #define CK_ROUTE(module, method) inline constexpr RoutedCall module##_##method{#module, #method};
