@@ -95,7 +95,7 @@ TEST(DefeatScreen, TheMarketOpensOnTheAdvisedTabAndRow) {
     } cases[] = {
         {"wand", std::nullopt, 2, "tabstaffframe", "stafftable", 1},  // no staff: the first fire staff
         {"trap", std::nullopt, 4, "tabtrapframe", "traptable", 1},  // a random trap, every one listed
-        {"drug", "bullet1", 3, "tabdrugframe", "drugtable", -1},
+        {"drug", "bullet1", 3, "tabdrugframe", "drugtable", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -110,6 +110,9 @@ TEST(DefeatScreen, TheMarketOpensOnTheAdvisedTabAndRow) {
         if (c.row >= 0) {
             if (c.tab == 2) {
                 EXPECT_EQ(g.menu().RandomGuideInfo.name, "FireBall_lv1");
+            }
+            if (c.item) {
+                EXPECT_EQ(g.menu().RandomGuideInfo.name, *c.item);
             }
             EXPECT_EQ(t.GetItemDataName(t.selected), g.menu().RandomGuideInfo.name);
             EXPECT_EQ(t.scroll, t.selected);
