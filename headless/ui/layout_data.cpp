@@ -121,6 +121,7 @@ std::vector<WindowLayout> MakeLayout() {
           {"Back", K::Static},
           {"SkipAni", K::Static},
           {"btn_ClickToSkip", K::Button, "OnClickSkip"}}},
+        {"arrowfrm", {{"Arrow", K::Static}}},
         {"talkdialog",
          {{"talksym", K::Static}, {"TalkFont", K::Static}, {"OK", K::Button, "OnOk"}, {"OkSur", K::Static}}},
         {"warming", {{"Font", K::Static}}, {"WarmingOn"}, {"WarmingOff"}},

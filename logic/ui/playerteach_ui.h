@@ -48,6 +48,11 @@ inline constexpr double TE_TALNET_Ice_GRADE1_Click = 28;
 inline constexpr double TE_TALNET_Thunder_GRADE1_Click = 29;
 inline constexpr double TE_END_TALENT_TEACH = 33;
 
+// Where the tutorial arrow stands beside its control.
+inline constexpr double ARROW_TO_TOP = 1;
+inline constexpr double ARROW_TO_RIGHT = 2;
+inline constexpr double ARROW_TO_BOTTOM = 3;
+
 // Lesson indices of the in-battle item lessons.
 struct TeachItemNameIndex {
     static constexpr int ITEM_DRUG_CURE = 9;  // the cure potion "rdcpoison"
@@ -77,10 +82,11 @@ public:
     double TrapListOnShow(const Value&, const Value&, const Value&) { return 1000; }
     // The drawer used the taught potion: the level goes on and the prompt goes. Returns 1.
     double DrugOver(const Value& lp, const Value& wp, double index);
-    // The arrow beside a control; the lessons that show it come with the tutorial's
-    // chains, and until then it only answers 1.
-    double OnPlayArrow(const Value&, const Value&, const Value&) { return 1; }
-    double OnStopTeachArrow(const Value&, const Value&, const Value&) { return 1; }
+    // The looping arrow "arrowfrm" beside a control of a window: under it pointing up
+    // (ARROW_TO_TOP), left of it pointing right (ARROW_TO_RIGHT) or above it pointing down
+    // (ARROW_TO_BOTTOM). The stop's values are not read.
+    double OnPlayArrow(const Value& window, const Value& control, const Value& direction);
+    double OnStopTeachArrow(const Value&, const Value&, const Value&);
     // The market's lessons, started when it has shown with their mark. Until the lessons'
     // steps are built, each only takes its mark and arms the close, so the marking level
     // still hears "msg_storeclosed" when the player leaves the market.
