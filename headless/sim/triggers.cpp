@@ -62,9 +62,8 @@ void World::detectTriggers() {
         core_.journal.add("trigger", r.enter ? "enter " : "exit ", r.trigger->sphere, " ", r.actor->st.kind, "#",
                           r.actor->st.id);
         if (!h || !core_.logic) continue;
-        std::shared_ptr<LogicTable> keep = r.trigger->st.callback;
         Value a[] = {ref(r.actor->self)};
-        core_.logic->CallHandler(*keep, h, a);
+        core_.logic->CallHandler(*r.trigger->st.callback, h, a);
     }
 }
 
