@@ -15,6 +15,7 @@ bool knownGroup(double g) { return WholeIn(g, 0, 31).has_value(); }
 World::World(HostCore& core) : core_(core) {
     // The frame's working lists, sized for a busy battle before it starts.
     reports_.reserve(256);
+    spheres_.reserve(kMaxTriggers);
     actors_.reserve(256);
     struck_.reserve(16);
     near_.reserve(256);

@@ -239,8 +239,16 @@ private:
         HGameTrigger* trigger;
         EntityCore* actor;
         bool enter;
+        size_t sphere, order;  // the sphere's place in the pass, the actor's
     };
     std::vector<Report> reports_;
+    struct SphereNow {
+        Vector3 centre;
+        double r2;
+        size_t slot;
+        bool on;
+    };
+    std::vector<SphereNow> spheres_;
     // The crystal, the player and the working towers as seek last found them, while
     // nothing can change them.
     struct Targets {
