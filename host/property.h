@@ -86,6 +86,7 @@ public:
     virtual double GetExpType() = 0;  // the experience booster: 1, 2 or 4
     virtual void SetExpType(double type, double seconds) = 0;  // a booster for that long
     virtual bool IsSummon() = 0;
+    virtual double GetHunger() = 0;  // what is left of its food; 0: too hungry to come out
     virtual double GetMyAbilityNum() = 0;    // abilities the pet has
     virtual double GetHideAbilityNum() = 0;  // of those, the ones from rolls
     virtual double GetRanAbilityNum() = 0;   // abilities of the pending roll

@@ -132,6 +132,8 @@
 #include "logic/ui/drugframe.h"
 #include "logic/ui/equipframe.h"
 #include "logic/ui/traplist.h"
+#include "logic/ui/trapupgrade.h"
+#include "logic/ui/petlist.h"
 #include "logic/ui/uientry.h"
 #include "logic/ui/uiglobal.h"
 #include "logic/ui/warming.h"
@@ -186,6 +188,8 @@ void Game::createModules() {
     Make<tabdrugframe>(*this);
     Make<tabhotframe>(*this);
     Make<drugtableitem>(*this);
+    Make<trapupgrade>(*this);
+    Make<ui::petlist>(*this);
     Make<nodia>(*this);
     Make<tiphasbuy>(*this);
     Make<tipnotbuy>(*this);

@@ -45,6 +45,8 @@ public:
     double GetExpType() override { return expType; }
     void SetExpType(double type, double seconds) override;
     bool IsSummon() override;
+    // The friendliness is what the pet has eaten: at 0 it is hungry.
+    double GetHunger() override { return lp; }
     double GetMyAbilityNum() override { return static_cast<double>(abilities_.size()); }
     double GetHideAbilityNum() override { return hidden_; }
     double GetRanAbilityNum() override { return static_cast<double>(rolled_.size()); }

@@ -100,7 +100,7 @@ std::string HHelpList::describe() const {
 std::string H3dView::describe() const {
     if (effectFile.empty()) return "";
     return "model " + effectFile + ", distance " + Num(distance) + ", turn " + Num(rotX) + " " + Num(rotY) +
-           (autoRot ? ", turning" : "");
+           (turnZ != 0 ? " " + Num(turnZ) : "") + (autoRot ? ", turning" : "");
 }
 
 std::string HTextTableBox::describe() const {

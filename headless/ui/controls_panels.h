@@ -128,13 +128,15 @@ public:
     void Reset3d() override { effectFile.clear(); }
     void IsAutoRot(bool on) override { autoRot = on; }
     void SetDistance(double d) override { distance = d; }
-    void Rot3D(double x, double, double) override { rotX = x; }
+    // The turn as set last; a drag adds to its y.
+    void Rot3D(double x, double y, double z) override { rotX = x, rotY = y, turnZ = z; }
     void RotAccumulateY(double d) override { rotY += d; }
     void SetMaterial(double s, std::string_view f) override { materials[IntKey(s)] = std::string(f); }
-    // The model with its viewing distance, its turn (x, y) and whether it turns by itself.
+    // The model with its viewing distance, its turn (x, y, and z when not 0) and whether it
+    // turns by itself. rotZ is the turn the model is loaded with.
     std::string describe() const override;
     std::string subwindow, effectFile;
-    double rotZ = 0, rotX = 0, rotY = 0, distance = 0;
+    double rotZ = 0, rotX = 0, rotY = 0, turnZ = 0, distance = 0;
     bool autoRot = false;
     std::map<int, std::string> materials;
 };

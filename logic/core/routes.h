@@ -52,6 +52,7 @@ struct RoutedCall {
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
     X(traplist, EnableFreeUse)          \
+    X(playerteach_ui, TrapListOnShow)   \
     X(fight, IsShowTalentBt)            \
     X(fight, OnLightPetBt)              \
     X(map, PlayMapTeachAnimation)       \
@@ -60,8 +61,7 @@ struct RoutedCall {
     X(playerteach_ui, OnLightTrapListButton) \
     X(playerteach_ui, OnLightDrugListButton) \
     X(playerteach_ui, EnableTrapList)   \
-    X(playerteach_ui, OnEnableTableItem) \
-    X(playerteach_ui, TrapListOnShow)
+    X(playerteach_ui, OnEnableTableItem)
 
 namespace route {
 #define CK_ROUTE(module, method) inline constexpr RoutedCall module##_##method{#module, #method};

@@ -28,12 +28,6 @@ namespace ck::ui {
 
 namespace {
 
-// The success animation of each language (by language code), English for any other.
-constexpr const char* kUpAnimations[] = {
-    "ui/congrade.uim",    "ui/congrade_chs.uim", "ui/congrade_cht.uim", "ui/congrade.uim",   "ui/congrade_de.uim",
-    "ui/congrade_fr.uim", "ui/congrade_es.uim",  "ui/congrade_pt.uim",  "ui/congrade_it.uim",
-};
-
 // The held / needed fields of each material.
 constexpr const char* kCounts[2][3] = {{"itemCurNum", "itemSlash", "itemNeedNum"},
                                        {"item2CurNum", "item2Slash", "item2NeedNum"}};
@@ -141,9 +135,7 @@ void equipupgrade::OnShow(const Value& window) {
 
 void equipupgrade::Refill() {
     m_title->SetText("upgrade");
-    const double language = host().ui().GetCurLanguage();
-    const auto lang = WholeIn(language, 0, std::size(kUpAnimations) - 1);
-    m_upAni->LoadAnimation(lang ? kUpAnimations[*lang] : "ui/congrade.uim");
+    m_upAni->LoadAnimation(CongratulationAnimation(host().ui().GetCurLanguage()));
     m_upAni->StopAnimation();
     m_maxTip->SetText("maxgrade");
     m_btClose->SetDisable(true);

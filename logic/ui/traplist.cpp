@@ -1,11 +1,10 @@
 #include "logic/ui/traplist.h"
 
-#include <variant>
-
 #include "host/entity_manager.h"
 #include "host/managers.h"
 #include "host/property.h"
 #include "host/ui/bars.h"
+#include "host/ui/static.h"
 #include "host/ui/table.h"
 #include "logic/core/game.h"
 #include "logic/core/routes.h"
@@ -18,14 +17,160 @@
 
 namespace ck::ui {
 
+namespace {
+constexpr const char* kCategory = "trap";
+}  // namespace
+
+void traplist::OnInit() { m_table = Child<UiTable>("TrapItemList"); }
+
+bool traplist::IsOwnTable(const Value& table) const {
+    return m_table && table.asHost() == static_cast<HostObject*>(m_table);
+}
+
+PropertyItem* traplist::Record(const std::string& key) {
+    PropertyItem* trap = host().property().GetPropertyTable(kCategory, key);
+    if (!trap) Print("traplist: no trap record " + key);
+    return trap;
+}
+
+void traplist::OnShow(const Value& window) {
+    if (!IsOwn(window) || !m_table) return;
+    game().module<uiglobal>().g_bShowTrapList = true;
+    if (m_bInTeachState) m_bResPonSlect = false;
+    if (m_bAddItem) {
+        AddRows();
+        m_bAddItem = false;
+    }
+    UpdateTrapNum();
+    if (m_bTrapTeach) SendScriptMsg(global(), route::playerteach_ui_TrapListOnShow, "lp", "wp", 0);
+}
+
+void traplist::OffShow(const Value& window) {
+    if (!IsOwn(window) || !m_table) return;
+    game().module<uiglobal>().g_bShowTrapList = false;
+    for (double i = 0, n = m_table->GetItemNum(); i < n; ++i)
+        m_table->GetItem(i).Child<UiCooldownMask>("MaskSt").EndLife();
+}
+
+// The cover keeps the cool-down of the level the trap had when its row was built.
+void traplist::AddRows() {
+    m_table->ClearItem();
+    PropertyMgr& catalogue = host().property();
+    double row = 0;
+    for (double i = 0, n = catalogue.GetCount(kCategory); i < n; ++i) {
+        const std::string name = catalogue.GetName(kCategory, i);
+        PropertyItem* trap = catalogue.GetPropertyTable(kCategory, name);
+        if (!trap || !trap->IsShow()) continue;
+        m_table->AddItem(kRowTemplate, kCategory, name, 0);
+        UiTableItem& item = m_table->GetItem(row);
+        item.Child<UiStatic>("TrapSym").PlaySymbol(trap->GetIcon() + "_sym");
+        auto& mask = item.Child<UiCooldownMask>("MaskSt");
+        mask.SetLifeTime(trap->GetCoolTime(trap->GetLevel()));
+        mask.SetGroup(2);
+        mask.SetIndex(row);
+        ++row;
+    }
+}
+
+void traplist::UpdateTrapNum() {
+    if (!m_table) return;
+    for (double i = 0, n = m_table->GetItemNum(); i < n; ++i) {
+        m_table->GetItemData(i);
+        PropertyItem* trap = Record(m_szCurName);
+        if (!trap) continue;
+        const double level = trap->GetLevel();
+        UiTableItem& item = m_table->GetItem(i);
+        auto style = [](UiStatic& s, double alignV) {
+            s.SetColor(237, 165, 71);
+            s.SetFontSize(18);
+            s.SetAlign(0, alignV);
+        };
+        auto& lv = item.Child<UiStatic>("TrapLv");
+        lv.SetString("Lv" + FormatNumber(level + 1));
+        style(lv, 2);
+        auto& cost = item.Child<UiStatic>("TrapCost");
+        cost.SetString(trap->GetCost(level));
+        style(cost, 1);
+    }
+}
+
+void traplist::OnItemSelect(const Value& table, double index) {
+    if (!IsOwnTable(table)) return;
+    if (m_bResPonSlect) {
+        if (index < 0 || index >= m_table->GetItemNum()) {
+            Print("traplist: no row " + FormatNumber(index));
+        } else {
+            m_curTabSelectItem = index;
+            m_table->GetItemData(index);
+            OnUseTrap();
+            UpdateTrapNum();
+        }
+    }
+    m_bResPonSlect = true;
+}
+
+void traplist::OnGetItemData(const Value& table, const std::string& category, const std::string& name,
+                             double element) {
+    if (!IsOwnTable(table)) return;
+    m_szCurCatergory = category;
+    m_szCurName = name;
+    m_iCurElement = element;
+}
+
+void traplist::OnUseTrap() {
+    auto& mask = m_table->GetItem(m_curTabSelectItem).Child<UiCooldownMask>("MaskSt");
+    if (!mask.IsItemActive()) return;
+    auto& gl = game().global();
+    // Before the price is looked at: the trap lesson waits for the tap itself.
+    gl.SendGlobalMsg("msg_usetrap", m_szCurName);
+    PropertyItem* trap = Record(m_szCurName);
+    if (!trap) return;
+    const double level = trap->GetLevel();
+    const scripts::TrapItemRecord* record = game().module<scripts::property>().FindTrap(m_szCurName);
+    const auto slot = WholeIn(level, 0, record ? static_cast<long long>(record->property_list.size()) - 1 : -1);
+    if (!slot) {
+        Print("traplist: " + m_szCurName + " has no laying record for level " + FormatNumber(level));
+        return;
+    }
+    auto& kit = game().module<uiglobal>();
+    UserItemMgr& items = host().items();
+    const double price = trap->GetCost(level);
+    const double gold = items.GetGold();
+    if (gold - price < 0 && !m_bFreeUse_Teach) {
+        kit.ShowWarmingWnd(0, "nogold_content");
+        return;
+    }
+    PlaySound(uisound.bt_trap);
+    if (!m_bFreeUse_Teach) items.SetGold(gold - price);
+    m_bFreeUse_Teach = false;
+    const Vector3 at = host().entities().GetPlayer().GetPos();
+    game().module<scripts::create_trap>().createTrap(trap->GetTrapType(), record->property_list[*slot], at);
+    mask.EnterLifeTime();
+    kit.UpDataMoney(0, 0);
+    if (m_bTrapTeach) {
+        SendScriptMsg(global(), route::playerteach_ui_HandleClickEvent, "lp", "wp", TE_TRAP_CLICK);
+        m_bTrapTeach = false;
+    }
+    m_bInTeachState = false;
+    gl.g_TrapUseCount += 1;
+    if (gl.g_TrapUseCount >= TRAP_USE) {
+        kit.ShowPopWnd(ACHV_TRAP);
+        gl.g_achvInfo[ACHV_TRAP] = true;
+    }
+}
+
 void traplist::Reset() {
-    if (!m_window) return;
-    auto& rows = m_window->Child<UiTable>("TrapItemList");
-    for (double i = 0, n = rows.GetItemNum(); i < n; ++i) {
-        auto& mask = rows.GetItem(i).Child<UiCooldownMask>("MaskSt");
+    if (!m_table) return;
+    for (double i = 0, n = m_table->GetItemNum(); i < n; ++i) {
+        auto& mask = m_table->GetItem(i).Child<UiCooldownMask>("MaskSt");
         mask.Reset();
         mask.EndLife();
     }
+}
+
+double traplist::EnableFreeUse(const Value&, const Value&, double id) {
+    m_bFreeUse_Teach = id == 1;
+    return 1;
 }
 
 double traplist::OnTrapTeach(const Value&, const Value&, const Value&) {
@@ -34,96 +179,19 @@ double traplist::OnTrapTeach(const Value&, const Value&, const Value&) {
     return 1;
 }
 
-void traplist::OnShow(const Value& window) {
-    if (!IsOwn(window) || !m_window) return;
-    game().module<uiglobal>().g_bShowTrapList = true;
-    if (m_bInTeachState) m_bResPonSlect = false;
-    auto& rows = m_window->Child<UiTable>("TrapItemList");
-    if (m_bAddItem) {
-        m_bAddItem = false;
-        rows.ClearItem();
-        PropertyMgr& catalogue = host().property();
-        for (double i = 0, n = catalogue.GetCount("trap"); i < n; ++i) {
-            const std::string name = catalogue.GetName("trap", i);
-            PropertyItem* record = catalogue.GetPropertyTable("trap", name);
-            if (!record || !record->IsShow()) continue;
-            rows.AddItem("trapitemfrm", "trap", name, 0);
-            auto& mask = rows.GetItem(rows.GetItemNum() - 1).Child<UiCooldownMask>("MaskSt");
-            mask.SetLifeTime(record->GetCoolTime(record->GetLevel()));
-            mask.SetGroup(2);
-            mask.SetIndex(rows.GetItemNum() - 1);
-        }
-    }
-    if (m_bTrapTeach) SendScriptMsg(host().global(), route::playerteach_ui_TrapListOnShow, "lp", "wp", 0);
-}
-
-void traplist::OffShow(const Value& window) {
-    if (!IsOwn(window)) return;
-    game().module<uiglobal>().g_bShowTrapList = false;
-    if (!m_window) return;
-    auto& rows = m_window->Child<UiTable>("TrapItemList");
-    for (double i = 0, n = rows.GetItemNum(); i < n; ++i) rows.GetItem(i).Child<UiCooldownMask>("MaskSt").EndLife();
-}
-
-void traplist::OnItemSelect(const Value&, double index) {
-    if (m_bResPonSlect) UseTrap(index);
-    m_bResPonSlect = true;
-}
-
-void traplist::UseTrap(double index) {
-    auto& rows = m_window->Child<UiTable>("TrapItemList");
-    if (index < 0 || index >= rows.GetItemNum()) {
-        Print("traplist: no trap row " + FormatNumber(index));
-        return;
-    }
-    auto& mask = rows.GetItem(index).Child<UiCooldownMask>("MaskSt");
-    if (!mask.IsItemActive()) return;
-    const std::string name = rows.GetItemDataName(index);
-    PropertyItem* record = host().property().GetPropertyTable("trap", name);
-    const scripts::TrapItemRecord* levels = game().module<scripts::property>().FindTrap(name);
-    if (!record || !levels) {
-        Print("traplist: no trap record " + name);
-        return;
-    }
-    auto& gl = game().global();
-    gl.SendGlobalMsg("msg_usetrap", name);
-    const double level = record->GetLevel();
-    UserItemMgr& bag = host().items();
-    const double price = record->GetCost(level);
-    auto& ui = game().module<uiglobal>();
-    if (!(bag.GetGold() - price >= 0) && !m_bFreeUse) {
-        ui.ShowWarmingWnd(0, "nogold_content");
-        return;
-    }
-    const auto at = static_cast<size_t>(level);
-    if (at >= levels->property_list.size()) {
-        Print("traplist: trap " + name + " has no record of level " + FormatNumber(level));
-        return;
-    }
-    PlaySound(uisound.bt_trap);
-    if (!m_bFreeUse) bag.SetGold(bag.GetGold() - price);
-    m_bFreeUse = false;
-    game().module<scripts::create_trap>().createTrap(record->GetTrapType(), levels->property_list[at],
-                                                     host().entities().GetPlayer().GetPos());
-    mask.EnterLifeTime();
-    ui.UpDataMoney(0, 0);
-    if (m_bTrapTeach) {
-        m_bTrapTeach = false;
-        SendScriptMsg(host().global(), route::playerteach_ui_HandleClickEvent, "lp", "wp", TE_TRAP_CLICK);
-    }
-    m_bInTeachState = false;
-    gl.g_TrapUseCount += 1;
-}
-
 const MethodTable& traplist::Methods() {
     static const MethodTable t{WindowModule::KeylessMethods(),
-                               {{"EnableFreeUse", &traplist::EnableFreeUse},
-                                {"Reset", &traplist::Reset},
-                                {"OnShow", &traplist::OnShow},
+                               {{"OnShow", &traplist::OnShow},
                                 {"OffShow", &traplist::OffShow},
                                 {"OnItemSelect", &traplist::OnItemSelect},
+                                {"OnGetItemData", &traplist::OnGetItemData},
+                                {"OnMouseDown", &traplist::OnMouseDown},
+                                {"UpdateTrapNum", &traplist::UpdateTrapNum},
+                                {"Reset", &traplist::Reset},
                                 {"EnableResPonSelect", &traplist::EnableResPonSelect},
                                 {"SetTeachState", &traplist::SetTeachState},
+                                {"EnableAddItem", &traplist::EnableAddItem},
+                                {"EnableFreeUse", &traplist::EnableFreeUse},
                                 {"OnTrapTeach", &traplist::OnTrapTeach}}};
     return t;
 }

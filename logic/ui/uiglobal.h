@@ -82,6 +82,9 @@ inline constexpr int ACV_STORY2 = 20, ACV_STORY3 = 21, ACV_PERFECT_1 = 22, ACV_P
 TextTable& NewRisingValueRow(Host& host, double nameRatio, double valueRatio);
 // Two cells of one colour (the stones to buy, the panel's ability lines).
 TextTable& NewTwoColumnRow(Host& host, double fontSize, double ratio0, double ratio1, double r, double g, double b);
+// The upgrade dialogs' congratulation animation in a language (a language code);
+// English for any other.
+const char* CongratulationAnimation(double language);
 
 class uiglobal : public Module {
 public:

@@ -1,5 +1,7 @@
 // Functions that fill or switch parts of particular windows, so that code outside
 // those windows can update them. None keeps state of its own.
+#include <iterator>
+
 #include "host/classes.h"
 #include "host/property.h"
 #include "host/text_table.h"
@@ -40,6 +42,15 @@ TextTable& NewTwoColumnRow(Host& host, double fontSize, double ratio0, double ra
     row.SetFontColor(0, r, g, b);
     row.SetFontColor(1, r, g, b);
     return row;
+}
+
+const char* CongratulationAnimation(double language) {
+    static constexpr const char* kFiles[] = {
+        "ui/congrade.uim",    "ui/congrade_chs.uim", "ui/congrade_cht.uim", "ui/congrade.uim",   "ui/congrade_de.uim",
+        "ui/congrade_fr.uim", "ui/congrade_es.uim",  "ui/congrade_pt.uim",  "ui/congrade_it.uim",
+    };
+    const auto lang = WholeIn(language, 0, std::size(kFiles) - 1);
+    return lang ? kFiles[*lang] : "ui/congrade.uim";
 }
 
 namespace {
@@ -136,10 +147,7 @@ void uiglobal::UpdateTrap() {
     }
     double level = trap->GetLevel();
     bool raisable = level + 1 < trap->GetMaxLevel();
-    auto valueText = [trap](const std::string& name, double lv) {
-        double v = trap->GetTagData(name, lv);
-        return trap->IsPercentage(name) ? Value(FormatNumber(v) + "%") : Value(v);
-    };
+    auto valueText = [trap](const std::string& name, double lv) { return TrapTagText(*trap, name, lv); };
     double rows = trap->GetTagCount();
     for (double j = 0; j < rows; ++j) {
         TextTable& row = NewRisingValueRow(host(), 0.5, 0.2);

@@ -23,8 +23,7 @@ struct Hud : UiKit {
         gl().g_curLevel = 2;
         gl().g_bDrugTeach = gl().g_bTrapTeach = true;
         gl().g_numIsTeachFeed = 1;
-        // The drawers build their rows from the catalogue when they first show.
-        host().host().entities().LoadProperty("scripts/property");
+        host().world().LoadProperty("scripts/property");  // the drawers list the catalogue
         ws().ShowWindow("fight", true);
     }
     ui::fight& hud() { return logic().module<ui::fight>(); }

@@ -281,9 +281,9 @@ TEST(Frameof3d, TrapModeShowsOnlyAUsableUpgrade) {
     EXPECT_FALSE(g.control("frameof3d", "GoldBt").visible);
     EXPECT_TRUE(g.usable("DiaBt"));
     EXPECT_EQ(g.control("frameof3d", "DiaBt").image, "TrapUpGrade_Bt_UP");
-    g.logic().module<ui::tabtrapframe>().m_curTrapName = "trap1";
+    g.logic().module<ui::tabtrapframe>().m_szCurName = "trap1";
     ASSERT_TRUE(g.Click("frameof3d", "DiaBt"));
-    EXPECT_EQ(g.prints("tabtrapframe: upgrading trap1 comes with the trap shop"), 1u);
+    EXPECT_TRUE(g.shown("trapupgrade"));
 }
 
 TEST(Frameof3d, ExitHookReportsOnceAndTheMarketsHideNothing) {

@@ -94,7 +94,7 @@ TEST(DefeatScreen, TheMarketOpensOnTheAdvisedTabAndRow) {
         double row;  // -1: the tab does not list it
     } cases[] = {
         {"wand", std::nullopt, 2, "tabstaffframe", "stafftable", 1},  // no staff: the first fire staff
-        {"trap", std::nullopt, 4, "tabtrapframe", "traptable", -1},
+        {"trap", std::nullopt, 4, "tabtrapframe", "traptable", 1},  // a random trap, every one listed
         {"drug", "bullet1", 3, "tabdrugframe", "drugtable", 1},
     };
     for (const auto& c : cases) {
@@ -108,9 +108,13 @@ TEST(DefeatScreen, TheMarketOpensOnTheAdvisedTabAndRow) {
         EXPECT_EQ(g.tab(), c.tab);
         auto& t = g.table(c.page, c.table);
         if (c.row >= 0) {
-            const std::string advised = c.item.value_or("FireBall_lv1");
-            EXPECT_EQ(g.menu().RandomGuideInfo.name, advised);
-            EXPECT_EQ(t.GetItemDataName(t.selected), advised);
+            if (c.tab == 2) {
+                EXPECT_EQ(g.menu().RandomGuideInfo.name, "FireBall_lv1");
+            }
+            if (c.item) {
+                EXPECT_EQ(g.menu().RandomGuideInfo.name, *c.item);
+            }
+            EXPECT_EQ(t.GetItemDataName(t.selected), g.menu().RandomGuideInfo.name);
             EXPECT_EQ(t.scroll, t.selected);
         } else {
             EXPECT_EQ(t.selected, -1);

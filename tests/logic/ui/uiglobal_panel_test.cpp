@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "logic/scripts/global.h"
 #include "logic/ui/tabtrapframe.h"
 #include "logic/ui/traplist.h"
@@ -100,7 +102,7 @@ TEST(Panel, UpgradeButtonsTakeOnlyTrueOrFalse) {
 TEST(Panel, TrapUpgradeStatRows) {
     testing::HeadlessGame g;
     g.host().host().entities().LoadProperty("scripts/property");
-    g.logic().module<ui::tabtrapframe>().m_curTrapName = "trap1";
+    g.logic().module<ui::tabtrapframe>().m_szCurName = "trap1";
     PropertyItem* trap = g.host().host().property().GetPropertyTable("trap", "trap1");
     auto rows = [&] {
         std::vector<std::vector<std::string>> out;
@@ -120,8 +122,9 @@ TEST(Panel, TrapUpgradeStatRows) {
     for (const auto& r : top) {
         SCOPED_TRACE(r[0]);
         ASSERT_EQ(r.size(), 2u);
-        std::string want = FormatNumber(trap->GetTagData(r[0], 9)) + (trap->IsPercentage(r[0]) ? "%" : "");
-        EXPECT_EQ(r[1], want);
+        // A percentage is its fraction in hundredths.
+        const double v = trap->GetTagData(r[0], 9);
+        EXPECT_EQ(r[1], trap->IsPercentage(r[0]) ? FormatNumber(std::floor(v * 100 + 0.5)) + "%" : FormatNumber(v));
     }
 }
 
@@ -129,9 +132,9 @@ TEST(Panel, TrapOneTimeFreeIsARoutedCall) {
     testing::HeadlessGame g;
     auto& drawer = g.logic().module<ui::traplist>();
     g.logic().module<ui::uiglobal>().SetTrapOneTimeFree(true);
-    EXPECT_TRUE(drawer.m_bFreeUse);
+    EXPECT_TRUE(drawer.m_bFreeUse_Teach);
     g.logic().module<ui::uiglobal>().SetTrapOneTimeFree(false);
-    EXPECT_FALSE(drawer.m_bFreeUse);
+    EXPECT_FALSE(drawer.m_bFreeUse_Teach);
     EXPECT_EQ(Routes(g), (std::vector<std::string>{"traplist.EnableFreeUse(lp,wp,1)", "traplist.EnableFreeUse(lp,wp,0)"}));
 }
 
