@@ -51,6 +51,11 @@ struct TeachItemNameIndex {
 // Where the bubble's pointer sits.
 enum TalkPanelDir { Talk_LT = 0, Talk_LB = 1, Talk_RT = 2, Talk_RB = 3 };
 
+// The side of its control the tutorial arrow stands on, pointing at it.
+inline constexpr double ARROW_TO_TOP = 1;
+inline constexpr double ARROW_TO_RIGHT = 2;
+inline constexpr double ARROW_TO_BOTTOM = 3;
+
 class playerteach_ui : public Module {
 public:
     static constexpr const char* kWindow = "playerteach_ui";  // the table's name

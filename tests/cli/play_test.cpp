@@ -304,7 +304,8 @@ TEST(LevelPlay, RefusesWhatIsNoLevelToPlay) {
 TEST(LevelPlay, ResultLineNamesEveryFigure) {
     play::PlayResult r{Outcome::CrystalDefeat, 1, 134.04, 14, 250.5, 8, 0x4f5ca53bb48a3a6dULL};
     EXPECT_EQ(play::FormatResult(r),
-              "outcome=defeat-crystal grade=1 time=134 kills=14 gold=250.5 unlocked=8 hash=4f5ca53bb48a3a6d");
+              "outcome=defeat-crystal grade=1 time=134 kills=14 gold=250.5 unlocked=8 escaped=0 limit=0 "
+              "hash=4f5ca53bb48a3a6d");
     r.outcome = Outcome::Timeout;
     r.grade.reset();
     EXPECT_EQ(play::FormatResult(r).substr(0, 30), "outcome=timeout grade=- time=1");
