@@ -1,10 +1,12 @@
 // The enemy libraries of the escape levels. Past the first four rows of the first group
-// they are balance data written to match those four: in each
-// group the rows rise in strength from row to row, because the escape levels draw later
-// rows for later waves. The groups are not one per map (the first academy map draws
-// from group 1, the day town from 2, the second academy map from 3, the night town from
-// 3 and 4, the mine from 3, 4 and 5); the mine's carrier point takes the last rows of
-// group 5 one enemy at a time, so those hold the big single foes.
+// they are balance data written to match those four: in each group the rows rise in
+// strength from row to row, because the escape levels draw later rows for later waves.
+// The groups are not one per map (the first academy map draws from group 1, the day town
+// from 2, the second academy map from 3, the night town from 3 and 4, the mine from 3, 4
+// and 5). Where several points send long runs at once (the day town, the second academy
+// map) or the ticks are short (the mine), the later rows rise slowly, so that one player
+// at the goal can still hold the last waves; the mine's rail head takes the last rows of
+// group 5 one enemy at a time, so those hold the larger shares of trolls and wizards.
 //
 // A second table of libraries, TroEnemyLibrary, would be read by no level, so there is
 // none.
