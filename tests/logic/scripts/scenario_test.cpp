@@ -116,6 +116,21 @@ TEST(EscapeTip, RunsItsEightStepsBeforeTheWaves) {
     EXPECT_EQ(e.g.journal().count("camera", "type 2"), 1u);
 }
 
+// The tip moves with the level's frames only: paused, it waits where it stands.
+TEST(EscapeTip, StandsStillWhileTheLevelIsPaused) {
+    Entered e(4);
+    scripts::BattleLevel& level = e.level();
+    while (level.m_scenario->m_step < 3) e.g.Frames(1);
+    e.g.host().level().Pause();
+    e.g.Seconds(20);
+    EXPECT_EQ(level.m_scenario->m_step, 3);
+    EXPECT_TRUE(e.g.Visible("prompt"));
+    e.g.host().level().Resume();
+    e.g.Seconds(7.1);
+    EXPECT_EQ(level.m_scenario->m_step, 4);
+    EXPECT_FALSE(e.g.logic().global().g_bTraModeTeached);
+}
+
 // A win saves the flag; the next escape level, on another map, starts its waves' begin
 // sequence on its first frame.
 TEST(EscapeTip, AWinSavesTheFlagAndTheNextMapHasNoTip) {
