@@ -291,9 +291,9 @@ std::string ChallengeCaseName(const ::testing::TestParamInfo<ChallengeCase>& inf
 
 INSTANTIATE_TEST_SUITE_P(Agents, ChallengePlay, ::testing::ValuesIn(kChallengeRows), ChallengeCaseName);
 
-// The escape levels, from a fresh record (the tip runs first): the idle player lets every
-// enemy through and loses at the limit; the defender at the goal wins, graded by the
-// share of the limit used. The day town's runs last about 35 game minutes.
+// The escape levels: the idle player lets every enemy through and loses at the limit;
+// the defender at the goal wins, graded by the share of the limit used. The day town's
+// runs last about 35 game minutes.
 struct EscapeCase {
     double scene, difficulty;
     const char* agent;

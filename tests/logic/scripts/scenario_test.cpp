@@ -26,9 +26,9 @@ headless::HeadlessOptions Saving(const std::string& path) {
     return o;
 }
 
-// An escape level entered from the start menu, on the given record.
+// An escape level entered from the start menu, on the given record file.
 struct Entered {
-    Entered(double scene, headless::HeadlessOptions o = {}, const char* agent = "idle")
+    Entered(double scene, headless::HeadlessOptions o, const char* agent = "idle")
         : g(std::move(o)), run(g.host(), g.logic(), {.scene = scene, .level = -1, .agent = agent, .limit = 3600}) {
         EXPECT_TRUE(run.Boot()) << run.error();
         run.Enter();
@@ -52,10 +52,11 @@ struct Entered {
     play::LevelPlay run;
 };
 
-// From a record whose flag is 0: the flight, the two prompts and the arrow, each step on
+// From a record whose flag is 0 (a new record file): the flight, the two prompts and the arrow, each step on
 // the first frame past its wait, with no enemy and the counter hidden meanwhile.
 TEST(EscapeTip, RunsItsEightStepsBeforeTheWaves) {
-    Entered e(2);
+    testing::RecordFolder folder;
+    Entered e(2, Saving(folder.path()));
     auto& gl = e.g.logic().global();
     EXPECT_FALSE(gl.g_bTraModeTeached);
     scripts::BattleLevel& level = e.level();
@@ -118,7 +119,8 @@ TEST(EscapeTip, RunsItsEightStepsBeforeTheWaves) {
 
 // The tip moves with the level's frames only: paused, it waits where it stands.
 TEST(EscapeTip, StandsStillWhileTheLevelIsPaused) {
-    Entered e(4);
+    testing::RecordFolder folder;
+    Entered e(4, Saving(folder.path()));
     scripts::BattleLevel& level = e.level();
     while (level.m_scenario->m_step < 3) e.g.Frames(1);
     e.g.host().level().Pause();
