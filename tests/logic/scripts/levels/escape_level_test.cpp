@@ -128,6 +128,51 @@ TEST_P(EscapeShape, ListsPairEachWavesGroupWithOver) {
 INSTANTIATE_TEST_SUITE_P(Levels, EscapeShape, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<Shape>& i) { return std::string(i.param.name); });
 
+// Where each level builds its towers: the night town before it places anyone, the second
+// academy map and the mine after the waves' reset and the music, the others between the
+// crystal and the reset. The crystal stands far off the map, its bar hidden.
+TEST(EscapeLevels, BuildTheirTowersWhereTheirInitSaysAndParkTheCrystal) {
+    enum When { BeforeThePlayer, BeforeTheReset, AfterTheMusic };
+    struct Case {
+        double scene;
+        size_t towers;
+        When when;
+    } cases[] = {{2, 2, BeforeTheReset}, {3, 6, BeforeTheReset}, {4, 10, AfterTheMusic},
+                 {5, 4, BeforeThePlayer}, {6, 10, AfterTheMusic}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scene " + FormatNumber(c.scene));
+        Escape e(c.scene);
+        auto& world = e.g.host().world();
+        std::vector<double> towers;
+        double crystal = 0;
+        world.eachIn(group::kTower, [&](const headless::EntityCore& t) { towers.push_back(t.st.id); });
+        world.eachIn(group::kCrystal, [&](const headless::EntityCore& t) {
+            crystal = t.st.id;
+            EXPECT_GT(std::abs(t.st.pos.y), 1000);
+            EXPECT_FALSE(t.st.stateBar);
+        });
+        ASSERT_EQ(towers.size(), c.towers);
+        for (double id : towers) EXPECT_EQ(id < crystal, c.when == BeforeThePlayer);
+        // The tower budget's line, where the level sets one, against the camera and the music.
+        long budget = -1, lookAt = -1, music = -1, index = 0;
+        bool inLevel = false;
+        for (const auto& l : e.g.journal().lines()) {
+            ++index;
+            inLevel = inLevel || (l.kind == "level" && l.text.find("_tro") != std::string::npos);
+            if (!inLevel) continue;
+            if (l.kind == "towers" && budget < 0) budget = index;
+            if (l.kind == "camera" && l.text.rfind("lookat", 0) == 0 && lookAt < 0) lookAt = index;
+            if (l.kind == "music" && music < 0) music = index;
+        }
+        if (c.scene == 2 || c.scene == 6) {
+            EXPECT_EQ(budget, -1);  // the counter is kept
+            continue;
+        }
+        EXPECT_EQ(budget < lookAt, c.when == BeforeThePlayer);
+        EXPECT_EQ(budget > music, c.when == AfterTheMusic);
+    }
+}
+
 // The lists worked out in the order the tables give: the row's draw, then its group; wave
 // by wave and point by point, or (the day town) each point's whole list in turn.
 std::vector<SpawnList> ByHand(Game& game, const EscapePlan& plan, bool listByList) {
