@@ -27,7 +27,10 @@ struct RoutedCall {
     X(fight, OnShowAll)                 \
     X(equipupgrade, EnableUpdate3dFrameState) \
     X(equipupgrade, OnTeachCloseStaffUpPanel) \
+    X(itemlist, OnTeach)                \
     X(losemenu, GuideDialogOff)         \
+    X(market, OnSelectTableItemByName)  \
+    X(noitemtip, SetCurItemName)        \
     X(playerteach_ui, DrugTeach)        \
     X(playerteach_ui, HandleClickEvent) \
     X(playerteach_ui, OnGetPetThunLv1)  \

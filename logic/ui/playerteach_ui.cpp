@@ -1,6 +1,7 @@
 #include "logic/ui/playerteach_ui.h"
 
 #include "host/entity_manager.h"
+#include "host/level.h"
 #include "host/managers.h"
 #include "host/property.h"
 #include "host/ui/button.h"
@@ -19,6 +20,12 @@ playerteach_ui::playerteach_ui(Game& game) : Module(game) { game.registerTable("
 double playerteach_ui::HandleClickEvent(const Value&, const Value&, double eventType) {
     if (eventType < 0 || eventType > 50) return 1;
     Global& global = host().global();
+    if (eventType >= TE_DRUG_SPEED_CLICK && eventType <= TE_DRUG_BULLETTIME_CLICK) {
+        static constexpr double drugs[] = {TeachItemNameIndex::ITEM_DRUG_SPEED,
+                                           TeachItemNameIndex::ITEM_DRUG_TOWER_DEFENCE, TeachItemNameIndex::ITEM_DRUG_CURE,
+                                           TeachItemNameIndex::ITEM_DRUG_BULLET_TIME};
+        DrugOver("lp", "wp", drugs[static_cast<int>(eventType - TE_DRUG_SPEED_CLICK)]);
+    }
     if (eventType == TE_PETHUNGRY) SendScriptMsg(global, route::fight_PetHungryDialogOff, "lp", "wp", 0);
     else if (eventType == TE_MARKET_GUIDE) SendScriptMsg(global, route::losemenu_GuideDialogOff, "wp", "lp", 0);
     else if (eventType == TE_Market_OnClose) EndStoreTeach({}, {}, {});
@@ -68,9 +75,18 @@ void playerteach_ui::ClosePrompt() { host().layout().ShowWindow("prompt", false)
 double playerteach_ui::DrugTeach(const Value&, const Value&, double index) {
     if (index != TeachItemNameIndex::ITEM_DRUG_CURE) return 1;
     host().items().AddItem("drug", "rdcpoison");
+    // The drawer reports the potion's use, which ends the lesson.
+    SendScriptMsg(host().global(), route::itemlist_OnTeach, "lp", "wp", index);
     // With the potion drawer closed the prompt points at the item button; the bubble
     // at the potion's row and the lesson's end belong to the tutorial's own steps.
     if (!game().module<ui::uiglobal>().g_bShowItemList) ShowPromptPanel("teach_useitem");
+    return 1;
+}
+
+// The bubbles at the drawer's rows and its row locks come with the tutorial's own steps.
+double playerteach_ui::DrugOver(const Value&, const Value&, double) {
+    host().level().Resume();
+    ClosePrompt();
     return 1;
 }
 
@@ -122,6 +138,7 @@ const MethodTable& playerteach_ui::Methods() {
         {"ShowPromptPanel", &playerteach_ui::ShowPromptPanel},
         {"ClosePrompt", &playerteach_ui::ClosePrompt},
         {"DrugTeach", &playerteach_ui::DrugTeach},
+        {"DrugOver", &playerteach_ui::DrugOver},
         {"OnPlayArrow", &playerteach_ui::OnPlayArrow},
         {"OnStopTeachArrow", &playerteach_ui::OnStopTeachArrow},
         {"EndStoreTeach", &playerteach_ui::EndStoreTeach},
