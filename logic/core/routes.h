@@ -52,7 +52,12 @@ struct RoutedCall {
     X(playerteach_ui, OnAddThunderGrade1Talent) \
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
-    X(traplist, EnableFreeUse)
+    X(traplist, EnableFreeUse)          \
+    X(fight, IsShowTalentBt)            \
+    X(fight, OnLightPetBt)              \
+    X(map, PlayMapTeachAnimation)       \
+    X(map, StopapTeachAnimation)        \
+    X(market, OnFirstOpenGoTeachIndex)
 
 namespace route {
 #define CK_ROUTE(module, method) inline constexpr RoutedCall module##_##method{#module, #method};

@@ -5,7 +5,9 @@
 #include "host/managers.h"
 #include "host/property.h"
 #include "host/ui/button.h"
+#include "host/layout.h"
 #include "host/ui/static.h"
+#include "host/ui/window.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "logic/ui/market.h"
@@ -43,6 +45,45 @@ double playerteach_ui::StartMarketChain(double code) {
 double playerteach_ui::EndStoreTeach(const Value&, const Value&, const Value&) {
     // The least lessons lock nothing, so there is nothing to release before the report.
     game().global().SendGlobalMsg("msg_storeclosed");
+    return 1;
+}
+
+double playerteach_ui::OnPlayArrow(const Value& window, const Value& control, const Value& direction) {
+    const auto dir = direction.isNumber() ? WholeIn(direction.asNumber(), ARROW_TO_TOP, ARROW_TO_BOTTOM) : std::nullopt;
+    if (!window.isString() || !control.isString() || !dir) {
+        Print("OnPlayArrow: no window, control and direction (" + window.toString() + ", " + control.toString() + ", " +
+              direction.toString() + ")");
+        return 1;
+    }
+    Layout& layout = host().layout();
+    UiWindow& target = layout.GetFrame(window.asString());
+    // The HUD's element toggles are check buttons; every other control an arrow points at is a button.
+    const std::string& name = control.asString();
+    const UiKind kind = name == "FireBt" || name == "IceBt" || name == "ThunderBt" ? UiKind::CheckButton : UiKind::Button;
+    const ScreenRect at = target.GetChild(name, kind).GetScreenRect();
+    UiWindow& arrow = layout.GetFrame("arrowfrm");
+    UiStatic& image = arrow.Child<UiStatic>("Arrow");
+    const ScreenRect size = image.GetScreenRect();
+    static constexpr std::string_view images[] = {"Arrow_Up", "Arrow_Right", "Arrow_Down"};
+    image.PlaySymbol(images[*dir - 1]);
+    if (*dir == ARROW_TO_RIGHT) {
+        arrow.MoveScreenCenterX(at.x - size.w / 2);
+        arrow.MoveScreenCenterY(at.CenterY());
+    } else {
+        arrow.MoveScreenCenterX(at.CenterX());
+        arrow.MoveScreenCenterY(*dir == ARROW_TO_TOP ? at.y + at.h + size.h / 2 : at.y - size.h / 2);
+    }
+    layout.ShowWindow("arrowfrm", true);
+    layout.MoveToTop("arrowfrm");
+    image.PlayAnimation(-1);
+    return 1;
+}
+
+// The arrow goes with its animation: a still arrow would keep pointing at a lesson that is over.
+double playerteach_ui::OnStopTeachArrow(const Value&, const Value&, const Value&) {
+    Layout& layout = host().layout();
+    layout.GetFrame("arrowfrm").Child<UiStatic>("Arrow").StopAnimation();
+    layout.ShowWindow("arrowfrm", false);
     return 1;
 }
 

@@ -47,6 +47,11 @@ inline constexpr double TE_TALNET_Ice_GRADE1_Click = 28;
 inline constexpr double TE_TALNET_Thunder_GRADE1_Click = 29;
 inline constexpr double TE_END_TALENT_TEACH = 33;
 
+// Where the tutorial arrow stands beside its control.
+inline constexpr double ARROW_TO_TOP = 1;
+inline constexpr double ARROW_TO_RIGHT = 2;
+inline constexpr double ARROW_TO_BOTTOM = 3;
+
 // Lesson indices of the in-battle item lessons.
 struct TeachItemNameIndex {
     static constexpr int ITEM_DRUG_CURE = 9;  // the cure potion "rdcpoison"
@@ -57,11 +62,6 @@ struct TeachItemNameIndex {
 
 // Where the bubble's pointer sits.
 enum TalkPanelDir { Talk_LT = 0, Talk_LB = 1, Talk_RT = 2, Talk_RB = 3 };
-
-// The side of its control the tutorial arrow stands on, pointing at it.
-inline constexpr double ARROW_TO_TOP = 1;
-inline constexpr double ARROW_TO_RIGHT = 2;
-inline constexpr double ARROW_TO_BOTTOM = 3;
 
 class playerteach_ui : public Module {
 public:
@@ -77,10 +77,11 @@ public:
     double DrugTeach(const Value& lp, const Value& wp, double index);
     // The drawer used the taught potion: the level goes on and the prompt goes. Returns 1.
     double DrugOver(const Value& lp, const Value& wp, double index);
-    // The arrow beside a control; the lessons that show it come with the tutorial's
-    // chains, and until then it only answers 1.
-    double OnPlayArrow(const Value&, const Value&, const Value&) { return 1; }
-    double OnStopTeachArrow(const Value&, const Value&, const Value&) { return 1; }
+    // The looping arrow "arrowfrm" beside a control of a window: under it pointing up
+    // (ARROW_TO_TOP), left of it pointing right (ARROW_TO_RIGHT) or above it pointing down
+    // (ARROW_TO_BOTTOM). The stop's values are not read.
+    double OnPlayArrow(const Value& window, const Value& control, const Value& direction);
+    double OnStopTeachArrow(const Value&, const Value&, const Value&);
     // The market's lessons, started when it has shown with their mark. Until the lessons'
     // steps are built, each only takes its mark and arms the close, so the marking level
     // still hears "msg_storeclosed" when the player leaves the market.

@@ -73,17 +73,23 @@ TEST(PotionShop, Purchases) {
         } else {
             g.host().items().SetItemNum("drug", c.item, 0);
         }
-        if (c.label > 0) ASSERT_TRUE(g.label(c.item, c.label));
+        if (c.label > 0) {
+            ASSERT_TRUE(g.label(c.item, c.label));
+        }
         ASSERT_TRUE(g.pay(c.item, c.button));
         EXPECT_EQ(g.gl().GetGold(), c.goldAfter);
         EXPECT_EQ(g.gl().GetDiamond(), c.diamondsAfter);
         EXPECT_EQ(g.held(c.item), c.heldAfter);
         EXPECT_EQ(g.rowText(c.item, "DrugNum"), "x" + FormatNumber(c.heldAfter));
         EXPECT_EQ(g.journal().total("analytics"), c.event ? 1 : 0);
-        if (c.event) EXPECT_EQ(g.events(c.event), 1u);
+        if (c.event) {
+            EXPECT_EQ(g.events(c.event), 1u);
+        }
         for (const char* notice : {"nogoldtip", "nomoneytip"})
             EXPECT_EQ(g.shown(notice), c.notice && std::string(c.notice) == notice) << notice;
-        if (c.notice) EXPECT_TRUE(g.shown("market"));
+        if (c.notice) {
+            EXPECT_TRUE(g.shown("market"));
+        }
         // The diamond notice's Cancel leaves the level paused under the market.
         EXPECT_EQ(g.logic().module<ui::nomoneytip>().b_IsResume, !c.notice || std::string(c.notice) != "nomoneytip");
         EXPECT_EQ(g.text("market", "GoldValue"), FormatNumber(c.goldAfter));
