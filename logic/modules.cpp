@@ -47,6 +47,7 @@
 #include "logic/scripts/talent_tree.h"
 #include "logic/scripts/talentmgr.h"
 #include "logic/scripts/traps.h"
+#include "logic/scripts/scenario.h"
 #include "logic/scripts/entity/AICheckInBox.h"
 #include "logic/scripts/levels/bosses.h"
 #include "logic/scripts/levels/drawingroom.h"
@@ -171,6 +172,7 @@ void Game::createModules() {
     Make<ai::ai_acdemy_1r, ai::ai_acdemy_1r_tro, ai::ai_town_2r_1, ai::ai_town_2r_tro, ai::ai_acdemy_3r_1,
          ai::ai_acdemy_3r_tro, ai::ai_town_night, ai::ai_town_night_tro, ai::ai_underground_mine,
          ai::ai_underground_mine_tro, ai::ai_town_day>(*this);
+    Make<scenario>(*this);  // the escape levels' first-time tip
     // Loaded by the host (progress queries) and by the defeat screen (advice).
     Make<ach, losehelp>(*this);
     // Loaded by the host with the mine troll's assets.

@@ -284,7 +284,7 @@ std::vector<WindowLayout> MakeLayout() {
         {"noneedblood", {{"Close", K::Button, "OnClose"}, {"Title", K::Static}, {"dialoguefont", K::Static}}},
         {"waveovertip", {{"Cur", K::Number}, {"Total", K::Number}}},
         {"nextwavetip", {{"Cur", K::Number}, {"Total", K::Number}}},
-        {"fightsyn", {{"Sub", K::Number}, {"Base", K::Number}}},
+        {"fightsyn", {{"Sub", K::Number}, {"Base", K::Number}, {"Slash", K::Button}}},
         {"leveltip", {{"Capture", K::Static}, {"LevelId", K::Static}}, {"TipOn"}},
         {"traplist", {{"TrapItemList", K::Table}}},
         {"petlist", {{"PetItemList", K::Table}}},

@@ -24,6 +24,7 @@ struct RoutedCall {
     X(fight, OnPlayeOrCommonPointRemain) \
     X(fight, OnPlayerAndCommonPointOver) \
     X(fight, PetHungryDialogOff)        \
+    X(fight, OnShowAll)                 \
     X(equipupgrade, EnableUpdate3dFrameState) \
     X(equipupgrade, OnTeachCloseStaffUpPanel) \
     X(itemlist, OnTeach)                \
