@@ -34,6 +34,7 @@ struct RoutedCall {
     X(playerteach_ui, OnGetStaffIceLv1) \
     X(playerteach_ui, OnGetStaffThunLv1) \
     X(playerteach_ui, OnShowTalkPanel)  \
+    X(playerteach_ui, OnCloseTalkPane)  \
     X(playerteach_ui, OnStopTeachArrow) \
     X(playerteach_ui, StartStoreTeach)  \
     X(playerteach_ui, StartStaffUpgradeTeach) \
@@ -47,6 +48,7 @@ struct RoutedCall {
     X(playerteach_ui, OnAddThunderGrade1Talent) \
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
+    X(openeggani, OnOpenSucTeach)       \
     X(traplist, EnableFreeUse)
 
 namespace route {
