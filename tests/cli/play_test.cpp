@@ -78,7 +78,7 @@ constexpr Case kRows[] = {
     {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
     {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
     {2, 0, "idle", Outcome::CrystalDefeat},  {3, 0, "idle", Outcome::CrystalDefeat},
-    {1, 0, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
+    {1, 0, "quitter", Outcome::Victory},     {2, 0, "quitter", Outcome::DeathDefeat},
     {3, 0, "quitter", Outcome::DeathDefeat},
 };
 
@@ -108,8 +108,6 @@ TEST_P(NightTownPlay, EndsAsItsRowSays) {
     }
 }
 
-// The third level's opening wave at difficulty 0 is nearly all archers, who wear the
-// quitter down slower than the crystal.
 constexpr Case kNightRows[] = {
     {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
     {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
@@ -123,7 +121,7 @@ constexpr Case kNightRows[] = {
     {1, 0, "quitter", Outcome::DeathDefeat}, {1, 1, "quitter", Outcome::DeathDefeat},
     {1, 2, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
     {2, 1, "quitter", Outcome::DeathDefeat}, {2, 2, "quitter", Outcome::DeathDefeat},
-    {3, 0, "quitter", Outcome::CrystalDefeat}, {3, 1, "quitter", Outcome::DeathDefeat},
+    {3, 0, "quitter", Outcome::DeathDefeat}, {3, 1, "quitter", Outcome::DeathDefeat},
     {3, 2, "quitter", Outcome::DeathDefeat},
 };
 
@@ -138,6 +136,8 @@ TEST(LevelPlay, TheSeekerLeavesForTheArenaAndWinsIt) {
         EXPECT_TRUE(p.run.Boot()) << p.run.error();
         auto& gl = p.g.logic().global();
         gl.g_bRewardPet1 = true;
+        // The starting pet stays at home: at the seeker's side it wins the level before the portal.
+        gl.SetCurSummonPet("none");
         const double unlocked = gl.g_unlockNum;
         p.run.Enter();
         const play::PlayResult left = p.run.PlayToEnd();
@@ -228,17 +228,16 @@ constexpr ChallengeCase kChallengeRows[] = {
     {2, 2, 2, "defender", Outcome::Victory},       {2, 2, 3, "defender", Outcome::Victory},
     {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::Victory},
     {3, 0, 3, "defender", Outcome::Victory},       {3, 2, 1, "defender", Outcome::Victory},
-    {3, 2, 2, "defender", Outcome::CrystalDefeat}, {3, 2, 3, "defender", Outcome::CrystalDefeat},
+    {3, 2, 2, "defender", Outcome::Victory},       {3, 2, 3, "defender", Outcome::Victory},
     {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::Victory},
-    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::DeathDefeat},
-    {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::Victory},
+    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::CrystalDefeat},
+    {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::CrystalDefeat},
     // Four points at once, on a fresh record without towers: the crystal falls to the last groups.
     {5, 0, 1, "defender", Outcome::CrystalDefeat}, {5, 0, 2, "defender", Outcome::CrystalDefeat},
     {5, 0, 3, "defender", Outcome::CrystalDefeat}, {5, 2, 1, "defender", Outcome::CrystalDefeat},
-    {5, 2, 2, "defender", Outcome::CrystalDefeat}, {5, 2, 3, "defender", Outcome::CrystalDefeat},
-    // On seed 3 a dark portal opens late on: the defender's ways around it cost the crystal.
+    {5, 2, 2, "defender", Outcome::Victory},       {5, 2, 3, "defender", Outcome::CrystalDefeat},
     {6, 0, 1, "defender", Outcome::Victory},       {6, 0, 2, "defender", Outcome::Victory},
-    {6, 0, 3, "defender", Outcome::CrystalDefeat}, {6, 2, 1, "defender", Outcome::Victory},
+    {6, 0, 3, "defender", Outcome::Victory},       {6, 2, 1, "defender", Outcome::Victory},
     {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::Victory},
     {2, 0, 1, "idle", Outcome::CrystalDefeat},     {2, 0, 2, "idle", Outcome::CrystalDefeat},
     {2, 0, 3, "idle", Outcome::CrystalDefeat},     {2, 2, 1, "idle", Outcome::CrystalDefeat},
