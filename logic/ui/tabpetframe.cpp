@@ -130,14 +130,18 @@ void tabpetframe::BuildRows() {
         PropertyItem* record = catalogue.GetPropertyTable(kCategory, key);
         if (!record || !record->IsShow() || host().items().GetItemNum(kCategory, key) <= 0) continue;
         m_tablePet->AddItem(kRowTemplate, kCategory, key, 0);
-        m_tablePet->GetItem(m_tablePet->GetItemNum() - 1).Child<UiStatic>("PetSymbol").PlaySymbol(record->GetIcon());
+        UiTableItem& row = m_tablePet->GetItem(m_tablePet->GetItemNum() - 1);
+        row.Child<UiStatic>("PetSymbol").PlaySymbol(record->GetIcon());
+        row.Child<UiStatic>("BG").SetDisable(false);
         if (!reroll) continue;
         if (Pet* pet = pets.GetPetTable(key)) RollAbilities(*pet, key, 1, game().module<scripts::pet_egg>().GetOpenEggAtrNum(1, 0), true);
     }
     m_verUpdate = 10000;
     for (double total = eggLevels + count; m_tablePet->GetItemNum() < total;) {
         m_tablePet->AddItem(kRowTemplate, kCategory, kNone, 0);
-        m_tablePet->GetItem(m_tablePet->GetItemNum() - 1).Child<UiStatic>("PetSymbol").PlaySymbol("pet_mask");
+        UiTableItem& row = m_tablePet->GetItem(m_tablePet->GetItemNum() - 1);
+        row.Child<UiStatic>("PetSymbol").PlaySymbol("pet_mask");
+        row.Child<UiStatic>("BG").SetDisable(false);
     }
 }
 
