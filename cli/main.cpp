@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
     playCmd->add_option("--scene", play.scene, "scene of the level (2 to 6 the battle maps, 0 the arena)")
         ->type_name("INT")
         ->default_str(ck::FormatNumber(play.scene));
-    playCmd->add_option("--level", play.level, "level: 1 to 3 story, 0 challenge, -1 escape")
+    playCmd->add_option("--level", play.level, "level: 1 to 3 story, 0 challenge, -1 escape, -3 the camera show")
         ->type_name("INT")
         ->default_str(ck::FormatNumber(play.level));
     playCmd->add_option("--difficulty", play.difficulty, "0 normal, 1 nightmare, 2 hell")
@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
         ->check(seedCheck)
         ->type_name("UINT")
         ->default_str(seedDefault);
-    playCmd->add_option("--agent", play.agent, "who plays: defender, idle, quitter or seeker")
+    playCmd->add_option("--agent", play.agent, "who plays: defender, idle, quitter or seeker (every agent is idle in level -3)")
         ->check(CLI::IsMember({"defender", "idle", "quitter", "seeker"}))
         ->capture_default_str();
     playCmd->add_option("--save", playOpts.savePath, "saved-record file to start from and to save into");

@@ -77,7 +77,9 @@ bool LevelPlay::Boot() {
         error_ = *bad;
         return false;
     }
-    headless::Agent::Play(host_, options_.agent);  // the name was checked
+    // A camera show has no interface to play, and walking its parked player up would
+    // change what it shows.
+    headless::Agent::Play(host_, options_.level == -3 ? "idle" : options_.agent);  // the name was checked
     host_.Boot();
     for (long i = 0; i < kBootFrames; ++i) {
         auto& level = host_.level();

@@ -29,11 +29,11 @@ const Curve* World::curve(std::string_view name) {
     return nullptr;
 }
 
-// start: the distance along the curve it begins at.
-void HSplineSpot::Init(double speed, double start, std::string_view curve, bool loop) {
+// start: the distance along the curve it begins at. Every caller sets the last flag; a
+// spot stops at the end of its curve all the same, so a flight ends on its last view.
+void HSplineSpot::Init(double speed, double start, std::string_view curve, bool) {
     name_ = std::string(curve);
     speed_ = speed;
-    loop_ = loop;
     along_ = std::max(0.0, start);
     points_.clear();
     if (const Curve* c = world_.curve(curve)) points_ = c->points;
@@ -41,14 +41,14 @@ void HSplineSpot::Init(double speed, double start, std::string_view curve, bool 
     core_.journal.add("camera", "spot on ", curve, " speed ", speed);
 }
 
-// One step of its speed times the frame time; at the end it stays, or starts over when looping.
+// One step of its speed times the frame time; at the end it stays.
 void HSplineSpot::Update() {
     if (points_.empty()) return;
     along_ += speed_ * core_.elapsed;
     double length = 0;
     for (size_t i = 1; i < points_.size(); ++i) length += points_[i - 1].Distance(points_[i]);
     if (length <= 0) return;
-    if (along_ > length) along_ = loop_ ? std::fmod(along_, length) : length;
+    if (along_ > length) along_ = length;
     double d = along_;
     for (size_t i = 1; i < points_.size(); ++i) {
         double seg = points_[i - 1].Distance(points_[i]);

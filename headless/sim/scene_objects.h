@@ -50,7 +50,6 @@ private:
     std::string name_;
     std::vector<Vector3> points_;  // copied: the spot outlives its scene
     double speed_ = 0, along_ = 0;
-    bool loop_ = false;
     Vector3 pos_;
 };
 

@@ -36,6 +36,7 @@ struct RoutedCall {
     X(playerteach_ui, OnShowTalkPanel)  \
     X(playerteach_ui, OnCloseTalkPane)  \
     X(playerteach_ui, OnStopTeachArrow) \
+    X(playerteach_ui, OnPlayArrow)      \
     X(playerteach_ui, StartStoreTeach)  \
     X(playerteach_ui, StartStaffUpgradeTeach) \
     X(playerteach_ui, StartPetTeach)    \

@@ -7,6 +7,7 @@
 #include "host/ui/static.h"
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
+#include "logic/ui/market.h"
 #include "logic/ui/talkdialog.h"
 #include "logic/ui/uiglobal.h"
 #include "logic/core/routes.h"
@@ -20,6 +21,21 @@ double playerteach_ui::HandleClickEvent(const Value&, const Value&, double event
     Global& global = host().global();
     if (eventType == TE_PETHUNGRY) SendScriptMsg(global, route::fight_PetHungryDialogOff, "lp", "wp", 0);
     else if (eventType == TE_MARKET_GUIDE) SendScriptMsg(global, route::losemenu_GuideDialogOff, "wp", "lp", 0);
+    else if (eventType == TE_Market_OnClose) EndStoreTeach({}, {}, {});
+    return 1;
+}
+
+double playerteach_ui::StartMarketChain(double code) {
+    auto& shop = game().module<market>();
+    if (shop.GetFirstOpenGoTeachIndex() != code) return 1;
+    shop.ResetFirstOpenGoTeachIndex();
+    shop.OnTeachCloseMarket({}, {}, {});
+    return 1;
+}
+
+double playerteach_ui::EndStoreTeach(const Value&, const Value&, const Value&) {
+    // The least lessons lock nothing, so there is nothing to release before the report.
+    game().global().SendGlobalMsg("msg_storeclosed");
     return 1;
 }
 
@@ -106,7 +122,9 @@ const MethodTable& playerteach_ui::Methods() {
         {"ShowPromptPanel", &playerteach_ui::ShowPromptPanel},
         {"ClosePrompt", &playerteach_ui::ClosePrompt},
         {"DrugTeach", &playerteach_ui::DrugTeach},
+        {"OnPlayArrow", &playerteach_ui::OnPlayArrow},
         {"OnStopTeachArrow", &playerteach_ui::OnStopTeachArrow},
+        {"EndStoreTeach", &playerteach_ui::EndStoreTeach},
         {"StartStoreTeach", &playerteach_ui::StartStoreTeach},
         {"StartStaffUpgradeTeach", &playerteach_ui::StartStaffUpgradeTeach},
         {"StartPetTeach", &playerteach_ui::StartPetTeach},

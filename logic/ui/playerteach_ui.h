@@ -63,15 +63,27 @@ public:
     void ClosePrompt();
     // The in-battle potion lesson; the two leading values are not read; returns 1.
     double DrugTeach(const Value& lp, const Value& wp, double index);
-    // The shop lessons the market starts; they come with the tutorial's chains, and
-    // until then each only answers 1.
+    // The arrow beside a control; the lessons that show it come with the tutorial's
+    // chains, and until then it only answers 1.
+    double OnPlayArrow(const Value&, const Value&, const Value&) { return 1; }
     double OnStopTeachArrow(const Value&, const Value&, const Value&) { return 1; }
-    double StartStoreTeach(const Value&, const Value&, const Value&) { return 1; }
-    double StartStaffUpgradeTeach(const Value&, const Value&, const Value&) { return 1; }
-    double StartPetTeach(const Value&, const Value&, const Value&) { return 1; }
-    double StartPetFeedTeach(const Value&, const Value&, const Value&) { return 1; }
-    double StartTalentTeach(const Value&, const Value&, const Value&) { return 1; }
-    double StartTowerTalentTeach(const Value&, const Value&, const Value&) { return 1; }
+    // The market's lessons, started when it has shown with their mark. Until the lessons'
+    // steps are built, each only takes its mark and arms the close, so the marking level
+    // still hears "msg_storeclosed" when the player leaves the market.
+    double StartStoreTeach(const Value&, const Value&, const Value&) { return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_STAFF); }
+    double StartStaffUpgradeTeach(const Value&, const Value&, const Value&) {
+        return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_STAFF_UPGRADE);
+    }
+    double StartPetTeach(const Value&, const Value&, const Value&) { return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_PET); }
+    double StartPetFeedTeach(const Value&, const Value&, const Value&) { return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_PET_FEED); }
+    double StartTalentTeach(const Value&, const Value&, const Value&) {
+        return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_PLAYER_TALENT);
+    }
+    double StartTowerTalentTeach(const Value&, const Value&, const Value&) {
+        return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_DFSTOWER_TALENT);
+    }
+    // Ends a market lesson when the armed market closes (event 7).
+    double EndStoreTeach(const Value&, const Value&, const Value&);
     double StartTalentTreeTeach(const Value&, const Value&, const Value&) { return 1; }
     // The talent tree's reports of a Grade1 point added in the tower lesson.
     double OnAddFireGrade1Talent(const Value&, const Value&, const Value&) { return 1; }
@@ -86,6 +98,8 @@ public:
     static const MethodTable& Methods();
 
 private:
+    // Does nothing unless the market's mark is this lesson's code; then takes the mark.
+    double StartMarketChain(double code);
     // Shows the staff in lists, puts it in the bag and counts it; a slot also equips it.
     void GiveStaff(std::string_view key, std::optional<double> slot);
 

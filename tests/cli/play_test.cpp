@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -189,6 +190,29 @@ constexpr Case kMineRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Agents, MinePlay, ::testing::ValuesIn(kMineRows), CaseName);
+
+// A camera show: nothing defends the crystal, the first academy's never ends, and every
+// agent plays it as idle, so all three give one outcome and one journal.
+TEST(LevelPlay, CameraShowsEndAlikeForEveryAgent) {
+    struct Show {
+        double scene;
+        Outcome outcome;
+    };
+    for (const Show& show : {Show{2, Outcome::Timeout}, Show{3, Outcome::CrystalDefeat},
+                             Show{4, Outcome::CrystalDefeat}, Show{6, Outcome::CrystalDefeat}}) {
+        SCOPED_TRACE(show.scene);
+        std::optional<uint64_t> hash;
+        for (const char* agent : {"idle", "defender", "quitter"}) {
+            SCOPED_TRACE(agent);
+            Played p({.scene = show.scene, .level = -3, .agent = agent});
+            const play::PlayResult r = p.run.Run();
+            EXPECT_EQ(r.outcome, show.outcome) << play::FormatResult(r);
+            EXPECT_EQ(r.kills, 0);
+            if (!hash) hash = r.hash;
+            EXPECT_EQ(r.hash, *hash);
+        }
+    }
+}
 
 // The challenge levels draw their lists anew at every start: each seed plays its own.
 struct ChallengeCase {

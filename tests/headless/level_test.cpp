@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "tests/headless/recorder.h"
+#include "tests/headless/ui_recorder.h"
 #include "tests/support/headless_game.h"
 
 namespace ck {
@@ -13,7 +17,10 @@ using testing::Recorder;
 class TestLevel : public ScriptTable {
 public:
     TestLevel(Log& log, headless::HeadlessHost& host) : log_(log), host_(host) {}
-    void Init() { log_.push_back(at("Init")); }
+    void Init() {
+        log_.push_back(at("Init"));
+        if (onInit) onInit();
+    }
     void Update() { log_.push_back(at("Update")); }
     static const MethodTable& Methods() {
         static const MethodTable t{{"Init", &TestLevel::Init}, {"Update", &TestLevel::Update}};
@@ -22,6 +29,7 @@ public:
     const MethodTable& methods() const override { return Methods(); }
 
     std::string at(const std::string& what) { return what + "@" + std::to_string(host_.core().frame); }
+    std::function<void()> onInit;
 
 private:
     Log& log_;
@@ -87,6 +95,37 @@ TEST_F(LevelFixture, NextLoadDropsThePreviousLevelScript) {
     EXPECT_EQ(log, (Log{"requested@5", "Update@5", "StartLoad@6", "OnLoad@6", "LoadOver returns@7", "Init@7",
                         "Update@8"}));
     EXPECT_FALSE(game.host().world().inGroup(game.host().world().find(2), group::kLevelScript));
+}
+
+// The end of a load reaches the windows shown once the level's Init has run: a level that
+// hides the loading screen there (as a camera show does) leaves it without the event.
+TEST(LevelLoad, LoadOverReachesOnlyWindowsShownAfterTheLevelsInit) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide);
+        testing::HeadlessGame g;
+        Log calls;
+        TestLevel lvl(calls, g.host());
+        testing::UiRecorder loading;
+        g.logic().registerTable("loading", loading);
+        g.logic().registerTable(kModule, lvl);
+        g.logic().registerFunction("LoadOver", [&](Args) {
+            auto& em = g.host().world();
+            em.AddEntityRef(&em.NewScriptEntity(kModule, "level2"), group::kLevelScript);
+            return Value("level2");
+        });
+        g.host().host().layout().ShowWindow("loading", true);
+        g.host().host().level().LoadScene("scene/test.lv", 2, 1);
+        bool toldBeforeInit = false;
+        lvl.onInit = [&] {
+            toldBeforeInit = std::count(loading.log.begin(), loading.log.end(), "loadover") > 0;
+            if (hide) g.host().host().layout().ShowWindow("loading", false);
+        };
+        loading.clear();
+        g.Frames(3);
+        ASSERT_EQ(calls.size() >= 1 && calls.front().starts_with("Init"), true);
+        EXPECT_FALSE(toldBeforeInit);
+        EXPECT_EQ(std::count(loading.log.begin(), loading.log.end(), "loadover"), hide ? 0 : 1);
+    }
 }
 
 // A window module whose timer the pause must not stop.

@@ -55,7 +55,7 @@ void Count(Game& game, const SpawnList& list, Figures& f, std::vector<std::strin
                     ++f.kinds[s];
                 } else if (s.starts_with("gbl_")) {
                     f.unknown.push_back(s);
-                } else if (s != "" && s != "warning" && !s.starts_with("msg_")) {
+                } else if (s != "" && s != "warning" && !s.starts_with("msg_") && s != "move_camera") {
                     faults.push_back("unknown entry \"" + s + "\"");
                 }
             }
@@ -159,6 +159,46 @@ INSTANTIATE_TEST_SUITE_P(
         return "scene" + std::to_string(static_cast<int>(info.param.scene)) + "_level" +
                std::to_string(static_cast<int>(info.param.level));
     });
+
+// The camera shows' lists do not follow their pacing arrays (the first academy's are
+// never played, the town's one group is all its wave), so only the lists are checked.
+TEST(ShowWaves, MatchTheirStatedFigures) {
+    struct Show {
+        double scene;
+        double waves, enemies;
+        std::vector<double> overSlots;  // of every point's list
+        std::vector<std::string> unknown;
+    };
+    const Show shows[] = {
+        {2, 3, 62, {5, 11, 18}, {}},
+        {3, 1, 17, {2}, {}},
+        {4, 5, 204, {9, 17, 25, 33, 41}, {}},
+        {6, 7, 220, {6, 10, 16, 22, 28, 34, 40}, {"gbl_ft_mine_lv2"}},
+    };
+    for (const Show& show : shows) {
+        SCOPED_TRACE(show.scene);
+        testing::HeadlessGame g;
+        play::LevelPlay run(g.host(), g.logic(), {.scene = show.scene, .level = -3, .agent = "idle"});
+        ASSERT_TRUE(run.Boot()) << run.error();
+        run.Enter();
+        ASSERT_TRUE(run.WaitForStart()) << run.error();
+        const WaveMgr& waves = g.logic().module<scripts::LevelTables>().current()->m_waveMgr;
+        Figures total;
+        std::vector<std::string> faults;
+        for (const RespawnPoint& p : waves.m_respList) {
+            SCOPED_TRACE(p.m_name);
+            Figures f;
+            Count(g.logic(), p.m_list, f, faults);
+            EXPECT_EQ(f.overSlots, show.overSlots);
+            total.enemies += f.enemies;
+            total.unknown.insert(total.unknown.end(), f.unknown.begin(), f.unknown.end());
+        }
+        EXPECT_EQ(faults, std::vector<std::string>{});
+        EXPECT_EQ(waves.m_waveSum, show.waves);
+        EXPECT_EQ(total.enemies, show.enemies);
+        EXPECT_EQ(total.unknown, show.unknown);
+    }
+}
 
 }  // namespace
 }  // namespace ck

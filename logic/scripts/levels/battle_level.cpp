@@ -174,18 +174,36 @@ void BattleLevel::ModeExtras() {
     auto& g = game().global();
     if (isChallenge()) g.g_bChl = true;  // the reset has just cleared it
     if (isEscape()) game().module<ui::uiglobal>().SetEscapeProgress(true);
-    if (isCameraShow()) host().layout().HideAll();
     InitExtras();
+}
+
+void BattleLevel::HideInterfaceForShow() {
+    host().layout().HideAll();
+    host().level().Resume();
+}
+
+void BattleLevel::StartSpots(double speed, const char* cameraCurve, const char* targetCurve, bool typeFirst) {
+    Host& h = host();
+    m_camera = &h.classes().NewSplineCameraSpot();
+    m_camera->Init(speed, 0, cameraCurve, true);
+    m_target = &h.classes().NewSplineCameraSpot();
+    m_target->Init(speed, 0, targetCurve, true);
+    if (typeFirst) h.global().SetCameraType(7);
+    h.global().SetCameraSplineSource(m_camera);
+    h.global().SetCameraSplineTarget(m_target);
+    if (!typeFirst) h.global().SetCameraType(7);
 }
 
 // ---- Update's steps ----
 
 void BattleLevel::UpdateSequence() {
     if (m_scenario) m_scenario->update();
-    if (m_bCameraOn) {
-        if (m_camera) m_camera->Update();
-        if (m_target) m_target->Update();
-    }
+    if (m_bCameraOn) FlySpots();
+}
+
+void BattleLevel::FlySpots() {
+    if (m_camera) m_camera->Update();
+    if (m_target) m_target->Update();
 }
 
 void BattleLevel::HandleMessages() {

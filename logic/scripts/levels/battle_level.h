@@ -80,11 +80,19 @@ public:
     void StartMusic();
     // The mode's own additions, then the level's.
     void ModeExtras();
+    // A camera show's first step: every window hidden, the loading screen among them, so
+    // no tap will come to resume a level left paused before it.
+    void HideInterfaceForShow();
+    // The spline camera: a spot for its position and one for its look point, on their
+    // curves. `typeFirst`: the camera type is set before the two spots are handed over.
+    void StartSpots(double speed, const char* cameraCurve, const char* targetCurve, bool typeFirst = false);
     virtual void InitExtras() {}
 
     // --- Update's steps, in their usual order.
     // The level's scripted sequence and its spline camera pair; then the level timer.
     void UpdateSequence();
+    // One step of both spots along their curves.
+    void FlySpots();
     // Hands a set message field to OnLevelMessage and clears it.
     void HandleMessages();
     virtual void OnLevelMessage(const Value& /*msg*/) {}

@@ -99,6 +99,34 @@ void MineStory::LeaveMovie() {
     game().module<library>().MovieScreen(false);
 }
 
+Enemy* MineStory::MakePoisonEvilTank() {
+    const char* rail = host().global().RandUniform() < 0.5 ? "RailTrack2" : "RailTrack1";
+    return game().module<library>().createEnemy(underground_mine::evil_tank_poison(rail).value(), RoutePoint(14)).enemy;
+}
+
+void MineStory::ShowEvilTank(Enemy* evil, bool& shown) {
+    if (!evil || shown) return;
+    Global& global = host().global();
+    m_timer += global.ElapsedTime();
+    if (m_step == 1 && m_timer > 1) {
+        EnterMovie();
+        m_step = 2;
+        m_timer = 0;
+    } else if (m_step == 2 && m_timer > 1) {
+        global.SetCameraTarget(evil);
+        m_step = 3;
+        m_timer = 0;
+    } else if (m_step == 3 && m_timer > 4) {
+        global.SetCameraTarget(m_player);
+        m_step = 4;
+    } else if (m_step == 4) {
+        LeaveMovie();
+        m_timer = 0;
+        shown = true;
+        m_step = 1;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Level 1
 // ---------------------------------------------------------------------------

@@ -78,9 +78,15 @@ protected:
     // gives both back.
     void EnterMovie();
     void LeaveMovie();
+    // The poison evil tank at the rails' head, on the second rail for a draw below 0.5
+    // (one draw, made on every call, shown or not).
+    Enemy* MakePoisonEvilTank();
+    // The evil tank's introduction in four steps on the level's timer and step: the movie
+    // bars, the camera on the tank, back on the player, hands given back; then `shown`.
+    void ShowEvilTank(Enemy* evil, bool& shown);
+    static void InitWaves(WaveMgr& wave, LevelScriptTable* level);
 
 private:
-    static void InitWaves(WaveMgr& wave, LevelScriptTable* level);
 
     const MinePlan& plan_;
 };

@@ -1,6 +1,5 @@
 #include "logic/scripts/levels/underground_mine_2.h"
 
-#include "host/host.h"
 #include "logic/core/game.h"
 
 namespace ck::scripts::levels {
@@ -12,33 +11,10 @@ void underground_mine_2::OnLevelMessage(const Value& msg) {
 }
 
 // The draw is made on every play, shown or not, so a replay draws as a first run does.
-void underground_mine_2::OnEvilTankMsg() {
-    const char* rail = host().global().RandUniform() < 0.5 ? "RailTrack2" : "RailTrack1";
-    m_fistEvil =
-        game().module<library>().createEnemy(underground_mine::evil_tank_poison(rail).value(), RoutePoint(14)).enemy;
-}
+void underground_mine_2::OnEvilTankMsg() { m_fistEvil = MakePoisonEvilTank(); }
 
 void underground_mine_2::UpdateStory() {
-    if (!m_fistEvil || m_bShowEvil || !FirstRun()) return;
-    Global& global = host().global();
-    m_timer += global.ElapsedTime();
-    if (m_step == 1 && m_timer > 1) {
-        EnterMovie();
-        m_step = 2;
-        m_timer = 0;
-    } else if (m_step == 2 && m_timer > 1) {
-        global.SetCameraTarget(m_fistEvil);
-        m_step = 3;
-        m_timer = 0;
-    } else if (m_step == 3 && m_timer > 4) {
-        global.SetCameraTarget(m_player);
-        m_step = 4;
-    } else if (m_step == 4) {
-        LeaveMovie();
-        m_timer = 0;
-        m_bShowEvil = true;
-        m_step = 1;
-    }
+    if (FirstRun()) ShowEvilTank(m_fistEvil, m_bShowEvil);
 }
 
 const MinePlan& underground_mine_2::Plan() {

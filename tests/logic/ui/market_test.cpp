@@ -264,20 +264,36 @@ TEST(Market, BackKeyClosesOnlyWhileCloseIsUsable) {
     EXPECT_TRUE(g.shown("market"));
     EXPECT_TRUE(g.paused());
     EXPECT_TRUE(g.m().m_bInTeachState);
-    EXPECT_EQ(g.m().GetFirstOpenGoTeachIndex(), 20);
     EXPECT_FALSE(g.tabs().labels[3].usable);
     EXPECT_EQ(g.gl().g_msg.toString(), "msg_waiting");
 
-    g.call("market", "OnTeachCloseMarket", {"lp", "wp", 0});
     g.control("market", "Close").usable = true;
     EXPECT_TRUE(g.PressKey(ui::KEY_ESC));
     EXPECT_FALSE(g.shown("market"));
     EXPECT_FALSE(g.paused());
     EXPECT_FALSE(g.m().m_bInTeachState);
     EXPECT_EQ(g.m().GetFirstOpenGoTeachIndex(), 1000);
-    EXPECT_EQ(g.gl().g_msg.toString(), "inventoryClosed");
+    EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
     EXPECT_EQ(g.gl().g_lastMsg.toString(), "before");
     EXPECT_EQ(g.routed("playerteach_ui.HandleClickEvent(lp,wp,7)"), 1u);
+}
+
+// Every marked lesson reaches the marking level's "msg_storeclosed" when the player
+// leaves the market; an unmarked close, or a second one, reports only the close.
+TEST(Market, MarkedLessonEndsWithStoreClosedAtTheClose) {
+    for (double mark : {20.0, 21.0, 39.0, 44.0, 49.0, 50.0}) {
+        SCOPED_TRACE(mark);
+        Market g;
+        g.call("market", "OnFirstOpenGoTeachIndex", {"lp", "wp", mark});
+        g.open();
+        EXPECT_EQ(g.m().GetFirstOpenGoTeachIndex(), 1000);
+        ASSERT_TRUE(g.Click("market", "Close"));
+        EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
+        g.open();
+        ASSERT_TRUE(g.Click("market", "Close"));
+        EXPECT_EQ(g.gl().g_msg.toString(), "inventoryClosed");
+        EXPECT_EQ(g.routed("playerteach_ui.HandleClickEvent(lp,wp,7)"), 1u);
+    }
 }
 
 TEST(Market, CommonResetGivesBackTwoPointsPerLevelAboveTheFirst) {
