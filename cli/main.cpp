@@ -270,8 +270,9 @@ int main(int argc, char** argv) {
         ->check(seedCheck)
         ->type_name("UINT")
         ->default_str(seedDefault);
-    playCmd->add_option("--agent", play.agent, "who plays: defender, idle, quitter or seeker (every agent is idle in level -3)")
-        ->check(CLI::IsMember({"defender", "idle", "quitter", "seeker"}))
+    playCmd->add_option("--agent", play.agent,
+                        "who plays: defender, idle, quitter, seeker or tutor (every agent is idle in level -3)")
+        ->check(CLI::IsMember({"defender", "idle", "quitter", "seeker", "tutor"}))
         ->capture_default_str();
     playCmd->add_option("--save", playOpts.savePath, "saved-record file to start from and to save into");
     playCmd->add_option("--limit", playMinutes, "game minutes before the run ends as a timeout")
@@ -282,6 +283,7 @@ int main(int argc, char** argv) {
 
     if (playCmd->parsed()) {
         play.limit = playMinutes * 60;
+        play.record = ck::play::DefaultRecord(play.agent, !playOpts.savePath.empty());
         play.progress = &std::cerr;
         playOpts.seed = static_cast<uint64_t>(playSeed);
         if (playTrace) playOpts.journalLines = ck::headless::Journal::kDefaultBound;

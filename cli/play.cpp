@@ -1,5 +1,6 @@
 #include "cli/play.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "headless/sim/agents.h"
 #include "headless/ui/controls_basic.h"
 #include "logic/GameEntry.h"
+#include "logic/SaveData.h"
 #include "logic/core/game.h"
 #include "logic/scripts/levels/colosseum_1.h"
 #include "logic/scripts/levels/level_table.h"
@@ -49,12 +51,27 @@ std::string_view OutcomeName(Outcome o) {
     return "timeout";
 }
 
+std::string_view StartRecordName(StartRecord r) {
+    switch (r) {
+        case StartRecord::Fresh: return "fresh";
+        case StartRecord::Taught: return "taught";
+        case StartRecord::File: return "file";
+    }
+    return "fresh";
+}
+
+StartRecord DefaultRecord(std::string_view agent, bool hasFile) {
+    if (hasFile) return StartRecord::File;
+    return agent == "tutor" ? StartRecord::Fresh : StartRecord::Taught;
+}
+
 std::string FormatResult(const PlayResult& r) {
     char hash[20];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
     return "outcome=" + std::string(OutcomeName(r.outcome)) + " grade=" + (r.grade ? FormatNumber(*r.grade) : "-") +
            " time=" + FormatNumber(std::round(r.time * 10) / 10) + " kills=" + FormatNumber(r.kills) +
-           " gold=" + FormatNumber(r.gold) + " unlocked=" + FormatNumber(r.unlocked) + " hash=" + hash;
+           " gold=" + FormatNumber(r.gold) + " unlocked=" + FormatNumber(r.unlocked) + " record=" + std::string(StartRecordName(r.record)) +
+           " hash=" + hash;
 }
 
 LevelPlay::LevelPlay(headless::HeadlessHost& host, Game& game, PlayOptions options)
@@ -72,11 +89,35 @@ std::optional<std::string> LevelPlay::Check() const {
     return std::nullopt;
 }
 
+// Made the way a player's record is: a game started fresh (so its first bag is given), the
+// lessons and unlocks set, one save; the run then reads it through the normal load.
+std::string LevelPlay::TaughtRecord(const PlayOptions& o) {
+    headless::HeadlessHost host;
+    Game game(host.host());
+    host.attach(game);
+    host.Boot();
+    auto& g = game.global();
+    g.g_bIceUnlocked = g.g_bTrapTeach = g.g_bDrugTeach = g.g_bRewardPet1 = g.g_bTraModeTeached = true;
+    g.g_numIsTeachEnchant = g.g_numIsTeachDt = g.g_numIsTeachFeed = 1;
+    auto& entry = game.module<GameEntry>();
+    // A story level is the newest open one; any other level of a map has its story levels open.
+    Value n = entry.GetLevelNum(o.scene, o.level > 0 ? o.level : entry.LevelNum(o.scene));
+    const double open = std::max(7.0, n.isNumber() ? n.asNumber() : 0.0);
+    if (double* count = g.unlockCount(o.difficulty)) *count = open;
+    // The harder difficulties open after normal.
+    g.g_unlockNum = std::max(g.g_unlockNum, open);
+    entry.SetGameDifficulty(o.difficulty);
+    game.module<SaveData>().Save();
+    return host.store().memory();
+}
+
 bool LevelPlay::Boot() {
     if (auto bad = Check()) {
         error_ = *bad;
         return false;
     }
+    record_ = options_.record ? *options_.record : DefaultRecord(options_.agent, !host_.store().path().empty());
+    if (record_ == StartRecord::Taught) host_.store().preload(TaughtRecord(options_));
     // A camera show has no interface to play, and walking its parked player up would
     // change what it shows.
     headless::Agent::Play(host_, options_.level == -3 ? "idle" : options_.agent);  // the name was checked
@@ -182,6 +223,7 @@ PlayResult LevelPlay::PlayToEnd() {
     r.gold = g.g_levelGold;
     Value unlocked = g.GetUnlockNum();
     r.unlocked = unlocked.isNumber() ? unlocked.asNumber() : 0;
+    r.record = record_;
     r.hash = host_.journal().hash();
     return r;
 }

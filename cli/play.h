@@ -19,6 +19,14 @@ class HeadlessHost;
 
 namespace ck::play {
 
+// What a run starts from: a fresh record (the game's first start), a taught one (every
+// lesson passed and the levels up to the one played open) or the saved record file.
+enum class StartRecord { Fresh, Taught, File };
+std::string_view StartRecordName(StartRecord r);
+// The default without a record file: the tutor plays the lessons, so it starts fresh; every
+// other agent would only sit in them, so it starts taught.
+StartRecord DefaultRecord(std::string_view agent, bool hasFile);
+
 struct PlayOptions {
     double scene = 4;
     double level = 1;
@@ -26,6 +34,8 @@ struct PlayOptions {
     std::string agent = "defender";
     double limit = 30 * 60;            // game seconds before the run ends as a timeout
     std::ostream* progress = nullptr;  // a line each game minute, where given
+    // None: DefaultRecord, by the agent and whether the host's store has a file.
+    std::optional<StartRecord> record;
 };
 
 enum class Outcome { Victory, CrystalDefeat, DeathDefeat, EscapeDefeat, LeftForArena, Timeout };
@@ -38,6 +48,7 @@ struct PlayResult {
     double kills = 0;             // kills credited during the run
     double gold = 0;              // gold picked in the level
     double unlocked = 0;          // story levels open at the difficulty played, after the run
+    StartRecord record = StartRecord::Fresh;
     uint64_t hash = 0;            // the journal's running hash
 };
 // The one line the command prints.
@@ -49,6 +60,9 @@ public:
 
     // What is wrong with the options, or nothing.
     std::optional<std::string> Check() const;
+    // The taught record of a level: what a player who has passed every lesson and opened the
+    // levels up to this one (at least seven, the first two maps) saved, in the store's format.
+    static std::string TaughtRecord(const PlayOptions& options);
     // Start-up until the start menu has loaded and shows its main menu; false, with
     // `error()`, when it does not.
     bool Boot();
@@ -80,6 +94,7 @@ private:
     double killsBefore_ = 0;  // kills credited before the level
     double nextReport_ = 60;
     bool inArena_ = false;    // the run plays the arena: its table decides the outcome
+    StartRecord record_ = StartRecord::Fresh;
 };
 
 }  // namespace ck::play

@@ -79,8 +79,12 @@
 #include "logic/ui/map.h"
 #include "logic/ui/market.h"
 #include "logic/ui/nextwavetip.h"
+#include "logic/ui/nodia.h"
 #include "logic/ui/nogoldtip.h"
 #include "logic/ui/noitemtip.h"
+#include "logic/ui/storewarm.h"
+#include "logic/ui/tiphasbuy.h"
+#include "logic/ui/tipnotbuy.h"
 #include "logic/ui/nomoneytip.h"
 #include "logic/ui/noneedblood.h"
 #include "logic/ui/openeggani.h"
@@ -188,6 +192,10 @@ void Game::createModules() {
     Make<tabdrugframe>(*this);
     Make<tabhotframe>(*this);
     Make<drugtableitem>(*this);
+    Make<nodia>(*this);
+    Make<tiphasbuy>(*this);
+    Make<tipnotbuy>(*this);
+    Make<storewarm>(*this);
     // The victory screen and what it opens.
     Make<winmenu, chestnomoneytip, gradetip>(*this);
     // Start-up and front end.

@@ -7,6 +7,7 @@
 #include "headless/headless_host.h"
 #include "headless/sim/towers.h"
 #include "headless/sim/pickups.h"
+#include "headless/ui/controls_tables.h"
 
 namespace ck::headless {
 
@@ -62,6 +63,8 @@ class Defender : public Agent {
 
     std::map<double, double> tried_;  // tower id → the clock at its last try
 
+protected:
+
     // Builds or raises a tower by its post as a player would: walks up to a site, opens
     // its element buttons and touches one that builds it or raises it a level.
     bool tendTowers(HeadlessHost& host, const Vector3& post) {
@@ -113,7 +116,6 @@ class Defender : public Agent {
     long waited_ = 0;      // frames at that site without an order to give
     bool opened_ = false;  // it opened that site's element buttons
 
-protected:
     void play(HeadlessHost& host) override {
         World& world = host.world();
         HPlayer& me = world.player();
@@ -193,6 +195,112 @@ class Seeker : public Defender {
     }
 };
 
+// The defender, answering first what the lessons ask, as a player reads them off the screen.
+class Tutor : public Defender {
+    unsigned arrowShown_ = 0;  // the arrow's showing it has answered
+    // The tower lesson sent it to the market: there it puts a point on the fire tower's first
+    // grade, so that a tower can be built and charged, once.
+    bool towerTalent_ = false;
+
+    void play(HeadlessHost& host) override {
+        if (firstAcademy(host)) return;
+        Defender::play(host);
+    }
+
+    // The first academy map's lessons: tips tapped away, the marked walk, the goblins under
+    // the pointers, the control under the arrow (the market it opens closed again), the
+    // staff on the cleared field and a tower charged where the pointers stand.
+    bool firstAcademy(HeadlessHost& host) {
+        WindowSystem& ws = host.windows();
+        World& world = host.world();
+        HPlayer& me = world.player();
+        if (ws.isVisible("prompt")) {
+            if (HNode* skip = ws.findControl("prompt", "SkipAni"); skip && skip->st.visible) {
+                ws.click("prompt", "btn_ClickToSkip");
+                return true;
+            }
+        }
+        if (ws.isVisible("market")) {
+            if (towerTalent_) {
+                towerTalent_ = false;
+                ws.tapRow("market", "TabControl", 1);
+                ws.click("firetalent", "Fire_Grade1");
+                ws.click("talenttree", "AddTalentBt");
+                ws.click("talenttree", "Close");
+                return true;
+            }
+            ws.click("market", "Close");
+            return true;
+        }
+        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && arrow->epoch != arrowShown_) {
+            arrowShown_ = arrow->epoch;
+            const HNode* tip = ws.findControl("prompt", "BackGround");
+            towerTalent_ = tip && ws.isVisible("prompt") && tip->st.text == "teach_pt_open";
+            if (const auto [window, control] = pointedAt(host, *arrow); window) {
+                ws.click(window, control);
+                return true;
+            }
+        }
+        if (me.st.dead || me.st.frozen || !me.st.inScene()) return false;
+        const Vector3 post = Post(world);
+        HInteractive *walk = nullptr, *pointer = nullptr, *tower = nullptr;
+        world.eachIn(group::kClickable, [&](EntityCore& c) {
+            if (c.type != Kind::Interactive) return;
+            auto* b = static_cast<HInteractive*>(c.self);
+            if (!b->shown) return;
+            if (b->effect.find("dec_arrow_") != std::string::npos) walk = b;
+            else if (b->effect.find("ui_pointer") != std::string::npos && b->func == "OnTouch") pointer = b;
+            else if (b->func == "OnPointerClicked") tower = b;
+        });
+        if (pointer) {
+            if (EntityCore* enemy = NearestEnemy(world, pointer->st.pos, 8)) {
+                if (me.attackOrder != enemy->self) world.attack(enemy->self);
+                return true;
+            }
+        }
+        if (walk) {
+            if (me.st.pos.Distance(post) > 6 && !me.st.hasGoal) world.walkTo(post.Add({0, 0, -4}));
+            return true;
+        }
+        if (tower) return tendTowers(host, post);
+        // A pickup that only a tap takes, wherever it lies once the field is clear.
+        if (world.GetEnemyCount() == 0)
+            if (HInteractive* drop = NearestPickup(world, me.st.pos, 1e9); drop && !nearPortal(host, drop->st.pos)) {
+                const Vector3 under{drop->st.pos.x, me.st.pos.y, drop->st.pos.z};
+                if (me.st.pos.Distance(under) < 1) world.touch(drop);
+                else world.walkTo(under);
+                return true;
+            }
+        return false;
+    }
+
+    // The control the arrow stands beside, on the side its image points from, among those
+    // the lessons point at.
+    static std::pair<const char*, const char*> pointedAt(HeadlessHost& host, const HNode& arrow) {
+        static constexpr std::pair<const char*, const char*> kTargets[] = {
+            {"crystaladd", "AddHp"}, {"fight", "Head"}, {"fight", "PetState_Bt"}, {"fight", "IceBt"}, {"fight", "ThunderBt"}};
+        std::pair<const char*, const char*> best{nullptr, nullptr};
+        auto* frame = dynamic_cast<const HWindow*>(&arrow);
+        HNode* image = host.windows().findControl("arrowfrm", "Arrow");
+        if (!frame || !image) return best;
+        const ScreenRect size = image->rect;
+        double bestD = 1e18;
+        for (const auto& t : kTargets) {
+            HNode* c = host.windows().findControl(t.first, t.second);
+            if (!c) continue;
+            const ScreenRect& r = c->rect;
+            double x = r.CenterX(), y = r.CenterY();
+            if (image->st.image == "Arrow_Right") x = r.x - size.w / 2;
+            else if (image->st.image == "Arrow_Up") y = r.y + r.h + size.h / 2;
+            else y = r.y - size.h / 2;
+            const double dx = x - frame->centerX, dy = y - frame->centerY;
+            const double d = dx * dx + dy * dy;
+            if (d < bestD) bestD = d, best = t;
+        }
+        return best;
+    }
+};
+
 }  // namespace
 
 bool Agent::keepOffPortals(HeadlessHost& host) const {
@@ -260,7 +368,7 @@ void Agent::act(HeadlessHost& host) {
 }
 
 const std::vector<std::string_view>& Agent::Names() {
-    static const std::vector<std::string_view> names{"defender", "idle", "quitter", "seeker"};
+    static const std::vector<std::string_view> names{"defender", "idle", "quitter", "seeker", "tutor"};
     return names;
 }
 
@@ -276,6 +384,7 @@ std::unique_ptr<Agent> Agent::Make(std::string_view name) {
     if (name == "idle") return std::make_unique<Idle>();
     if (name == "quitter") return std::make_unique<Quitter>();
     if (name == "seeker") return std::make_unique<Seeker>();
+    if (name == "tutor") return std::make_unique<Tutor>();
     return nullptr;
 }
 

@@ -9,6 +9,10 @@
 //               dies, and turns the revive down.
 //   "seeker":   fights as the defender, but walks into a dark portal as soon as it is
 //               armed (3 s after it opened), and in the arena fights the boss and its copies.
+//   "tutor":    answers what the lessons ask (taps tips away, walks where the markers point,
+//               fights the goblins under the pointers, uses the control the arrow points at
+//               and closes the market it opens, taps the staff, charges a tower), then
+//               plays as the defender.
 #pragma once
 
 #include <memory>

@@ -92,6 +92,7 @@ void HTable::ClearItem() {
 std::string HTable::describe() const {
     std::string out = Num(static_cast<double>(rows.size())) + " rows";
     if (selected >= 0) out += ", selected " + Num(selected);
+    if (scroll > 0) out += ", row " + Num(scroll) + " in view";
     return out;
 }
 

@@ -26,7 +26,10 @@ struct RoutedCall {
     X(fight, PetHungryDialogOff)        \
     X(equipupgrade, EnableUpdate3dFrameState) \
     X(equipupgrade, OnTeachCloseStaffUpPanel) \
+    X(itemlist, OnTeach)                \
     X(losemenu, GuideDialogOff)         \
+    X(market, OnSelectTableItemByName)  \
+    X(noitemtip, SetCurItemName)        \
     X(playerteach_ui, DrugTeach)        \
     X(playerteach_ui, HandleClickEvent) \
     X(playerteach_ui, OnGetPetThunLv1)  \
@@ -50,7 +53,12 @@ struct RoutedCall {
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
     X(openeggani, OnOpenSucTeach)       \
-    X(traplist, EnableFreeUse)
+    X(traplist, EnableFreeUse)          \
+    X(fight, IsShowTalentBt)            \
+    X(fight, OnLightPetBt)              \
+    X(map, PlayMapTeachAnimation)       \
+    X(map, StopapTeachAnimation)        \
+    X(market, OnFirstOpenGoTeachIndex)
 
 namespace route {
 #define CK_ROUTE(module, method) inline constexpr RoutedCall module##_##method{#module, #method};

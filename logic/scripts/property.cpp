@@ -1,5 +1,6 @@
 #include "logic/scripts/property.h"
 
+#include <cstdlib>
 #include <cmath>
 
 #include "logic/core/game.h"
@@ -8,6 +9,16 @@
 #include "logic/scripts/property_wand.h"
 
 namespace ck::scripts {
+
+std::optional<double> CatalogueNumber(const Value& v) {
+    if (v.isNumber()) return v.asNumber();
+    if (!v.isString() || v.asString().empty()) return std::nullopt;
+    const char* s = v.asString().c_str();
+    char* end = nullptr;
+    double n = std::strtod(s, &end);
+    if (*end != '\0') return std::nullopt;
+    return n;
+}
 
 namespace {
 
@@ -285,10 +296,10 @@ property::property(Game& game)
         {"nodamage", drugRecord("nodamage", "drug_noDamage", "nodamageinfo", "scene/effects/props/item_invincible.fxp",
                                 "1500", 2, 5, true, true, true, false, "5", 24)},
         {"adddefence", drugRecord("adddefence", "drug_addDefence", "adddefenceinfo",
-                                  "scene/effects/props/item_defenceup.fxp", "800", 1, 7, true, true, true, false, "30",
+                                  "scene/effects/props/item_defenceup.fxp", "800", 1, 7, true, true, false, false, "30",
                                   18)},
         {"addattack", drugRecord("addattack", "drug_addAttack", "addattackinfo",
-                                 "scene/effects/props/item_attackup.fxp", "1000", 1, 9, true, true, true, false, "30",
+                                 "scene/effects/props/item_attackup.fxp", "1000", 1, 9, true, true, false, false, "30",
                                  18)},
         {"petfood1", drugRecord("petfood1", "petfood_fish", "petfood1info", "scene/effects/props/item_fish.fxp", "300",
                                 0, 10, true, true, false, false, "10", 0)},

@@ -15,6 +15,10 @@ class property_pet;
 class property_wand;
 class pet_egg;
 
+// A number of a catalogue record: records keep some as numeric strings; none when
+// the field is missing or not a number.
+std::optional<double> CatalogueNumber(const Value& v);
+
 // A consumable: potions, pet food, boosters, the coin magnet and the staff stones.
 struct DrugRecord {
     std::string Name;

@@ -1,4 +1,5 @@
-// The HUD's crystal-heal drawer: how many crystal heals are held.
+// The HUD's crystal-heal button: one crystal potion heals the defended crystal, under a
+// 15-second cool-down of its own.
 #pragma once
 
 #include "logic/core/window_module.h"
@@ -14,7 +15,13 @@ namespace ck::ui {
 class crystaladd : public WindowModule {
 public:
     static constexpr const char* kWindow = "crystaladd";
+    static constexpr double kCoolDown = 15;
     explicit crystaladd(Game& game) : WindowModule(game, kWindow) {}
+
+    void OnShow(const Value& window);
+    // The heal button, also pressed by the potion drawer for "crystal1".
+    void OnAddHp(const Value& button);
+    void OnCdTimeOver(const Value& mask);
 
     // "x" and the crystal heals held.
     void UpdateCount();

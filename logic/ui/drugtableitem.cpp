@@ -6,9 +6,11 @@
 
 namespace ck::ui {
 
-void drugtableitem::OnClickLable(const Value&, double index) {
+void drugtableitem::OnClickLable(const Value& tabs, double index) {
     if (game().module<market>().GetCurLableIndex() != kPotionTab) return;
-    game().module<tabdrugframe>().SetCurItemPayValueByTabCtrl(index);
+    auto& page = game().module<tabdrugframe>();
+    page.SelectRowOfTabs(tabs);
+    page.SetCurItemPayValueByTabCtrl(index);
 }
 
 const MethodTable& drugtableitem::Methods() {

@@ -13,6 +13,7 @@
 #include "logic/core/game.h"
 #include "logic/core/routes.h"
 #include "logic/scripts/global.h"
+#include "logic/scripts/property.h"
 #include "logic/ui/market.h"
 #include "logic/ui/nomoneytip.h"
 #include "logic/ui/pause.h"
@@ -35,17 +36,6 @@ constexpr ElementButton kElements[] = {
     {"IceBt", 1, 2, &UiSoundTable::bt_skillice},
     {"ThunderBt", 2, 3, &UiSoundTable::bt_skillthun},
 };
-
-// A catalogue number: records keep some as numeric strings.
-std::optional<double> CatalogueNumber(const Value& v) {
-    if (v.isNumber()) return v.asNumber();
-    if (!v.isString() || v.asString().empty()) return std::nullopt;
-    const char* s = v.asString().c_str();
-    char* end = nullptr;
-    double n = std::strtod(s, &end);
-    if (*end != '\0') return std::nullopt;
-    return n;
-}
 
 }  // namespace
 
@@ -173,7 +163,7 @@ void fight::OnBullet(const Value&) {
     auto& items = host().items();
     double held = items.GetItemNum("drug", "bullet1");
     if (held < 1) return;
-    auto seconds = CatalogueNumber(record->GetField("Value"));
+    auto seconds = scripts::CatalogueNumber(record->GetField("Value"));
     if (!seconds) {
         Print("fight: the sand glass has no time in the catalogue");
         return;

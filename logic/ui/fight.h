@@ -2,6 +2,8 @@
 // the drawer toggles, the pet state button, the player level and the talent mark.
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "logic/core/window_module.h"

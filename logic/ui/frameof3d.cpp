@@ -45,16 +45,6 @@ void Reveal(UiControl& c, bool show) {
 
 double Round(double v) { return std::floor(v + 0.5); }
 
-struct Batch {
-    double size, factor;
-};
-
-Batch BatchOf(double index) {
-    if (index == 1) return {12, 0.9};
-    if (index == 2) return {50, 0.8};
-    return {1, 1};
-}
-
 }  // namespace
 
 void frameof3d::OnInit() {
@@ -414,11 +404,9 @@ void frameof3d::OnClickLable(const Value& tabs, double index) {
 void frameof3d::UpdateDrugButtonValue(double index) {
     PropertyItem* item = Record("drug", m_curEventType == EventType::Drug_Buy ? m_curDrugName : m_curHotName);
     if (!item) return;
-    const Batch batch = BatchOf(index);
     const double discount = game().module<uiglobal>().g_drugDisCount;
-    auto price = [&](double unit) { return std::floor(unit * batch.size * discount * batch.factor); };
-    m_goldValue->SetString(price(item->GetPrice()));
-    m_diaValue->SetString(price(item->GetDiamondPrice()));
+    m_goldValue->SetString(DrugBatchPrice(item->GetPrice(), index, discount));
+    m_diaValue->SetString(DrugBatchPrice(item->GetDiamondPrice(), index, discount));
 }
 
 // ---- Actions ----

@@ -248,7 +248,12 @@ void market::OnResetCommonTalent(const Value&) {
 double market::OnSelectTableItemByName(const Value&, const std::string& name, double list) {
     if (list != MarketLableIndex::ML_DRUG) return 1;
     UiTable& table = layout().GetFrame("tabdrugframe").Child<UiTable>("drugtable");
-    table.ScrollToSelectItem(table.OnSelectByName(name));
+    const double row = table.OnSelectByName(name);
+    if (row < 0) {
+        Print("market: " + name + " has no row in the potion table");
+        return 1;
+    }
+    table.ScrollToSelectItem(row);
     return 1;
 }
 

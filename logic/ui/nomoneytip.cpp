@@ -3,14 +3,19 @@
 #include "host/level.h"
 #include "host/ui/button.h"
 #include "logic/core/game.h"
+#include "logic/ui/nogoldtip.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/uiglobal.h"
 #include "logic/ui/uisound.h"
 
 namespace ck::ui {
 
+void nomoneytip::OnInit() { StyleNotice(*m_window); }
+
 void nomoneytip::OnShow(const Value& window) {
-    if (IsOwn(window)) Child<UiButton>("Cancel")->SetDisable(true);
+    if (!IsOwn(window)) return;
+    ShowNoticeTexts(*m_window, "store_tip", "nomoney");
+    Child<UiButton>("Cancel")->SetDisable(true);
 }
 
 // "Cancel" stays greyed until the next show, so a second tap in the closing dialog
@@ -32,6 +37,7 @@ void nomoneytip::OnCancel(const Value&) {
 const MethodTable& nomoneytip::Methods() {
     static const MethodTable t{WindowModule::Methods(),
                                {{"OnShow", &nomoneytip::OnShow},
+                                {"OffShow", &nomoneytip::OffShow},
                                 {"OnCancel", &nomoneytip::OnCancel},
                                 {"SetResumeGame", &nomoneytip::SetResumeGame},
                                 {"EnableShowRevive", &nomoneytip::EnableShowRevive}}};

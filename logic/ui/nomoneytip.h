@@ -11,6 +11,7 @@ public:
     explicit nomoneytip(Game& game) : WindowModule(game, kWindow) {}
 
     void OnShow(const Value& window);
+    void OffShow(const Value&) {}
     // Closes the dialog; the revive offer goes too unless it is still running, and
     // comes back when its revive could not be paid.
     void OnCancel(const Value& window);
@@ -27,6 +28,7 @@ public:
     const MethodTable& methods() const override { return Methods(); }
 
 protected:
+    void OnInit() override;
     void OnBack() override { OnCancel({}); }
 };
 

@@ -26,6 +26,10 @@ inline constexpr double TE_FIRST_OPEN_MARKET_GO_PET = 21;
 inline constexpr double TE_Drug_Click = 0;
 inline constexpr double TE_Trap_Click = 1;
 inline constexpr double TE_DRUG_USE_TEACH = 19;
+inline constexpr double TE_DRUG_SPEED_CLICK = 15;
+inline constexpr double TE_DRUG_NODAMAGE_CLICK = 16;
+inline constexpr double TE_DRUG_PLAYERCUR_CLICK = 17;
+inline constexpr double TE_DRUG_BULLETTIME_CLICK = 18;
 inline constexpr double TE_PETHUNGRY = 37;
 inline constexpr double TE_MARKET_GUIDE = 38;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_STAFF_UPGRADE = 39;
@@ -43,9 +47,17 @@ inline constexpr double TE_TALNET_Ice_GRADE1_Click = 28;
 inline constexpr double TE_TALNET_Thunder_GRADE1_Click = 29;
 inline constexpr double TE_END_TALENT_TEACH = 33;
 
+// Where the tutorial arrow stands beside its control.
+inline constexpr double ARROW_TO_TOP = 1;
+inline constexpr double ARROW_TO_RIGHT = 2;
+inline constexpr double ARROW_TO_BOTTOM = 3;
+
 // Lesson indices of the in-battle item lessons.
 struct TeachItemNameIndex {
     static constexpr int ITEM_DRUG_CURE = 9;  // the cure potion "rdcpoison"
+    static constexpr int ITEM_DRUG_SPEED = 6;           // "addspeed"
+    static constexpr int ITEM_DRUG_TOWER_DEFENCE = 7;   // "nodamage"
+    static constexpr int ITEM_DRUG_BULLET_TIME = 8;     // "bullet1"
 };
 
 // Where the bubble's pointer sits.
@@ -63,10 +75,13 @@ public:
     void ClosePrompt();
     // The in-battle potion lesson; the two leading values are not read; returns 1.
     double DrugTeach(const Value& lp, const Value& wp, double index);
-    // The arrow beside a control; the lessons that show it come with the tutorial's
-    // chains, and until then it only answers 1.
-    double OnPlayArrow(const Value&, const Value&, const Value&) { return 1; }
-    double OnStopTeachArrow(const Value&, const Value&, const Value&) { return 1; }
+    // The drawer used the taught potion: the level goes on and the prompt goes. Returns 1.
+    double DrugOver(const Value& lp, const Value& wp, double index);
+    // The looping arrow "arrowfrm" beside a control of a window: under it pointing up
+    // (ARROW_TO_TOP), left of it pointing right (ARROW_TO_RIGHT) or above it pointing down
+    // (ARROW_TO_BOTTOM). The stop's values are not read.
+    double OnPlayArrow(const Value& window, const Value& control, const Value& direction);
+    double OnStopTeachArrow(const Value&, const Value&, const Value&);
     // The market's lessons, started when it has shown with their mark. Until the lessons'
     // steps are built, each only takes its mark and arms the close, so the marking level
     // still hears "msg_storeclosed" when the player leaves the market.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "logic/core/game.h"
 #include "logic/scripts/global.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
@@ -40,13 +42,13 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class SecondAcademyPlay : public ::testing::TestWithParam<Case> {};
 
-// The record opens the level as the newest one at normal difficulty: a win opens the next.
+// The taught record opens the level as the newest one: a win opens the next.
 TEST_P(SecondAcademyPlay, EndsAsItsRowSays) {
     const Case& c = GetParam();
     Played p({.scene = 4, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
     ASSERT_TRUE(p.run.Boot()) << p.run.error();
     auto& gl = p.g.logic().global();
-    gl.g_unlockNum = 6 + c.level;
+    EXPECT_EQ(gl.g_unlockNum, 6 + c.level);
     p.run.Enter();
     const play::PlayResult r = p.run.PlayToEnd();
     EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
@@ -59,7 +61,7 @@ TEST_P(SecondAcademyPlay, EndsAsItsRowSays) {
         EXPECT_LE(*r.grade, 6);
         EXPECT_GT(r.kills, 0);
     }
-    // Each difficulty keeps its own count: a fresh one below the next level's rises too.
+    // Each difficulty keeps its own count.
     if (c.outcome == Outcome::Victory) {
         EXPECT_EQ(r.unlocked, 7 + c.level);
         const std::string value = FormatNumber(c.difficulty) + "_3_" + FormatNumber(c.level);
@@ -93,12 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Agents, SecondAcademyPlay, ::testing::ValuesIn(kRows), 
 
 class NightTownPlay : public ::testing::TestWithParam<Case> {};
 
-// The record opens the level as the newest one: a win opens the next at every difficulty.
+// The taught record opens the level as the newest one: a win opens the next at every difficulty.
 TEST_P(NightTownPlay, EndsAsItsRowSays) {
     const Case& c = GetParam();
     Played p({.scene = 5, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
     ASSERT_TRUE(p.run.Boot()) << p.run.error();
-    p.g.logic().global().g_unlockNum = 9 + c.level;
     p.run.Enter();
     const play::PlayResult r = p.run.PlayToEnd();
     EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
@@ -129,14 +130,14 @@ constexpr Case kNightRows[] = {
 INSTANTIATE_TEST_SUITE_P(Agents, NightTownPlay, ::testing::ValuesIn(kNightRows), CaseName);
 
 // On this seed a big enemy of the second academy map's third level opens a dark portal (the
-// day town's pet reward picked up): the seeker leaves the level ungraded for the arena, the
-// run follows it there and the seeker wins it, the same way on every run.
+// taught record has the day town's pet reward picked up): the seeker leaves the level ungraded
+// for the arena, the run follows it there and the seeker wins it, the same way on every run.
 TEST(LevelPlay, TheSeekerLeavesForTheArenaAndWinsIt) {
     auto play = [] {
-        Played p({.scene = 4, .level = 3, .agent = "seeker"}, 10);
+        Played p({.scene = 4, .level = 3, .agent = "seeker"}, 3);
         EXPECT_TRUE(p.run.Boot()) << p.run.error();
         auto& gl = p.g.logic().global();
-        gl.g_bRewardPet1 = true;
+        EXPECT_TRUE(gl.g_bRewardPet1);
         // The starting pet stays at home: at the seeker's side it wins the level before the portal.
         gl.SetCurSummonPet("none");
         const double unlocked = gl.g_unlockNum;
@@ -164,8 +165,9 @@ TEST(LevelPlay, TheArenaIsLostToTheFinalDeath) {
 
 class MinePlay : public ::testing::TestWithParam<Case> {};
 
-// A direct run, as the command plays it: a fresh record, so a first run, and no tower
-// points, since the mine keeps what the previous level (here start-up) left.
+// A direct run, as the command plays it: the taught record, with the level the newest one,
+// so a first run, and no tower points, since the mine keeps what the previous level (here
+// start-up) left.
 TEST_P(MinePlay, EndsAsItsRowSays) {
     const Case& c = GetParam();
     Played p({.scene = 6, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
@@ -228,7 +230,8 @@ void PrintTo(const ChallengeCase& c, std::ostream* os) {
 
 class ChallengePlay : public ::testing::TestWithParam<ChallengeCase> {};
 
-// A won challenge opens no level and is graded like any other.
+// A won challenge opens no level (the taught record has the map's story levels open) and is
+// graded like any other.
 TEST_P(ChallengePlay, EndsAsItsRowSays) {
     const ChallengeCase& c = GetParam();
     Played p({.scene = c.scene, .level = 0, .difficulty = c.difficulty, .agent = c.agent}, c.seed);
@@ -238,7 +241,7 @@ TEST_P(ChallengePlay, EndsAsItsRowSays) {
     EXPECT_TRUE(p.g.logic().global().g_bChl);
     const play::PlayResult r = p.run.PlayToEnd();
     EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
-    EXPECT_EQ(r.unlocked, 1);
+    EXPECT_EQ(r.unlocked, std::max(7.0, (c.scene - 2) * 3 + 3));
     if (c.outcome == Outcome::Victory) {
         ASSERT_TRUE(r.grade);
         EXPECT_GE(*r.grade, 1);
@@ -252,16 +255,16 @@ constexpr ChallengeCase kChallengeRows[] = {
     {2, 2, 2, "defender", Outcome::Victory},       {2, 2, 3, "defender", Outcome::Victory},
     {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::Victory},
     {3, 0, 3, "defender", Outcome::Victory},       {3, 2, 1, "defender", Outcome::Victory},
-    {3, 2, 2, "defender", Outcome::Victory},       {3, 2, 3, "defender", Outcome::Victory},
-    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::Victory},
-    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::CrystalDefeat},
-    {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::CrystalDefeat},
-    // Four points at once, on a fresh record without towers: the crystal falls to the last groups.
+    {3, 2, 2, "defender", Outcome::CrystalDefeat}, {3, 2, 3, "defender", Outcome::Victory},
+    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::CrystalDefeat},
+    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::Victory},
+    {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::Victory},
+    // Four points at once, without towers: the crystal falls to the last groups.
     {5, 0, 1, "defender", Outcome::CrystalDefeat}, {5, 0, 2, "defender", Outcome::CrystalDefeat},
     {5, 0, 3, "defender", Outcome::CrystalDefeat}, {5, 2, 1, "defender", Outcome::CrystalDefeat},
-    {5, 2, 2, "defender", Outcome::Victory},       {5, 2, 3, "defender", Outcome::CrystalDefeat},
+    {5, 2, 2, "defender", Outcome::CrystalDefeat}, {5, 2, 3, "defender", Outcome::CrystalDefeat},
     {6, 0, 1, "defender", Outcome::Victory},       {6, 0, 2, "defender", Outcome::Victory},
-    {6, 0, 3, "defender", Outcome::Victory},       {6, 2, 1, "defender", Outcome::Victory},
+    {6, 0, 3, "defender", Outcome::Victory}, {6, 2, 1, "defender", Outcome::Victory},
     {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::Victory},
     {2, 0, 1, "idle", Outcome::CrystalDefeat},     {2, 0, 2, "idle", Outcome::CrystalDefeat},
     {2, 0, 3, "idle", Outcome::CrystalDefeat},     {2, 2, 1, "idle", Outcome::CrystalDefeat},
@@ -287,6 +290,40 @@ std::string ChallengeCaseName(const ::testing::TestParamInfo<ChallengeCase>& inf
 }
 
 INSTANTIATE_TEST_SUITE_P(Agents, ChallengePlay, ::testing::ValuesIn(kChallengeRows), ChallengeCaseName);
+
+// Without a record file the tutor starts fresh and plays the opening tutorial; any other
+// agent starts taught and plays the level plain; with a file the run names the file.
+TEST(LevelPlay, TheStartingRecordFollowsTheAgentAndTheFile) {
+    struct Case {
+        const char* agent;
+        bool file;
+        play::StartRecord record;
+        bool tutorial;
+    } cases[] = {
+        {"tutor", false, play::StartRecord::Fresh, true},
+        {"defender", false, play::StartRecord::Taught, false},
+        {"defender", true, play::StartRecord::File, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.agent) + (c.file ? " with a file" : ""));
+        testing::RecordFolder folder;
+        headless::HeadlessOptions h;
+        if (c.file) h.savePath = folder.path();
+        testing::HeadlessGame g(h);
+        play::LevelPlay run(g.host(), g.logic(), {.scene = 2, .level = 1, .agent = c.agent, .limit = 60});
+        const play::PlayResult r = run.Run();
+        EXPECT_EQ(r.record, c.record);
+        EXPECT_NE(play::FormatResult(r).find(" record=" + std::string(play::StartRecordName(c.record)) + " hash="),
+                  std::string::npos);
+        EXPECT_EQ(g.journal().count("text", "prompt.BackGround = \"{teach_protection}\"") > 0, c.tutorial);
+        if (c.record == play::StartRecord::Taught) {
+            auto& gl = g.logic().global();
+            EXPECT_TRUE(gl.g_bIceUnlocked && gl.g_bTrapTeach && gl.g_bDrugTeach && gl.g_bRewardPet1 && gl.g_bTraModeTeached);
+            EXPECT_EQ(gl.g_numIsTeachEnchant + gl.g_numIsTeachDt + gl.g_numIsTeachFeed, 3);
+            EXPECT_EQ(gl.g_unlockNum, 7);
+        }
+    }
+}
 
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {
@@ -325,9 +362,9 @@ TEST(LevelPlay, RefusesWhatIsNoLevelToPlay) {
 }
 
 TEST(LevelPlay, ResultLineNamesEveryFigure) {
-    play::PlayResult r{Outcome::CrystalDefeat, 1, 134.04, 14, 250.5, 8, 0x4f5ca53bb48a3a6dULL};
-    EXPECT_EQ(play::FormatResult(r),
-              "outcome=defeat-crystal grade=1 time=134 kills=14 gold=250.5 unlocked=8 hash=4f5ca53bb48a3a6d");
+    play::PlayResult r{Outcome::CrystalDefeat, 1, 134.04, 14, 250.5, 8, play::StartRecord::Taught, 0x4f5ca53bb48a3a6dULL};
+    EXPECT_EQ(play::FormatResult(r), "outcome=defeat-crystal grade=1 time=134 kills=14 gold=250.5 unlocked=8 "
+                                     "record=taught hash=4f5ca53bb48a3a6d");
     r.outcome = Outcome::Timeout;
     r.grade.reset();
     EXPECT_EQ(play::FormatResult(r).substr(0, 30), "outcome=timeout grade=- time=1");

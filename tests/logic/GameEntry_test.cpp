@@ -166,7 +166,8 @@ TEST(SceneLoad, ReenteredLevelStartsFromItsTablesDefaults) {
     EXPECT_EQ(levels.current()->m_initCount, 1);
     EXPECT_LE(levels.current()->m_updateCount, 6);
     EXPECT_TRUE(levels.current()->m_msg.isNil());
-    EXPECT_TRUE(levels.dt_pos.empty());
+    // The module's load emptied the sites the visit left; the level then filled its own two.
+    EXPECT_EQ(levels.dt_pos, (std::vector<Vector3>{{-13.04, -15.6, 40.15}, {13.04, -15.6, 40.15}}));
     EXPECT_EQ(lib.CrystalSize, (Vector3{3, 5, 3}));
 }
 

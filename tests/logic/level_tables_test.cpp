@@ -140,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
     StoryLevels, LevelWaves,
     ::testing::Values(
         Row{4, 1, 149, 27, 107, {6, 7, 7, 7}, {}},
+        Row{2, 1, 19, 7, 26, {6}, {}},
+        Row{2, 2, 33, 4, 18, {9}, {}},
+        Row{2, 3, 40, 6, 26, {9}, {}},
         Row{4, 2, 164, 23, 102, {7, 7, 7, 7}, {{"cc", std::nullopt}}},
         Row{4, 3, 165, 21, 92, {7, 7, 7, 7}, {{"cc", std::nullopt}, {"troll", 2}, {"dw", 1}}},
         Row{5, 1, 177, 29, 122, {6, 6, 6, 6}, {{"cc", std::nullopt}, {"sm", std::nullopt}, {"troll", 4}}},

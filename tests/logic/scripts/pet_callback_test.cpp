@@ -199,6 +199,7 @@ TEST(PetInLevel, FollowsFiresGetsHungryAndIsDismissed) {
     g.host().items().AddItem("pet", "pet1");
     g.host().pets().pet("pet1").lp = 100;
     gl.g_CurSummonPetName = "pet1";
+    gl.g_bIceUnlocked = true;  // the level's plain run, past its opening tutorial
     g.EnterLevel(2, 1);
     g.Seconds(2);
     ASSERT_TRUE(g.Click("loading", "ClickBt"));

@@ -18,6 +18,7 @@ using ui::uisound;
 // The HUD shown in a battle, with every lesson that hides a control done.
 struct Hud : UiKit {
     Hud() {
+        host().world().LoadProperty("scripts/property");  // the potion drawer lists the catalogue
         gl().g_curScene = 3;
         gl().g_curLevel = 2;
         gl().g_bDrugTeach = gl().g_bTrapTeach = true;

@@ -38,9 +38,11 @@ struct Panel : UiKit {
     bool usable(const char* c) { return control("frameof3d", c).usable; }
     size_t rows(const char* box) { return ControlOf<headless::HTextTableBox>(*this, "frameof3d", box).rows.size(); }
     headless::H3dView& view() { return dynamic_cast<headless::H3dView&>(ws().window("frameof3d")); }
+    // From its row's lens on the potion tab, as a player opens it.
     void openPotion(const char* key) {
-        logic().module<ui::tabdrugframe>().m_curDrugName = key;
-        logic().module<ui::tabdrugframe>().HandleDetail();
+        logic().module<ui::market>().ChooseLable(3);
+        auto& table = ControlOf<headless::HTable>(*this, "tabdrugframe", "drugtable");
+        ASSERT_TRUE(RowEvent("tabdrugframe", "drugtable", table.OnSelectByName(key), "HandLens"));
     }
     size_t prints(const std::string& text) { return journal().count("print", text); }
 };
@@ -124,9 +126,70 @@ TEST(Frameof3d, APotionAfterAStaffShowsNoTagsNoRowsAndOpensAtOne) {
     // The panel's label reaches the tab before its pay handler runs.
     ASSERT_TRUE(g.TapRow("frameof3d", "DrugTabCtrl", 1));
     EXPECT_EQ(g.text("frameof3d", "GoldValue"), "10800");
+    const double gold = g.gl().GetGold();
     ASSERT_TRUE(g.Click("frameof3d", "GoldBt"));
-    EXPECT_EQ(g.logic().module<ui::tabdrugframe>().m_curTabIndex, 1);
-    EXPECT_EQ(g.prints("tabdrugframe: HandleGoldPay of addspeed at quantity tab 1: potions are not sold yet"), 1u);
+    EXPECT_EQ(g.gl().GetGold(), gold - 10800);
+    EXPECT_EQ(g.text("frameof3d", "Count"), "x13");
+    // The row keeps the batch the panel bought.
+    const double row = ControlOf<headless::HTable>(g, "tabdrugframe", "drugtable").OnSelectByName("addspeed");
+    const std::string rowWindow = "drugtableitem" + FormatNumber(row);
+    EXPECT_EQ(ControlOf<headless::HTabControl>(g, rowWindow.c_str(), "DrugTab").current, 1);
+    EXPECT_EQ(g.text(rowWindow.c_str(), "DrugNum"), "x13");
+}
+
+TEST(Frameof3d, PotionsFromTheRealRows) {
+    Panel g;
+    g.host().property().GetPropertyTable("drug", "nobuff")->SetShow(true);  // listed, not for sale
+    g.logic().module<ui::market>().ChooseLable(3);
+    auto& table = ControlOf<headless::HTable>(g, "tabdrugframe", "drugtable");
+    auto rowOf = [&](const char* key) { return "drugtableitem" + FormatNumber(table.OnSelectByName(key)); };
+    // A row on x12 opens the panel on x1; x50 from the panel is charged and kept by the row.
+    g.host().items().SetItemNum("drug", "addspeed", 0);
+    ASSERT_TRUE(g.TapRow(rowOf("addspeed"), "DrugTab", 1));
+    g.openPotion("addspeed");
+    EXPECT_EQ(ControlOf<headless::HTabControl>(g, "frameof3d", "DrugTabCtrl").current, 0);
+    EXPECT_EQ(g.text("frameof3d", "GoldValue"), "1000");
+    ASSERT_TRUE(g.TapRow("frameof3d", "DrugTabCtrl", 2));
+    const double gold = g.gl().GetGold();
+    ASSERT_TRUE(g.Click("frameof3d", "GoldBt"));
+    EXPECT_EQ(g.gl().GetGold(), gold - 40000);
+    EXPECT_EQ(g.host().items().GetItemNum("drug", "addspeed"), 50);
+    EXPECT_EQ(ControlOf<headless::HTabControl>(g, rowOf("addspeed"), "DrugTab").current, 2);
+    ASSERT_TRUE(g.Click("frameof3d", "Close"));
+    // Sold once, not held: prices and buttons, no labels or count; bought: the sketch at once.
+    g.host().items().SetItemNum("drug", "item_greedy", 0);
+    g.openPotion("item_greedy");
+    EXPECT_TRUE(g.control("frameof3d", "DiaBt").visible);
+    EXPECT_TRUE(g.control("frameof3d", "DiaValue").visible);
+    EXPECT_FALSE(g.control("frameof3d", "DrugTabCtrl").visible);
+    EXPECT_FALSE(g.control("frameof3d", "Count").visible);
+    ASSERT_TRUE(g.Click("frameof3d", "DiaBt"));
+    EXPECT_TRUE(g.control("frameof3d", "Sketch").visible);
+    EXPECT_FALSE(g.control("frameof3d", "DiaBt").visible);
+    EXPECT_TRUE(g.control(rowOf("item_greedy").c_str(), "Sketch").visible);
+    ASSERT_TRUE(g.Click("frameof3d", "Close"));
+    g.openPotion("nobuff");
+    EXPECT_FALSE(g.control("frameof3d", "GoldBt").visible);
+    EXPECT_FALSE(g.control("frameof3d", "DiaBt").visible);
+}
+
+TEST(Frameof3d, HotItemsFromTheHotPage) {
+    Panel g;
+    g.ws().ShowWindow("tabhotframe", true);
+    auto& table = ControlOf<headless::HTable>(g, "tabhotframe", "hottable");
+    ASSERT_EQ(table.GetItemNum(), 3);
+    const double row = table.OnSelectByName("crystal1");
+    g.host().items().SetItemNum("drug", "crystal1", 0);
+    ASSERT_TRUE(g.RowEvent("tabhotframe", "hottable", row, "HandLens"));
+    ASSERT_TRUE(g.shown("frameof3d"));
+    EXPECT_EQ(g.text("frameof3d", "ItemInfo"), "drug2info");  // the name key and "info"
+    ASSERT_TRUE(g.TapRow("frameof3d", "DrugTabCtrl", 1));
+    const double gold = g.gl().GetGold();
+    ASSERT_TRUE(g.Click("frameof3d", "GoldBt"));
+    EXPECT_EQ(g.gl().GetGold(), gold - 21600);
+    EXPECT_EQ(g.host().items().GetItemNum("drug", "crystal1"), 12);
+    EXPECT_EQ(g.text(("drugtableitem" + FormatNumber(row)).c_str(), "DrugNum"), "x12");
+    EXPECT_EQ(g.journal().count("analytics", "perchase pot_crystal"), 1u);
 }
 
 TEST(Frameof3d, BatchPrices) {
@@ -264,9 +327,11 @@ TEST(DrugTableItem, PassesTheQuantityOnlyOnThePotionTab) {
     for (double tab : {2.0, 3.0}) {
         SCOPED_TRACE(tab);
         Panel g;
+        g.logic().module<ui::market>().ChooseLable(3);  // the rows are built
         g.logic().module<ui::market>().ChooseLable(tab);
         g.call("drugtableitem", "OnClickLable", {Value(), 2});
-        EXPECT_EQ(g.logic().module<ui::tabdrugframe>().m_curTabIndex, tab == 3 ? 2 : 0);
+        // Row 0 is the crystal potion, 2000 gold: x50 costs 80000.
+        EXPECT_EQ(g.text("drugtableitem0", "GoldValue"), tab == 3 ? "80000" : "2000");
     }
 }
 

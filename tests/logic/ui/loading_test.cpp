@@ -24,6 +24,7 @@ TEST(Loading, TipThenTapAfterLoadStartsPlay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pet);
         UiKit g;
+        g.host().world().LoadProperty("scripts/property");  // the potion drawer lists the catalogue
         g.gl().g_curScene = 3;
         g.gl().g_bDrugTeach = c.drugTaught;
         g.gl().g_CurSummonPetName = c.pet;

@@ -95,7 +95,7 @@ TEST(DefeatScreen, TheMarketOpensOnTheAdvisedTabAndRow) {
     } cases[] = {
         {"wand", std::nullopt, 2, "tabstaffframe", "stafftable", 1},  // no staff: the first fire staff
         {"trap", std::nullopt, 4, "tabtrapframe", "traptable", -1},
-        {"drug", "bullet1", 3, "tabdrugframe", "drugtable", -1},
+        {"drug", "bullet1", 3, "tabdrugframe", "drugtable", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -108,8 +108,9 @@ TEST(DefeatScreen, TheMarketOpensOnTheAdvisedTabAndRow) {
         EXPECT_EQ(g.tab(), c.tab);
         auto& t = g.table(c.page, c.table);
         if (c.row >= 0) {
-            EXPECT_EQ(g.menu().RandomGuideInfo.name, "FireBall_lv1");
-            EXPECT_EQ(t.GetItemDataName(t.selected), "FireBall_lv1");
+            const std::string advised = c.item.value_or("FireBall_lv1");
+            EXPECT_EQ(g.menu().RandomGuideInfo.name, advised);
+            EXPECT_EQ(t.GetItemDataName(t.selected), advised);
             EXPECT_EQ(t.scroll, t.selected);
         } else {
             EXPECT_EQ(t.selected, -1);
