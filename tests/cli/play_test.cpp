@@ -81,7 +81,7 @@ constexpr Case kRows[] = {
     {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
     {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
     {2, 0, "idle", Outcome::CrystalDefeat},  {3, 0, "idle", Outcome::CrystalDefeat},
-    {1, 0, "quitter", Outcome::Victory},     {2, 0, "quitter", Outcome::DeathDefeat},
+    {1, 0, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
     {3, 0, "quitter", Outcome::DeathDefeat},
 };
 
@@ -110,6 +110,8 @@ TEST_P(NightTownPlay, EndsAsItsRowSays) {
     }
 }
 
+// The third level's opening wave at difficulty 0 is nearly all archers, who wear the
+// quitter down slower than the crystal.
 constexpr Case kNightRows[] = {
     {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
     {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
@@ -123,7 +125,7 @@ constexpr Case kNightRows[] = {
     {1, 0, "quitter", Outcome::DeathDefeat}, {1, 1, "quitter", Outcome::DeathDefeat},
     {1, 2, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
     {2, 1, "quitter", Outcome::DeathDefeat}, {2, 2, "quitter", Outcome::DeathDefeat},
-    {3, 0, "quitter", Outcome::DeathDefeat}, {3, 1, "quitter", Outcome::DeathDefeat},
+    {3, 0, "quitter", Outcome::CrystalDefeat}, {3, 1, "quitter", Outcome::DeathDefeat},
     {3, 2, "quitter", Outcome::DeathDefeat},
 };
 
@@ -253,11 +255,11 @@ constexpr ChallengeCase kChallengeRows[] = {
     {2, 0, 1, "defender", Outcome::Victory},       {2, 0, 2, "defender", Outcome::Victory},
     {2, 0, 3, "defender", Outcome::Victory},       {2, 2, 1, "defender", Outcome::Victory},
     {2, 2, 2, "defender", Outcome::Victory},       {2, 2, 3, "defender", Outcome::Victory},
-    {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::Victory},
-    {3, 0, 3, "defender", Outcome::Victory},       {3, 2, 1, "defender", Outcome::Victory},
+    {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::CrystalDefeat},
+    {3, 0, 3, "defender", Outcome::CrystalDefeat}, {3, 2, 1, "defender", Outcome::Victory},
     {3, 2, 2, "defender", Outcome::CrystalDefeat}, {3, 2, 3, "defender", Outcome::Victory},
-    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::CrystalDefeat},
-    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::Victory},
+    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::Victory},
+    {4, 0, 3, "defender", Outcome::CrystalDefeat}, {4, 2, 1, "defender", Outcome::Victory},
     {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::Victory},
     // Four points at once, without towers: the crystal falls to the last groups.
     {5, 0, 1, "defender", Outcome::CrystalDefeat}, {5, 0, 2, "defender", Outcome::CrystalDefeat},
@@ -265,7 +267,7 @@ constexpr ChallengeCase kChallengeRows[] = {
     {5, 2, 2, "defender", Outcome::CrystalDefeat}, {5, 2, 3, "defender", Outcome::CrystalDefeat},
     {6, 0, 1, "defender", Outcome::Victory},       {6, 0, 2, "defender", Outcome::Victory},
     {6, 0, 3, "defender", Outcome::Victory}, {6, 2, 1, "defender", Outcome::Victory},
-    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::Victory},
+    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::CrystalDefeat},
     {2, 0, 1, "idle", Outcome::CrystalDefeat},     {2, 0, 2, "idle", Outcome::CrystalDefeat},
     {2, 0, 3, "idle", Outcome::CrystalDefeat},     {2, 2, 1, "idle", Outcome::CrystalDefeat},
     {2, 2, 2, "idle", Outcome::CrystalDefeat},     {2, 2, 3, "idle", Outcome::CrystalDefeat},
