@@ -2,7 +2,9 @@
 // --level 3 --difficulty 2 --seed 1` plays it: the time per frame of the whole host
 // (logic, simulation and journal), the run's speed against its game time, and the
 // heap allocations of its steady frames. A steady frame is one of a running battle
-// with no spawn, death, drop or window change in it or in the second before it.
+// with no spawn, death, drop or window change in it or in the second before it; a
+// player's touch (a tower built or raised), an item or a drop picked up and a minimap
+// marker count as such changes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -54,6 +56,13 @@ using namespace ck;
 // spawn, a death, a drop or a window change is not.
 constexpr long kSettleFrames = 30;
 
+// Entries of the kinds that tell a frame is not steady, besides spawns and deaths.
+long Changes(const headless::Journal& journal) {
+    long n = 0;
+    for (const char* kind : {"window", "minimap", "touch", "item", "pickgold", "pickblood"}) n += journal.total(kind);
+    return n;
+}
+
 void StoryLevel(benchmark::State& state) {
     const double level = static_cast<double>(state.range(0));
     const double difficulty = static_cast<double>(state.range(1));
@@ -81,7 +90,7 @@ void StoryLevel(benchmark::State& state) {
         long calm = 0;
         while (!run.outcome() && host.core().time - start < 30 * 60) {
             const size_t made = world.made(), live = world.live().size();
-            const long windows = journal.total("window"), deaths = journal.total("death");
+            const long changes = Changes(journal), deaths = journal.total("death");
             const long before = g_allocations;
             auto t0 = std::chrono::steady_clock::now();
             host.Frame();
@@ -89,7 +98,7 @@ void StoryLevel(benchmark::State& state) {
             const long allocations = g_allocations - before;
             ++frames;
             const bool quiet = world.made() == made && world.live().size() == live &&
-                               journal.total("window") == windows && journal.total("death") == deaths &&
+                               Changes(journal) == changes && journal.total("death") == deaths &&
                                world.GetEnemyCount() > 0;
             calm = quiet ? calm + 1 : 0;
             if (calm > kSettleFrames) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/entry.h"
 #include "host/version.h"
@@ -38,6 +40,10 @@ struct HostCore {
     double elapsed = 0;   // the current frame's time
     double difficulty = 0;  // the character data last loaded with LoadXml
     bool render3d = true;   // Global's EnableRender3D: the 3D scene is drawn
+    // Callback tables an entity let go of during the frame: a handler running on its table
+    // may replace that table, so the old one lives on until the frame's end. The host's
+    // calls then need not hold a table of their own.
+    std::vector<std::shared_ptr<LogicTable>> letGo;
 
     Entry* entry() {
         if (!logic) journal.error("no logic attached");

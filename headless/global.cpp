@@ -19,6 +19,11 @@ std::string AssetPath(std::string_view path) {
 }
 
 void HGlobal::PlaySound(std::string_view rawPath, double loop) {
+    // Sounds come in a running battle: a path already in the asset form builds no text.
+    if (loop != -1 && rawPath.find('\\') == std::string_view::npos) {
+        core_.journal.add("sound", rawPath);
+        return;
+    }
     std::string path = AssetPath(rawPath);
     core_.journal.add("sound", path + (loop == -1 ? " loop" : ""));
     if (loop == -1) ++loops_[path];

@@ -133,6 +133,7 @@ void HeadlessHost::Frame() {
     windows_.tick(core_.options.frameTime);
     world_.realTimePassed(core_.options.frameTime);
     global_.frameEnd();
+    core_.letGo.clear();
 }
 
 void HeadlessHost::Seconds(double s) {

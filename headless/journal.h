@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,8 +42,7 @@ public:
     void add(std::string_view kind, const P&... parts) {
         begin(kind);
         (hashPart(parts), ...);
-        if (auto it = counts_.find(kind); it != counts_.end()) ++it->second;
-        else counts_.emplace(std::string(kind), 1);
+        ++countOf(kind);
         if (bound_ == 0) return;
         if (lines_.size() >= bound_) {
             ++dropped_;
@@ -72,8 +70,9 @@ public:
     uint64_t hash() const { return hash_; }
     // Entries of a kind so far, kept or not.
     long total(std::string_view kind) const {
-        auto it = counts_.find(kind);
-        return it == counts_.end() ? 0 : it->second;
+        for (const auto& [k, n] : counts_)
+            if (k == kind) return n;
+        return 0;
     }
     size_t dropped() const { return dropped_; }
 
@@ -122,6 +121,23 @@ private:
         std::memcpy(&bits, &d, sizeof bits);
         mix(&bits, sizeof bits);
     }
+    // The count of a kind. Kinds are few and mostly literals: the slot the same text had
+    // last time is tried first; the list is reserved so that a new kind (short, kept in
+    // its string) takes no allocation in a running battle.
+    long& countOf(std::string_view kind) {
+        auto same = [&](size_t i) { return i < counts_.size() && counts_[i].first == kind; };
+        const size_t guess = (reinterpret_cast<uintptr_t>(kind.data()) >> 3) % kGuesses;
+        if (same(guesses_[guess])) return counts_[guesses_[guess]].second;
+        for (size_t i = 0; i < counts_.size(); ++i)
+            if (same(i)) {
+                guesses_[guess] = i;
+                return counts_[i].second;
+            }
+        if (counts_.capacity() == 0) counts_.reserve(kReservedKinds);
+        guesses_[guess] = counts_.size();
+        counts_.emplace_back(std::string(kind), 0);
+        return counts_.back().second;
+    }
     template <class T>
     void hashPart(const T& p) {
         if constexpr (std::is_same_v<T, Vector3>) {
@@ -152,7 +168,9 @@ private:
     size_t bound_ = 0;
     size_t dropped_ = 0;
     uint64_t hash_ = 0xcbf29ce484222325ull;
-    std::map<std::string, long, std::less<>> counts_;
+    static constexpr size_t kReservedKinds = 128, kGuesses = 64;
+    std::vector<std::pair<std::string, long>> counts_;  // in the order kinds first came
+    size_t guesses_[kGuesses] = {};
     std::vector<JournalLine> lines_;
     std::vector<std::string> errors_;
     std::vector<JournalLine> notices_;

@@ -62,6 +62,12 @@ public:
     virtual HandlerRef ResolveMethod(LogicTable& table, std::string_view method) = 0;
     // Calls a resolved handler; only a decision event's result means anything to the host.
     virtual Value CallHandler(LogicTable& table, HandlerRef handler, Args args) = 0;
+    // A module or level table by the name CallTable takes, for the host to resolve a method
+    // of it once (ResolveMethod) and call it through CallHandler; null when there is none.
+    // The table stays valid while TablesChangeCount() answers what it answered then: the
+    // count rises whenever a table is registered or leaves the registry.
+    virtual LogicTable* FindTable(std::string_view table) = 0;
+    virtual unsigned long long TablesChangeCount() const = 0;
 
     // The saved record as named fields, and its fill from the store (fields absent from
     // the stored record keep their values). CheckRecord, asked before the fill, says why

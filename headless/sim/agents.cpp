@@ -307,16 +307,18 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
     World& world = host.world();
     HPlayer& me = world.player();
     Vector3 to;
-    if (auto* c = dynamic_cast<EntityCore*>(me.attackOrder)) to = c->st.pos;
+    if (EntityCore* c = world.own(me.attackOrder)) to = c->st.pos;
     else if (me.st.hasGoal) to = me.st.goal;
     else return false;
     // The walk-in reaches 2 from where the portal dropped: a way that keeps 3 off passes.
     constexpr double kPathClearance = 3;
     auto flat = [](const Vector3& v) { return Vector3{v.x, 0, v.z}; };
     const Vector3 from = flat(me.st.pos), dest = flat(to);
-    for (Entity* e : world.group(group::kClickable)) {
-        auto* c = dynamic_cast<HInteractive*>(e);
-        if (!c || c->func != "OnPortalClick") continue;
+    // Walked without building a list: the agent plays every frame.
+    return world.firstIn(group::kClickable, [&](EntityCore& e) {
+        if (e.type != Kind::Interactive) return false;
+        auto* c = static_cast<HInteractive*>(e.self);
+        if (c->func != "OnPortalClick") return false;
         const Vector3 centre = flat(c->st.pos);
         Vector3 out = from.Sub(centre);
         if (out.Length() < kPathClearance) {
@@ -329,20 +331,19 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
         // The nearest point of the way to the circle's centre.
         const Vector3 way = dest.Sub(from);
         const double len2 = way.Length2();
-        if (len2 < 1e-9) continue;
+        if (len2 < 1e-9) return false;
         const double t = std::clamp(centre.Sub(from).Dot(way) / len2, 0.0, 1.0);
         Vector3 nearest = way;
         nearest.Scale(t);
         nearest = from.Add(nearest);
-        if (nearest.Distance(centre) >= kPathClearance) continue;
+        if (nearest.Distance(centre) >= kPathClearance) return false;
         // Around it, on the side the way already passes.
         Vector3 side{-way.z, 0, way.x};
         if (side.Dot(nearest.Sub(centre)) < 0) side.Scale(-1);
         side.Scale((kPathClearance + 1.5) / side.Length());
         world.walkTo(centre.Add(side).Add({0, me.st.pos.y, 0}));
         return true;
-    }
-    return false;
+    }) != nullptr;
 }
 
 bool Agent::nearPortal(HeadlessHost& host, const Vector3& p) const {

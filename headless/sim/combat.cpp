@@ -152,20 +152,24 @@ void World::towersFight(double) {
         EntityCore* target = nearestEnemy(c->st.pos, v.range);
         if (!target) continue;
         c->st.attackWait = v.interval;
-        // The split strikes the nearest further enemies in reach, chosen before the blows land.
-        std::vector<EntityCore*> struck{target};
+        // The split strikes the nearest further enemies in reach, chosen before the blows
+        // land; of two as near, the one registered first. The lists are the world's own,
+        // kept from shot to shot.
+        auto& struck = struck_;
+        struck.assign(1, target);
         if (v.split >= 1) {
-            std::vector<EntityCore*> near;
+            auto& near = near_;
+            near.clear();
             for (EntityCore* e : groups_[group::kEnemy]) {
                 const auto& es = e->st;
                 if (e == target || !es.inGroup(group::kEnemy) || es.dead || es.dying()) continue;
-                if (es.pos.Distance(c->st.pos) <= v.range) near.push_back(e);
+                const double d = es.pos.Distance(c->st.pos);
+                if (d <= v.range) near.push_back({d, near.size(), e});
             }
-            std::stable_sort(near.begin(), near.end(), [&](EntityCore* a, EntityCore* b) {
-                return a->st.pos.Distance(c->st.pos) < b->st.pos.Distance(c->st.pos);
-            });
             const size_t extra = std::min(near.size(), static_cast<size_t>(v.split));
-            struck.insert(struck.end(), near.begin(), near.begin() + static_cast<long>(extra));
+            std::partial_sort(near.begin(), near.begin() + static_cast<long>(extra), near.end(),
+                              [](const Near& a, const Near& b) { return a.d < b.d || (a.d == b.d && a.order < b.order); });
+            for (size_t k = 0; k < extra; ++k) struck.push_back(near[k].enemy);
         }
         const double factor = Strength(core_.difficulty);
         for (EntityCore* e : struck) {

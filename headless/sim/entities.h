@@ -97,7 +97,7 @@ struct EntityCore {
     virtual ~EntityCore() = default;
     // Frees what a removed entity no longer needs once its scene is gone.
     virtual void reclaim() {
-        st.callback.reset();
+        if (st.callback) host.letGo.push_back(std::move(st.callback));
         std::string().swap(st.attribute);
         handlers = {};
     }
@@ -177,6 +177,7 @@ public:
     }
     void SetScriptCallback(std::shared_ptr<LogicTable> table) override {
         if (!live("SetScriptCallback")) return;
+        if (st.callback) core_.letGo.push_back(std::move(st.callback));
         st.callback = std::move(table);
         resolveHandlers();
     }
@@ -276,7 +277,9 @@ private:
 };
 
 // An enemy keeps, besides its state, every call made on it in order ("SetModel path",
-// "BindEffect path bone -1"), so that a test can read back how it was built.
+// "BindEffect path bone -1"), so that a test can read back how it was built. The calls
+// are noted where the journal keeps its lines (tests, --trace), as readings of a run
+// alike; a plain run notes none, so that steering an enemy builds no text.
 class HEnemy : public HEntity<Enemy> {
 public:
     HEnemy(HostCore& core, double id, EnemyClass c);
@@ -408,7 +411,7 @@ private:
     static std::string Arg(const Vector3& v) { return v.ToString(); }
     template <class... A>
     void note(const char* call, const A&... args) {
-        if (st.removed || calls.size() >= kMaxCalls) return;
+        if (st.removed || calls.size() >= kMaxCalls || !core_.journal.keeping()) return;
         std::string line = call;
         ((line += ' ', line += Arg(args)), ...);
         calls.push_back(std::move(line));
@@ -481,6 +484,17 @@ public:
     std::string module, entityName;
     bool initialised = false;
     long initFrame = 0;  // its Update starts on the frame after its Init
+    // Its table's Update, found once and again whenever the logic's registry of tables has
+    // changed; none while the logic has no such table.
+    LogicTable* table = nullptr;
+    HandlerRef update = nullptr;
+    unsigned long long tablesSeen = ~0ull;
+    void reclaim() override {
+        EntityCore::reclaim();
+        table = nullptr;
+        update = nullptr;
+        tablesSeen = ~0ull;
+    }
 };
 
 class HTextTable : public TextTable {

@@ -76,9 +76,8 @@ void World::attackBy(HEnemy& e, EntityCore& target) {
         kill(e);
     }
     if (e.cls == EnemyClass::Cannon && e.handlers.afterPhase && e.st.callback && core_.logic && !e.st.removed) {
-        std::shared_ptr<LogicTable> keep = e.st.callback;
         Value a[] = {landed.x, landed.y, landed.z};
-        core_.logic->CallHandler(*keep, e.handlers.afterPhase, a);
+        core_.logic->CallHandler(*e.st.callback, e.handlers.afterPhase, a);
     }
 }
 

@@ -149,6 +149,14 @@ EntityCore* World::seek(HEnemy& e) {
                 break;
             }
         targets_.player = usable(player_) ? player_ : nullptr;
+        for (EntityCore* t : groups_[group::kTower])
+            if (usable(t) && t->type == Kind::Tower && static_cast<HDefenseTower*>(t->self)->active) {
+                if (targets_.towerCount == Targets::kTowers) {
+                    targets_.allTowers = false;
+                    break;
+                }
+                targets_.towers[targets_.towerCount++] = t;
+            }
         targets_.known = true;
     }
     EntityCore* crystal = targets_.crystal;
@@ -168,8 +176,12 @@ EntityCore* World::seek(HEnemy& e) {
             }
         };
         consider(player);
-        for (EntityCore* t : groups_[group::kTower])
-            if (usable(t) && t->type == Kind::Tower && static_cast<HDefenseTower*>(t->self)->active) consider(t);
+        if (targets_.allTowers) {
+            for (size_t i = 0; i < targets_.towerCount; ++i) consider(targets_.towers[i]);
+        } else {
+            for (EntityCore* t : groups_[group::kTower])
+                if (usable(t) && t->type == Kind::Tower && static_cast<HDefenseTower*>(t->self)->active) consider(t);
+        }
         consider(crystal);
         if (best) return best;
     }

@@ -3,6 +3,8 @@
 // reported to the sphere's table through its OnEnter method, once per stay, and the
 // passage out through OnExit. An actor made or moved inside a sphere is reported
 // by the next pass, never inside the call that put it there.
+#include <algorithm>
+
 #include "headless/sim/world.h"
 
 namespace ck::headless {
@@ -41,17 +43,26 @@ void World::detectTriggers() {
     for (EntityCore* c : groups_[group::kEnemy])
         if (c->st.inGroup(group::kEnemy) && !c->st.dying() && !c->st.dead && !c->st.carrier) actors_.push_back(c);
     reports_.clear();
-    for (HGameTrigger* t : triggers_) {
-        bool on = t->st.inGroup(group::kTrap) && t->radius > 0;
-        double r2 = t->radius * t->radius;
-        size_t slot = static_cast<size_t>(t->slot);
-        for (EntityCore* a : actors_) {
-            bool in = on && a->st.pos.Distance2(t->st.pos) <= r2;
-            if (in == a->st.inside.test(slot)) continue;
-            a->st.inside.set(slot, in);
-            reports_.push_back({t, a, in});
+    // Each actor against the spheres, read once into a short list: the actor's own state is
+    // read once, not once per sphere. The passages are put back in sphere order after.
+    spheres_.clear();
+    for (HGameTrigger* t : triggers_)
+        spheres_.push_back({t->st.pos, t->radius * t->radius, static_cast<size_t>(t->slot),
+                            t->st.inGroup(group::kTrap) && t->radius > 0});
+    for (size_t ai = 0; ai < actors_.size(); ++ai) {
+        EntityCore* a = actors_[ai];
+        auto& st = a->st;
+        for (size_t ti = 0; ti < spheres_.size(); ++ti) {
+            const SphereNow& s = spheres_[ti];
+            bool in = s.on && st.pos.Distance2(s.centre) <= s.r2;
+            if (in == st.inside.test(s.slot)) continue;
+            st.inside.set(s.slot, in);
+            reports_.push_back({triggers_[ti], a, in, ti, ai});
         }
     }
+    std::sort(reports_.begin(), reports_.end(), [](const Report& x, const Report& y) {
+        return x.sphere < y.sphere || (x.sphere == y.sphere && x.order < y.order);
+    });
     // Reported after the pass, in sphere order, so that a handler that moves or makes
     // actors changes nothing of this pass.
     for (size_t i = 0; i < reports_.size(); ++i) {
@@ -62,9 +73,8 @@ void World::detectTriggers() {
         core_.journal.add("trigger", r.enter ? "enter " : "exit ", r.trigger->sphere, " ", r.actor->st.kind, "#",
                           r.actor->st.id);
         if (!h || !core_.logic) continue;
-        std::shared_ptr<LogicTable> keep = r.trigger->st.callback;
         Value a[] = {ref(r.actor->self)};
-        core_.logic->CallHandler(*keep, h, a);
+        core_.logic->CallHandler(*r.trigger->st.callback, h, a);
     }
 }
 

@@ -13,6 +13,12 @@ bool knownGroup(double g) { return WholeIn(g, 0, 31).has_value(); }
 }  // namespace
 
 World::World(HostCore& core) : core_(core) {
+    // The frame's working lists, sized for a busy battle before it starts.
+    reports_.reserve(256);
+    spheres_.reserve(kMaxTriggers);
+    actors_.reserve(256);
+    struck_.reserve(16);
+    near_.reserve(256);
     auto p = std::make_unique<HPlayer>(*this, core_, nextId_++);
     player_ = p.get();
     live_.push_back(player_);
@@ -208,13 +214,13 @@ Value World::raise(Entity* e, std::string_view event, std::initializer_list<Valu
         return {};
     }
     if (!st.callback || !core_.logic) return {};
-    std::shared_ptr<LogicTable> keep = st.callback;  // the handler may replace the table
+    LogicTable& table = *st.callback;  // kept to the frame's end if the handler replaces it
     Value args[8];
     size_t n = 0;
     args[n++] = ref(e);
     for (const Value& v : extra)
         if (n < std::size(args)) args[n++] = v;
-    return core_.logic->RaiseEvent(*keep, event, Args(args, n));
+    return core_.logic->RaiseEvent(table, event, Args(args, n));
 }
 
 Value World::raise(Entity* e, std::string_view event, const std::vector<Value>& extra) {
@@ -231,13 +237,13 @@ void World::fire(EntityCore& c, const char* event, std::initializer_list<Value> 
     c.refreshHandlers();
     HandlerRef h = c.eventHandler(event);
     if (!h) return;
-    std::shared_ptr<LogicTable> keep = c.st.callback;  // the handler may replace the table
+    LogicTable& table = *c.st.callback;  // kept to the frame's end if the handler replaces it
     Value args[4];
     size_t n = 0;
     args[n++] = ref(c.self);
     for (const Value& v : extra)
         if (n < std::size(args)) args[n++] = v;
-    core_.logic->CallHandler(*keep, h, Args(args, n));
+    core_.logic->CallHandler(table, h, Args(args, n));
 }
 
 void World::tickActors() {
@@ -251,9 +257,8 @@ void World::tickActors() {
         c->refreshHandlers();
         HandlerRef h = c->handlers.update;
         if (!h) continue;
-        std::shared_ptr<LogicTable> keep = c->st.callback;  // the handler may replace the table
         Value a[] = {ref(c->self)};
-        core_.logic->CallHandler(*keep, h, a);
+        core_.logic->CallHandler(*c->st.callback, h, a);
     }
     if (combo_ > 0) {
         comboIdle_ += core_.elapsed;
@@ -283,7 +288,15 @@ void World::tickLevelScripts() {
         if (c->type != Kind::Script || !c->st.inGroup(group::kLevelScript)) continue;
         auto* s = static_cast<HScriptEntity*>(c->self);
         if (!s->initialised || s->initFrame >= core_.frame) continue;
-        core_.logic->CallTable(s->module, "Update", {});
+        Entry& logic = *core_.logic;
+        if (s->tablesSeen != logic.TablesChangeCount()) {
+            s->tablesSeen = logic.TablesChangeCount();
+            s->table = logic.FindTable(s->module);
+            s->update = s->table ? logic.ResolveMethod(*s->table, "Update") : nullptr;
+        }
+        // Without a table or its Update the call by name tells the logic's own line.
+        if (s->update) logic.CallHandler(*s->table, s->update, {});
+        else logic.CallTable(s->module, "Update", {});
     }
 }
 

@@ -117,6 +117,16 @@ public:
         for (size_t i = 0, n = members.size(); i < n && i < members.size(); ++i)
             if (members[i]->st.inGroup(g)) f(*members[i]);
     }
+    // The first member of a group, in registration order, for which f(EntityCore&) is
+    // true, or nullptr; the walk stops there and builds no list.
+    template <class F>
+    EntityCore* firstIn(int g, F&& f) const {
+        if (g < 0 || g >= 32) return nullptr;
+        const auto& members = groups_[g];
+        for (size_t i = 0, n = members.size(); i < n && i < members.size(); ++i)
+            if (members[i]->st.inGroup(g) && f(*members[i])) return members[i];
+        return nullptr;
+    }
     Entity* find(double id) const;
     // The world's part of an entity; nullptr (and a misuse line) for one it never made.
     EntityCore* core(Entity* e, const char* call);
@@ -229,16 +239,37 @@ private:
         HGameTrigger* trigger;
         EntityCore* actor;
         bool enter;
+        size_t sphere, order;  // the sphere's place in the pass, the actor's
     };
     std::vector<Report> reports_;
-    // The crystal and the player as seek last found them, while nothing can change them.
+    struct SphereNow {
+        Vector3 centre;
+        double r2;
+        size_t slot;
+        bool on;
+    };
+    std::vector<SphereNow> spheres_;
+    // The crystal, the player and the working towers as seek last found them, while
+    // nothing can change them.
     struct Targets {
+        static constexpr size_t kTowers = 32;
         EntityCore* crystal = nullptr;
         EntityCore* player = nullptr;
+        EntityCore* towers[kTowers] = {};
+        size_t towerCount = 0;
+        bool allTowers = true;  // false: more than the list holds, walked in full
         bool known = false;
     };
     Targets targets_;
     std::vector<EntityCore*> actors_;
+    // A tower's shot: what it strikes, and the enemies in reach by their distance.
+    struct Near {
+        double d;
+        size_t order;
+        EntityCore* enemy;
+    };
+    std::vector<EntityCore*> struck_;
+    std::vector<Near> near_;
     Pets pets_{*this, core_};
 };
 

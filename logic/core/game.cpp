@@ -34,25 +34,36 @@ Game::~Game() {
 
 void Game::add(const void* key, void* module, std::unique_ptr<Module> owner) {
     modules_[key] = module;
+    found_[foundSlot(key)] = {};
     registerFunctionsOf(*owner);
     owned_.push_back(std::move(owner));
 }
 
 void* Game::find(const void* key) const {
+    // Modules are asked for many times a frame: the slot of the key's address is tried first.
+    Found& slot = found_[foundSlot(key)];
+    if (slot.key == key) return slot.module;
     auto it = modules_.find(key);
     if (it == modules_.end()) {
         // A module type missing from the list: a fault of the build, not of any input.
         std::fputs("crystalkeep: a module is looked up that the module list does not make\n", stderr);
         std::abort();
     }
+    slot = {key, it->second};
     return it->second;
 }
 
-void Game::registerTable(std::string name, ScriptTable& table) { tables_[std::move(name)] = &table; }
+void Game::registerTable(std::string name, ScriptTable& table) {
+    tables_[std::move(name)] = &table;
+    ++tablesChanged_;
+}
 
 void Game::unregisterTable(std::string_view name, const ScriptTable* table) {
     auto it = tables_.find(name);
-    if (it != tables_.end() && (!table || it->second == table)) tables_.erase(it);
+    if (it != tables_.end() && (!table || it->second == table)) {
+        tables_.erase(it);
+        ++tablesChanged_;
+    }
 }
 
 ScriptTable* Game::table(std::string_view name) const {
@@ -189,9 +200,12 @@ HandlerRef Game::ResolveEvent(LogicTable& handle, std::string_view event) {
     return table->resolve(m);
 }
 
+// Asked when the host attaches a table: its handles are made then, whatever it maps.
 HandlerRef Game::ResolveUpdate(LogicTable& handle) {
     auto* table = dynamic_cast<CallbackTable*>(&handle);
-    if (!table || table->Update.empty()) return nullptr;
+    if (!table) return nullptr;
+    table->prepareHandles();
+    if (table->Update.empty()) return nullptr;
     const MethodEntry* m = table->methods().find(table->Update.str());
     if (!m) Print("callback frame handler missing: " + table->Update);
     return table->resolve(m);
@@ -200,6 +214,7 @@ HandlerRef Game::ResolveUpdate(LogicTable& handle) {
 HandlerRef Game::ResolveField(LogicTable& handle, std::string_view field) {
     auto* table = dynamic_cast<TriggerTable*>(&handle);
     if (!table) return nullptr;
+    table->prepareHandles();
     const HandlerName* name = field == "OnEnter" ? &table->OnEnter : field == "OnExit" ? &table->OnExit : nullptr;
     if (!name || name->empty()) return nullptr;
     const MethodEntry* m = table->methods().find(name->str());

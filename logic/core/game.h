@@ -2,6 +2,8 @@
 // of tables and functions that the host and the modules reach by name.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,6 +119,8 @@ public:
     HandlerRef ResolveField(LogicTable& table, std::string_view field) override;
     HandlerRef ResolveMethod(LogicTable& table, std::string_view method) override;
     Value CallHandler(LogicTable& table, HandlerRef handler, Args args) override;
+    LogicTable* FindTable(std::string_view name) override { return hostRefused() ? nullptr : table(name); }
+    unsigned long long TablesChangeCount() const override { return tablesChanged_; }
     Value SaveRecord() override;
     void FillRecord(const Value& record) override;
     std::string CheckRecord(const Value& record) override;
@@ -142,11 +146,25 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, ScriptTable*, NameHash, std::equal_to<>> tables_;
+    unsigned long long tablesChanged_ = 0;  // rises with every registration and removal
     std::unordered_map<std::string, std::function<Value(Args)>, NameHash, std::equal_to<>> functions_;
     SaveRecordSource* saveSource_ = nullptr;
 
     std::mt19937 ownRandom_;
     std::unordered_map<const void*, void*> modules_;
+    // The last module found at each slot of the key's address (modules are never removed
+    // while the game lives).
+    struct Found {
+        const void* key = nullptr;
+        void* module = nullptr;
+    };
+    static constexpr std::size_t kFoundSlots = 128;
+    mutable Found found_[kFoundSlots];
+    // The keys are one-byte objects side by side: their low bits tell them apart.
+    static std::size_t foundSlot(const void* key) {
+        const auto a = reinterpret_cast<std::uintptr_t>(key);
+        return (a ^ (a >> 7) ^ (a >> 14)) % kFoundSlots;
+    }
     std::vector<std::unique_ptr<Module>> owned_;  // in load order
     scripts::global* global_ = nullptr;
 };

@@ -197,13 +197,22 @@ public:
     virtual const MethodTable& methods() const = 0;
 
     // The host's handle on one of this table's methods (nullptr for none); it lives as
-    // long as the table. Made once per method, on the first resolution.
+    // long as the table. The handles of all its methods are made at once, on the first
+    // resolution (when the host attaches the table), so that a handler the host first
+    // meets in a running battle costs no allocation.
     const ResolvedHandler* resolve(const MethodEntry* method) {
-        if (!method) return nullptr;
-        for (const auto& r : resolved_.list)
-            if (r->entry == method) return r.get();
-        resolved_.list.push_back(std::make_unique<ResolvedHandler>(ResolvedHandler{this, this, method}));
-        return resolved_.list.back().get();
+        prepareHandles();
+        const auto& entries = methods().entries();
+        if (!method || entries.empty() || method < entries.data() || method >= entries.data() + entries.size())
+            return nullptr;
+        return &resolved_.list[static_cast<size_t>(method - entries.data())];
+    }
+    // Makes the handles of every method, once.
+    void prepareHandles() {
+        if (resolved_.list) return;
+        const auto& entries = methods().entries();
+        resolved_.list = std::make_unique<ResolvedHandler[]>(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) resolved_.list[i] = {this, this, &entries[i]};
     }
 
     bool hasMethod(std::string_view name) const { return methods().find(name) != nullptr; }
@@ -220,7 +229,7 @@ private:
         Resolved() = default;
         Resolved(const Resolved&) {}
         Resolved& operator=(const Resolved&) { return *this; }
-        std::vector<std::unique_ptr<ResolvedHandler>> list;
+        std::unique_ptr<ResolvedHandler[]> list;  // one per method, in the list's order
     };
     Resolved resolved_;
 };

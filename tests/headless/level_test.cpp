@@ -97,6 +97,30 @@ TEST_F(LevelFixture, NextLoadDropsThePreviousLevelScript) {
     EXPECT_FALSE(game.host().world().inGroup(game.host().world().find(2), group::kLevelScript));
 }
 
+// The level table's Update is found once, and again when the logic's tables change: a
+// table put in the place of the running one is called from the next frame; while none is
+// there the call by name reports the missing table, and nothing reaches the old one.
+TEST_F(LevelFixture, LevelUpdateFollowsTheTableRegisteredUnderItsPath) {
+    game.Frames(4);  // loaded and running
+    Log other;
+    {
+        TestLevel replacement(other, game.host());
+        game.logic().registerTable(kModule, replacement);
+        log.clear();
+        game.Frames(2);
+        EXPECT_TRUE(log.empty());
+        EXPECT_EQ(other, (Log{"Update@5", "Update@6"}));
+        game.logic().unregisterTable(kModule, &replacement);
+    }
+    game.Frames(1);
+    EXPECT_EQ(other.size(), 2u);
+    EXPECT_TRUE(game.journal().contains("print", std::string("unknown table ") + kModule + " (calling Update)"));
+    game.expectUnknownNames(1);
+    game.logic().registerTable(kModule, level);
+    game.Frames(1);
+    EXPECT_EQ(log, (Log{"Update@8"}));
+}
+
 // The end of a load reaches the windows shown once the level's Init has run: a level that
 // hides the loading screen there (as a camera show does) leaves it without the event.
 TEST(LevelLoad, LoadOverReachesOnlyWindowsShownAfterTheLevelsInit) {

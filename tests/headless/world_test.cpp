@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "headless/sim/attributes.h"
 #include "logic/core/callback_table.h"
 #include "tests/headless/recorder.h"
@@ -117,6 +119,46 @@ TEST_F(WorldFixture, NamesWrittenAfterAttachingCount) {
     hit();
     EXPECT_EQ(t->hitsA, 3);
     EXPECT_EQ(t->ticks, 6);
+}
+
+// A frame handler that hands its entity another table: the running table outlives the
+// call (the host holds it to the frame's end, then lets it go), and the new one's
+// handler runs from the next frame.
+class Handover : public CallbackTableOf<Handover> {
+public:
+    explicit Handover(std::shared_ptr<CallbackTable> next = nullptr) : next_(std::move(next)) { Update = "OnTick"; }
+    void OnTick(Entity* self) {
+        ++ticks;
+        if (next_) static_cast<Enemy*>(self)->SetScriptCallback(std::exchange(next_, nullptr));
+        ticks += 10;  // still its own table here
+    }
+    static const MethodTable& Methods() {
+        static const MethodTable t{{"OnTick", &Handover::OnTick}};
+        return t;
+    }
+    const MethodTable& methods() const override { return Methods(); }
+    int ticks = 0;
+
+private:
+    std::shared_ptr<CallbackTable> next_;
+};
+
+TEST_F(WorldFixture, AFrameHandlerMayReplaceItsOwnTable) {
+    auto next = std::make_shared<Handover>();
+    auto first = std::make_shared<Handover>(next);
+    std::weak_ptr<Handover> watch = first;
+    Enemy& e = world().NewEnemy(EnemyClass::GoblinArcher);
+    world().AddEntityRef(&e, group::kEnemy);
+    e.SetMaxHP(1e9);
+    e.SetCurHP(1e9);
+    e.SetScriptCallback(first);
+    first.reset();
+    game.Frames(1);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(e.GetScriptCallback(), next);
+    EXPECT_EQ(next->ticks, 0);
+    game.Frames(2);
+    EXPECT_EQ(next->ticks, 22);
 }
 
 TEST_F(WorldFixture, RemovedEntityIsInertButSafeToCall) {
