@@ -105,6 +105,11 @@
 #include "logic/ui/tabdrugframe.h"
 #include "logic/ui/tabhotframe.h"
 #include "logic/ui/tabpetframe.h"
+#include "logic/ui/petmerge.h"
+#include "logic/ui/openegglost.h"
+#include "logic/ui/peteggframe.h"
+#include "logic/ui/emptyegg.h"
+#include "logic/ui/pettable.h"
 #include "logic/ui/tabstaffframe.h"
 #include "logic/ui/tabtrapframe.h"
 #include "logic/ui/talkdialog.h"
@@ -187,6 +192,7 @@ void Game::createModules() {
     // The market's tab pages and the dialogs it opens.
     Make<tabstaffframe, player_crystal_talent, talenttree, resettalent, frameof3d, equipupgrade>(*this);
     Make<buymaterial>(*this);
+    Make<petmerge, openegglost, peteggframe, emptyegg, pettable>(*this);
     Make<tabdrugframe>(*this);
     Make<tabhotframe>(*this);
     Make<drugtableitem>(*this);

@@ -38,6 +38,7 @@ struct RoutedCall {
     X(playerteach_ui, OnGetStaffIceLv1) \
     X(playerteach_ui, OnGetStaffThunLv1) \
     X(playerteach_ui, OnShowTalkPanel)  \
+    X(playerteach_ui, OnCloseTalkPane)  \
     X(playerteach_ui, OnStopTeachArrow) \
     X(playerteach_ui, OnPlayArrow)      \
     X(playerteach_ui, StartStoreTeach)  \
@@ -52,6 +53,7 @@ struct RoutedCall {
     X(playerteach_ui, OnAddThunderGrade1Talent) \
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
+    X(openeggani, OnOpenSucTeach)       \
     X(traplist, EnableFreeUse)          \
     X(playerteach_ui, TrapListOnShow)   \
     X(fight, IsShowTalentBt)            \

@@ -141,6 +141,8 @@ TEST(LevelPlay, TheSeekerLeavesForTheArenaAndWinsIt) {
         EXPECT_TRUE(p.run.Boot()) << p.run.error();
         auto& gl = p.g.logic().global();
         EXPECT_TRUE(gl.g_bRewardPet1);
+        // The starting pet stays at home: at the seeker's side it wins the level before the portal.
+        gl.SetCurSummonPet("none");
         const double unlocked = gl.g_unlockNum;
         p.run.Enter();
         const play::PlayResult left = p.run.PlayToEnd();
@@ -254,11 +256,11 @@ constexpr ChallengeCase kChallengeRows[] = {
     {2, 0, 1, "defender", Outcome::Victory},       {2, 0, 2, "defender", Outcome::Victory},
     {2, 0, 3, "defender", Outcome::Victory},       {2, 2, 1, "defender", Outcome::Victory},
     {2, 2, 2, "defender", Outcome::Victory},       {2, 2, 3, "defender", Outcome::Victory},
-    {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::Victory},
-    {3, 0, 3, "defender", Outcome::Victory},       {3, 2, 1, "defender", Outcome::Victory},
+    {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::CrystalDefeat},
+    {3, 0, 3, "defender", Outcome::CrystalDefeat}, {3, 2, 1, "defender", Outcome::Victory},
     {3, 2, 2, "defender", Outcome::CrystalDefeat}, {3, 2, 3, "defender", Outcome::Victory},
-    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::CrystalDefeat},
-    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::Victory},
+    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::Victory},
+    {4, 0, 3, "defender", Outcome::CrystalDefeat}, {4, 2, 1, "defender", Outcome::Victory},
     {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::Victory},
     // Four points at once, without towers: the crystal falls to the last groups.
     {5, 0, 1, "defender", Outcome::CrystalDefeat}, {5, 0, 2, "defender", Outcome::CrystalDefeat},
@@ -266,7 +268,7 @@ constexpr ChallengeCase kChallengeRows[] = {
     {5, 2, 2, "defender", Outcome::CrystalDefeat}, {5, 2, 3, "defender", Outcome::CrystalDefeat},
     {6, 0, 1, "defender", Outcome::Victory},       {6, 0, 2, "defender", Outcome::Victory},
     {6, 0, 3, "defender", Outcome::Victory}, {6, 2, 1, "defender", Outcome::Victory},
-    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::Victory},
+    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::CrystalDefeat},
     {2, 0, 1, "idle", Outcome::CrystalDefeat},     {2, 0, 2, "idle", Outcome::CrystalDefeat},
     {2, 0, 3, "idle", Outcome::CrystalDefeat},     {2, 2, 1, "idle", Outcome::CrystalDefeat},
     {2, 2, 2, "idle", Outcome::CrystalDefeat},     {2, 2, 3, "idle", Outcome::CrystalDefeat},
