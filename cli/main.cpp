@@ -167,7 +167,17 @@ int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts)
     int status = 0;
     for (size_t i = 0; i < chain.size() && status == 0; ++i) {
         const bool last = i + 1 == chain.size();
-        ck::headless::HeadlessHost host(opts);
+        ck::headless::HeadlessOptions walkOpts = opts;
+        {
+            std::ifstream head(chain[i]);
+            const auto header = ck::headless::ReadWalkHeader(head);
+            if (!header.error.empty()) {
+                std::cerr << "crystalkeep: " << chain[i] << ": " << header.error << "\n";
+                return 1;
+            }
+            if (header.seed) walkOpts.seed = *header.seed;
+        }
+        ck::headless::HeadlessHost host(walkOpts);
         TellNotices(host);
         if (!memory.empty()) host.store().preload(memory);
         ck::Game game(host.host());

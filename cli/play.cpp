@@ -70,8 +70,8 @@ std::string FormatResult(const PlayResult& r) {
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
     return "outcome=" + std::string(OutcomeName(r.outcome)) + " grade=" + (r.grade ? FormatNumber(*r.grade) : "-") +
            " time=" + FormatNumber(std::round(r.time * 10) / 10) + " kills=" + FormatNumber(r.kills) +
-           " gold=" + FormatNumber(r.gold) + " unlocked=" + FormatNumber(r.unlocked) + " record=" + std::string(StartRecordName(r.record)) +
-           " hash=" + hash;
+           " gold=" + FormatNumber(r.gold) + " unlocked=" + FormatNumber(r.unlocked) + " escaped=" + FormatNumber(r.escaped) +
+           " limit=" + FormatNumber(r.limit) + " record=" + std::string(StartRecordName(r.record)) + " hash=" + hash;
 }
 
 LevelPlay::LevelPlay(headless::HeadlessHost& host, Game& game, PlayOptions options)
@@ -223,6 +223,10 @@ PlayResult LevelPlay::PlayToEnd() {
     r.gold = g.g_levelGold;
     Value unlocked = g.GetUnlockNum();
     r.unlocked = unlocked.isNumber() ? unlocked.asNumber() : 0;
+    if (const WaveMgr* waves = RunningWaves(game_)) {
+        r.escaped = waves->m_enemyLost;
+        r.limit = waves->m_troLoseSum;
+    }
     r.record = record_;
     r.hash = host_.journal().hash();
     return r;

@@ -50,6 +50,8 @@ struct PlayResult {
     double unlocked = 0;          // story levels open at the difficulty played, after the run
     StartRecord record = StartRecord::Fresh;
     uint64_t hash = 0;            // the journal's running hash
+    double escaped = 0;           // enemies that reached the escape goal (escape levels)
+    double limit = 0;             // the escape level's limit; 0 elsewhere
 };
 // The one line the command prints.
 std::string FormatResult(const PlayResult& r);

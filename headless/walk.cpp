@@ -1,5 +1,6 @@
 #include "headless/walk.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -172,6 +173,15 @@ WalkHeader ReadWalkHeader(std::istream& walk) {
         if (words.size() != 2) continue;
         if (words[0] == "record:" && h.record.empty()) h.record = words[1];
         if (words[0] == "after:" && h.after.empty()) h.after = words[1];
+        if (words[0] == "seed:" && !h.seed) {
+            const std::string& n = words[1];
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long v = std::strtoull(n.c_str(), &end, 10);
+            if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || errno != 0 || v > 4294967295ULL)
+                h.error = "# seed: " + n + " must be a whole number from 0 to 4294967295";
+            else h.seed = v;
+        }
     }
     return h;
 }

@@ -19,6 +19,9 @@
 // expectation or a line not understood stops the walk.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <iosfwd>
 #include <string>
 
@@ -36,6 +39,9 @@ int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out);
 struct WalkHeader {
     std::string record;
     std::string after;
+    // "# seed: N" chooses the host's seed for this walk, whatever the command was given.
+    std::optional<uint64_t> seed;
+    std::string error;  // a header line that is not understood, "" when none
 };
 WalkHeader ReadWalkHeader(std::istream& walk);
 

@@ -91,6 +91,21 @@ public:
     virtual double GetHideAbilityNum() = 0;  // of those, the ones from rolls
     virtual double GetRanAbilityNum() = 0;   // abilities of the pending roll
     virtual void ClearRanAbility() = 0;      // drops the pending roll
+    virtual std::string GetName() = 0;       // the pet's key
+    // The abilities the pet has (i from 0, its base ability first) and, of those, the
+    // rolled ones; an index past the last answers -1.
+    virtual double GetMyAbilityType(double i) = 0;
+    virtual double GetMyAbilityValue(double i) = 0;
+    virtual double GetHideAbilityType(double i) = 0;
+    virtual double GetHideAbilityValue(double i) = 0;
+    virtual double GetMyAbilityMaxValue() = 0;  // the top of its base ability's range
+    // The pending roll: its base ability (-1 and -1 before a roll), the top of that
+    // ability's range, and its rolled abilities (j from 0).
+    virtual double GetRanBaseAbilityType() = 0;
+    virtual double GetRanBaseAbilityValue() = 0;
+    virtual double GetMyRanAbilityMaxValue() = 0;
+    virtual double GetRanAbilityType(double j) = 0;
+    virtual double GetRanAbilityValue(double j) = 0;
 };
 
 class PetManager {

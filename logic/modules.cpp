@@ -47,6 +47,7 @@
 #include "logic/scripts/talent_tree.h"
 #include "logic/scripts/talentmgr.h"
 #include "logic/scripts/traps.h"
+#include "logic/scripts/scenario.h"
 #include "logic/scripts/entity/AICheckInBox.h"
 #include "logic/scripts/levels/bosses.h"
 #include "logic/scripts/levels/drawingroom.h"
@@ -104,6 +105,11 @@
 #include "logic/ui/tabdrugframe.h"
 #include "logic/ui/tabhotframe.h"
 #include "logic/ui/tabpetframe.h"
+#include "logic/ui/petmerge.h"
+#include "logic/ui/openegglost.h"
+#include "logic/ui/peteggframe.h"
+#include "logic/ui/emptyegg.h"
+#include "logic/ui/pettable.h"
 #include "logic/ui/tabstaffframe.h"
 #include "logic/ui/tabtrapframe.h"
 #include "logic/ui/talkdialog.h"
@@ -171,6 +177,7 @@ void Game::createModules() {
     Make<ai::ai_acdemy_1r, ai::ai_acdemy_1r_tro, ai::ai_town_2r_1, ai::ai_town_2r_tro, ai::ai_acdemy_3r_1,
          ai::ai_acdemy_3r_tro, ai::ai_town_night, ai::ai_town_night_tro, ai::ai_underground_mine,
          ai::ai_underground_mine_tro, ai::ai_town_day>(*this);
+    Make<scenario>(*this);  // the escape levels' first-time tip
     // Loaded by the host (progress queries) and by the defeat screen (advice).
     Make<ach, losehelp>(*this);
     // Loaded by the host with the mine troll's assets.
@@ -185,6 +192,7 @@ void Game::createModules() {
     // The market's tab pages and the dialogs it opens.
     Make<tabstaffframe, player_crystal_talent, talenttree, resettalent, frameof3d, equipupgrade>(*this);
     Make<buymaterial>(*this);
+    Make<petmerge, openegglost, peteggframe, emptyegg, pettable>(*this);
     Make<tabdrugframe>(*this);
     Make<tabhotframe>(*this);
     Make<drugtableitem>(*this);

@@ -34,8 +34,12 @@ double HPet::draw(const Range& r) {
     return std::min(r.max, std::floor(r.min + u * (r.max - r.min + 1)));
 }
 
+// The base ability's value is drawn first, then the pool's rows, so a roll shown
+// before it is adopted is the roll adopted.
 void HPet::RandomPetAbility(double n) {
     rolled_.clear();
+    rolledBase_.reset();
+    if (base_) rolledBase_ = PetAbility{base_->id, draw(*base_)};
     std::vector<Range> left = database_;
     for (long long k = 0, count = ClampWhole(n, 0, static_cast<long long>(left.size())); k < count && !left.empty(); ++k) {
         auto i = std::min(left.size() - 1, static_cast<size_t>(core_.random.uniform() * static_cast<double>(left.size())));
@@ -55,11 +59,42 @@ void HPet::SetExpType(double type, double seconds) {
 
 bool HPet::IsSummon() { return owner_.summonedPet && owner_.summonedPet() == key_; }
 
+void HPet::ClearRanAbility() {
+    rolled_.clear();
+    rolledBase_.reset();
+}
+
+size_t HPet::firstHidden() const {
+    const auto n = static_cast<size_t>(std::max(0.0, hidden_));
+    return abilities_.size() > n ? abilities_.size() - n : 0;
+}
+
+PetAbility HPet::at(const std::vector<PetAbility>& list, double i, size_t from) {
+    if (!(i >= 0) || std::floor(i) != i || from + static_cast<size_t>(i) >= list.size()) return {-1, -1};
+    return list[from + static_cast<size_t>(i)];
+}
+
+void HPet::RunBooster(double seconds) {
+    if (expType == 1 || !(seconds > 0)) return;
+    expSeconds = std::max(0.0, expSeconds - seconds);
+    if (expSeconds > 0) return;
+    expType = 1;
+    core_.journal.add("pet", key_ + " booster over");
+}
+
+// Adopting a roll before any was drawn keeps the pet as it is.
 void HPet::AppendRanHideAbility() {
+    if (!rolledBase_ && rolled_.empty()) {
+        core_.journal.add("print", "AppendRanHideAbility of " + key_ + " without a roll");
+        return;
+    }
     hidden_ = static_cast<double>(rolled_.size());
     abilities_.clear();
-    if (base_) abilities_.push_back({base_->id, draw(*base_)});
+    if (rolledBase_) abilities_.push_back(*rolledBase_);
+    if (base_) baseMax_ = base_->max;
     abilities_.insert(abilities_.end(), rolled_.begin(), rolled_.end());
+    rolled_.clear();
+    rolledBase_.reset();
     std::string text = key_;
     text += " abilities";
     for (const auto& a : abilities_) {
@@ -79,7 +114,9 @@ Value HPet::saveState() const {
     t->set("maxGrade", maxGrade);
     t->set("levelRatio", levelRatio);
     t->set("expType", expType);
+    t->set("expSeconds", expSeconds);
     t->set("hidden", hidden_);
+    t->set("baseMax", baseMax_);
     auto list = std::make_shared<Table>();
     for (const auto& a : abilities_) list->push(Value::List({a.id, a.value}));
     t->set("abilities", list);
@@ -99,7 +136,7 @@ void HPet::loadState(const Value& state) {
     if (Value v = t.get("grade"); !v.isNil())
         if (auto n = Restored(core_, "grade of " + key_, v, 0, maxGrade)) grade = *n;
     for (auto [field, target] : {std::pair<const char*, double*>{"levelRatio", &levelRatio}, {"expType", &expType},
-                                 {"hidden", &hidden_}})
+                                 {"hidden", &hidden_}, {"expSeconds", &expSeconds}, {"baseMax", &baseMax_}})
         if (Value v = t.get(field); !v.isNil())
             if (auto n = Restored(core_, std::string(field) + " of " + key_, v, -kMaxCount, kMaxCount, false)) *target = *n;
     if (Value list = t.get("abilities"); list.isTable()) {

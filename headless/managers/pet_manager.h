@@ -50,7 +50,20 @@ public:
     double GetMyAbilityNum() override { return static_cast<double>(abilities_.size()); }
     double GetHideAbilityNum() override { return hidden_; }
     double GetRanAbilityNum() override { return static_cast<double>(rolled_.size()); }
-    void ClearRanAbility() override { rolled_.clear(); }
+    void ClearRanAbility() override;
+    std::string GetName() override { return key_; }
+    double GetMyAbilityType(double i) override { return at(abilities_, i, 0).id; }
+    double GetMyAbilityValue(double i) override { return at(abilities_, i, 0).value; }
+    double GetHideAbilityType(double i) override { return at(abilities_, i, firstHidden()).id; }
+    double GetHideAbilityValue(double i) override { return at(abilities_, i, firstHidden()).value; }
+    double GetMyAbilityMaxValue() override { return baseMax_; }
+    double GetRanBaseAbilityType() override { return rolledBase_ ? rolledBase_->id : -1; }
+    double GetRanBaseAbilityValue() override { return rolledBase_ ? rolledBase_->value : -1; }
+    double GetMyRanAbilityMaxValue() override { return base_ ? base_->max : -1; }
+    double GetRanAbilityType(double j) override { return at(rolled_, j, 0).id; }
+    double GetRanAbilityValue(double j) override { return at(rolled_, j, 0).value; }
+    // The booster runs down with the time the pet is out in a running level.
+    void RunBooster(double seconds);
 
     double lp = 0, maxLp = 100, grade = 0, maxGrade = 99, levelRatio = 0, expType = 1;
     double expSeconds = 0;  // the running booster's time, as set
@@ -66,15 +79,21 @@ private:
         bool fraction;
     };
     double draw(const Range& r);
+    size_t firstHidden() const;
+    static PetAbility at(const std::vector<PetAbility>& list, double i, size_t from);
 
     HostCore& core_;
     std::string key_;
     const HPetManager& owner_;
     double hidden_ = 0;  // abilities adopted from rolls
+    // The pending roll: the base range and pool it is drawn from, and what it drew.
     std::optional<Range> base_;
     std::vector<Range> database_;
+    std::optional<PetAbility> rolledBase_;
     std::vector<PetAbility> rolled_;
+    // The pet's own abilities, and the top of its base ability's range.
     std::vector<PetAbility> abilities_;
+    double baseMax_ = 0;
 };
 
 class HPetManager : public PetManager, public Persistent {

@@ -292,9 +292,11 @@ Value HPropertyMgr::saveState() const {
     auto levels = std::make_shared<Table>();
     auto shown = std::make_shared<Table>();
     auto grades = std::make_shared<Table>();
+    auto order = std::make_shared<Table>();
     for (const auto& [category, list] : categories_)
         for (const auto& i : list) {
             if (category == "trap") levels->set(i->GetName(), i->GetLevel());
+            if (category == "pet" && i->gradeSet()) order->set(i->GetName(), i->GetGrade());
             if (i->curGrade != 0) grades->set(category + "/" + i->GetName(), i->curGrade);
             shown->set(category + "/" + i->GetName(), i->IsShow());
         }
@@ -302,6 +304,7 @@ Value HPropertyMgr::saveState() const {
     t->set("trapLevels", levels);
     t->set("shown", shown);
     t->set("grades", grades);
+    t->set("petOrder", order);
     return t;
 }
 
@@ -322,6 +325,13 @@ void HPropertyMgr::apply(const Value& state) {
         for (const auto& [key, l] : levels.asTable()->fields())
             if (HPropertyItem* i = find("trap", key))
                 if (auto lv = Restored(core_, "level of trap " + key, l, 0, i->GetMaxLevel() - 1)) i->SetLevel(*lv);
+    // The pets' sort grades, and the catalogue in their order again.
+    if (Value order = state.asTable()->get("petOrder"); order.isTable()) {
+        for (const auto& [key, g] : order.asTable()->fields())
+            if (HPropertyItem* i = find("pet", key))
+                if (auto grade = Restored(core_, "sort grade of pet " + key, g, 0, kMaxCount)) i->SetGrade(*grade);
+        SortByItemGrade("pet");
+    }
     if (Value shown = state.asTable()->get("shown"); shown.isTable())
         for (const auto& [name, b] : shown.asTable()->fields()) {
             auto slash = name.find('/');

@@ -21,8 +21,11 @@ public:
     std::string GetName() override { return key_; }
     double GetGrade() override;
     void SetGrade(double g) override;
-    double GetCurGrade() override { return curGrade; }
+    // A staff's upgrade grade; a pet's record answers its sort grade, which the pet shop
+    // writes with SetGrade.
+    double GetCurGrade() override { return category_ == "pet" ? GetGrade() : curGrade; }
     double curGrade = 0;  // the upgrade grade UpgradeItem stores
+    bool gradeSet() const { return own_.count("Grade") > 0; }
     void SetShow(bool show) override { own_["bIsShow"] = show; }
     bool IsShow() override { return field("bIsShow").truthy(); }
     std::string GetIcon() override { return text("Icon", "icon"); }

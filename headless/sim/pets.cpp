@@ -129,6 +129,7 @@ void Pets::fight(double dt) {
 }
 
 void Pets::feedDecay(double dt) {
+    if (actor_->state) actor_->state->RunBooster(dt);
     double max = actor_->GetMaxLP();
     double lp = actor_->GetCurLP();
     if (lp > 0) {

@@ -24,6 +24,7 @@ struct RoutedCall {
     X(fight, OnPlayeOrCommonPointRemain) \
     X(fight, OnPlayerAndCommonPointOver) \
     X(fight, PetHungryDialogOff)        \
+    X(fight, OnShowAll)                 \
     X(equipupgrade, EnableUpdate3dFrameState) \
     X(equipupgrade, OnTeachCloseStaffUpPanel) \
     X(itemlist, OnTeach)                \
@@ -37,6 +38,7 @@ struct RoutedCall {
     X(playerteach_ui, OnGetStaffIceLv1) \
     X(playerteach_ui, OnGetStaffThunLv1) \
     X(playerteach_ui, OnShowTalkPanel)  \
+    X(playerteach_ui, OnCloseTalkPane)  \
     X(playerteach_ui, OnStopTeachArrow) \
     X(playerteach_ui, OnPlayArrow)      \
     X(playerteach_ui, StartStoreTeach)  \
@@ -51,6 +53,7 @@ struct RoutedCall {
     X(playerteach_ui, OnAddThunderGrade1Talent) \
     X(selectsence, OnChangeGameDifficulty) \
     X(tabpetframe, OnPetDismissBySelf)  \
+    X(openeggani, OnOpenSucTeach)       \
     X(traplist, EnableFreeUse)          \
     X(playerteach_ui, TrapListOnShow)   \
     X(fight, IsShowTalentBt)            \

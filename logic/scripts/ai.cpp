@@ -137,13 +137,17 @@ void EscapeCenter::Enter(Entity* actor) {
     Host& h = game.host();
     Enemy* enemy = AsEnemy(game, actor, "escape goal");
     if (!enemy) return;
-    ++m_counter;
+    LevelScriptTable* level = CurrentLevel(game);
+    // Once the level is lost the goal only takes enemies off the field: the count that
+    // lost it stands, and the counter never reads past its limit.
+    const bool decided = level && (level->m_waveMgr.m_bLose || level->m_waveMgr.m_bLoseDie);
+    if (!decided) ++m_counter;
     const Vector3 above = m_center.Add({0, 3, 0});
     h.entities().PlayEffect("scene/effects/scene/dec_center_entered.fxp", above, 0);
     h.global().PlaySound("audio/dec_center_entered.ogg", 0);
     enemy->DieOver();
     h.global().SendMessage(enemy, "escape");
-    LevelScriptTable* level = CurrentLevel(game);
+    if (decided) return;
     if (!level) {
         game.Print("escape goal: no running level to count " + FormatNumber(m_counter) + " escaped in");
         return;

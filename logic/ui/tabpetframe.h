@@ -1,4 +1,6 @@
-// The market's pet page.
+// The market's pet page: the egg rows (opened for gold or diamonds), the pets owned
+// in the order they were obtained, and a placeholder for every pet not owned yet. A
+// pet's row summons or dismisses it and opens the detail panel to feed it.
 #pragma once
 
 #include <string>
@@ -7,8 +9,11 @@
 #include "logic/core/window_module.h"
 
 namespace ck {
+class Pet;
+class UiStatic;
 class UiTable;
-}
+class UiTableItem;
+}  // namespace ck
 
 namespace ck::ui {
 
@@ -17,35 +22,68 @@ struct PetFood {
     static constexpr double PF_FISH = 0, PF_HAM = 1;
 };
 
+// A pet's name in the colour of a count of abilities: 1 white, 2 magenta, else orange.
+void QualityColor(UiStatic& name, double quality);
+
 class tabpetframe : public WindowModule {
 public:
     static constexpr const char* kWindow = "tabpetframe";
     static constexpr const char* kRowTemplate = "pettableitem";
+    static constexpr const char* kEggTemplate = "peteggframe";
     static constexpr double kNoSummon = 900;
+    static constexpr double kFirstPetRow = 3;  // rows 0 to 2 are the egg levels
     explicit tabpetframe(Game& game) : WindowModule(game, kWindow) {}
 
-    // The page's rows: one per owned pet shown in the catalogue, in catalogue order.
     void OnShow(const Value& window);
-    // The friendliness bar and value of every owned pet's row.
-    void UpdateLpBar();
-    // Routed call when the pet went away by itself: no row is summoned any more; returns 1.
-    double OnPetDismissBySelf(const Value& lp, const Value& wp, const Value& id);
-    // The pet of the page's current row, "none" for none.
+    // Events of "pettable".
+    void OnItemSelect(const Value& table, double index);
+    void OnGetItemData(const Value& table, const std::string& category, const std::string& name, double element);
+    void OnEvent(const Value& table, const std::string& caption);
+    void OnTimingMsg(const Value& window);
+    void OnSound(const Value& control);
+
+    // The pet of the row last read, "none" for none.
     std::string GetCurPetName() const { return m_szCurName; }
-    // Feeding comes with the pet shop; until then a feed changes nothing.
+    // Feeding from the detail panel: fish or ham.
     void HandleFeedPet(double food);
-    // The pet rows refreshed after a change made elsewhere.
-    void UpdateHasPaydValue() { UpdateLpBar(); }
+    // Row refreshes.
+    void InitPayValueAll();
+    void UpdateHasPaydValue();
+    void UpdateGradeBar();
+    void UpdateLpBar();
+    void UpdateEggCount();
+    void UpdateEggButtonState();
+    // false while the tutorial has locked rows, so that their indices stay put.
+    void EnableAddItem(bool b) { m_bAddItem = b; }
+    // The merge dialog's choices.
+    void OnReplace();
+    void OnMergePet();
+    // A duplicate hatched: the merge dialog with a new roll pending for the owned pet.
+    void OnOpenPetRepeat(const std::string& key, double level);
+    // The pet achievement once every pet of the largest egg's pool is owned.
+    void UpdatePetCollectAchv();
 
-    std::string m_szCurName = "none";
+    // Routed calls, each returning 1: the summoned pet went away by itself, and the
+    // tutorial hooks.
+    double OnPetDismissBySelf(const Value& lp, const Value& wp, const Value& id);
+    double OnOpenEggTeach(const Value& lp, const Value& wp, const Value& id);
+    double OnPetSummonTeach(const Value& lp, const Value& wp, const Value& id);
+    double OnPetFeedThenSummonTeach(const Value& lp, const Value& wp, const Value& id);
+    double OnPetFeedTeach(const Value& lp, const Value& wp, const Value& id);
+    double OnTeachFeedHamClick(const Value& lp, const Value& wp, const Value& id);
 
-    UiTable* m_petTable = nullptr;          // "pettable"
-    double m_iCurSummonIndex = kNoSummon;   // the summoned pet's row
-    // Version of the record found at start-up; pets of a record older than 1.2 get
-    // new abilities at the first fill, after which it is 10000. It is read at that
-    // fill: the window is made before the record is loaded.
+    UiTable* m_tablePet = nullptr;     // "pettable"
+    UiStatic* m_NeedFoodTip = nullptr;  // "NeedFoodTip"
+    bool m_bAddItem = true;
+    double m_curTabSelectItem = 0;
+    std::string m_szCurCatergory, m_szCurName = "none";
+    double m_iCurElement = 0;
+    double m_iCurSummonIndex = kNoSummon;
+    bool m_bTeachOpenEgg = false, m_bTeachSummon = false, m_bTeachFeedThenSummon = false, m_bTeachFeedPet = false,
+         m_bFeedHamTeach = false;
+    // Version of the record found at start-up; a record older than 1.2 has its pets'
+    // abilities rolled again at the first build of the rows, after which it is 10000.
     double m_verUpdate = 10000;
-    bool m_bFilled = false;
 
     static const MethodTable& Methods();
     const MethodTable& methods() const override { return Methods(); }
@@ -55,9 +93,24 @@ protected:
     void OnBack() override;
 
 private:
-    void Fill();
-    // A fresh roll as an egg of the first level gives: its base ability and one of its pool.
-    void RerollAbilities(std::string_view key);
+    bool IsOwnTable(const Value& table) const;
+    void BuildRows();
+    void InitSummonIndex();
+    // The selected row read again; its pet, null for an egg row or a placeholder.
+    Pet* ReadSelected();
+    // Each pet row with its pet; a placeholder row gets no pet.
+    template <class Fn>
+    void ForPetRows(Fn&& fn);
+    void ShowPlaceholder(UiTableItem& row);
+    void ShowBooster(UiTableItem& row, Pet& pet);
+    // A fresh roll of an egg level's abilities for a pet: k random ones; adopted or left pending.
+    void RollAbilities(Pet& pet, const std::string& key, double level, double k, bool adopt);
+    void OpenEgg(bool diamonds);
+    void HatchNewPet(const std::string& key, double level);
+    void SummonOrDismiss();
+    void ShowDetail();
+    void GivePet();
+    void Report(double event);
 };
 
 }  // namespace ck::ui

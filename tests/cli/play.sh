@@ -7,7 +7,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out=$("$bin" play --scene 4 --level 1 --agent idle --limit 2 --save "$dir/record.json" 2>"$dir/progress")
 echo "$out"
-echo "$out" | grep -qE '^outcome=timeout grade=- time=120 kills=[0-9]+ gold=[0-9.]+ unlocked=1 record=file hash=[0-9a-f]{16}$' ||
+echo "$out" | grep -qE '^outcome=timeout grade=- time=120 kills=[0-9]+ gold=[0-9.]+ unlocked=1 escaped=0 limit=0 record=file hash=[0-9a-f]{16}$' ||
   { echo "no result line"; exit 1; }
 [ "$(echo "$out" | wc -l)" -eq 1 ] || { echo "more than the result line"; exit 1; }
 grep -q "^play: 1 min, wave 1 of 4" "$dir/progress" || { echo "no progress line"; exit 1; }

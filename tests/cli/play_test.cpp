@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <functional>
@@ -145,6 +146,8 @@ TEST(LevelPlay, TheSeekerLeavesForTheArenaAndWinsIt) {
         EXPECT_TRUE(p.run.Boot()) << p.run.error();
         auto& gl = p.g.logic().global();
         EXPECT_TRUE(gl.g_bRewardPet1);
+        // The starting pet stays at home: at the seeker's side it wins the level before the portal.
+        gl.SetCurSummonPet("none");
         const double unlocked = gl.g_unlockNum;
         p.run.Enter();
         const play::PlayResult left = p.run.PlayToEnd();
@@ -258,11 +261,11 @@ constexpr ChallengeCase kChallengeRows[] = {
     {2, 0, 1, "defender", Outcome::Victory},       {2, 0, 2, "defender", Outcome::Victory},
     {2, 0, 3, "defender", Outcome::Victory},       {2, 2, 1, "defender", Outcome::Victory},
     {2, 2, 2, "defender", Outcome::Victory},       {2, 2, 3, "defender", Outcome::Victory},
-    {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::Victory},
-    {3, 0, 3, "defender", Outcome::Victory},       {3, 2, 1, "defender", Outcome::Victory},
+    {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::CrystalDefeat},
+    {3, 0, 3, "defender", Outcome::CrystalDefeat}, {3, 2, 1, "defender", Outcome::Victory},
     {3, 2, 2, "defender", Outcome::CrystalDefeat}, {3, 2, 3, "defender", Outcome::Victory},
-    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::CrystalDefeat},
-    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::Victory},
+    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::Victory},
+    {4, 0, 3, "defender", Outcome::CrystalDefeat}, {4, 2, 1, "defender", Outcome::Victory},
     {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::Victory},
     // Four points at once, without towers: the crystal falls to the last groups.
     {5, 0, 1, "defender", Outcome::CrystalDefeat}, {5, 0, 2, "defender", Outcome::CrystalDefeat},
@@ -270,7 +273,7 @@ constexpr ChallengeCase kChallengeRows[] = {
     {5, 2, 2, "defender", Outcome::CrystalDefeat}, {5, 2, 3, "defender", Outcome::CrystalDefeat},
     {6, 0, 1, "defender", Outcome::Victory},       {6, 0, 2, "defender", Outcome::Victory},
     {6, 0, 3, "defender", Outcome::Victory}, {6, 2, 1, "defender", Outcome::Victory},
-    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::Victory},
+    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::CrystalDefeat},
     {2, 0, 1, "idle", Outcome::CrystalDefeat},     {2, 0, 2, "idle", Outcome::CrystalDefeat},
     {2, 0, 3, "idle", Outcome::CrystalDefeat},     {2, 2, 1, "idle", Outcome::CrystalDefeat},
     {2, 2, 2, "idle", Outcome::CrystalDefeat},     {2, 2, 3, "idle", Outcome::CrystalDefeat},
@@ -323,9 +326,9 @@ constexpr Case kDayTownRows[] = {
     {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
     {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
     {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
-    // The second level's preset towers hold its lists without a player; in the third the
-    // standing player falls first.
-    {2, 0, "idle", Outcome::Timeout},        {3, 0, "idle", Outcome::DeathDefeat},
+    // The second level's preset towers hold its lists without a player; in the third, with
+    // the record's summoned pet beside the standing player, the crystal falls first.
+    {2, 0, "idle", Outcome::Timeout},        {3, 0, "idle", Outcome::CrystalDefeat},
     {1, 0, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
     {3, 0, "quitter", Outcome::DeathDefeat},
 };
@@ -445,6 +448,69 @@ TEST_F(DayTownTutor, TheTrapLessonFollowsItsOwnFlag) {
     EXPECT_FALSE(Saved().g_bRewardWand1);
 }
 
+// The escape levels: the idle player lets every enemy through and loses at the limit;
+// the defender at the goal wins, graded by the share of the limit used. The day town's
+// runs last about 35 game minutes.
+struct EscapeCase {
+    double scene, difficulty;
+    const char* agent;
+    Outcome outcome;
+    double limit;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << "scene " << c.scene << " difficulty " << c.difficulty << " " << c.agent;
+}
+
+class EscapePlay : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapePlay, EndsAsItsRowSays) {
+    const EscapeCase& c = GetParam();
+    Played p({.scene = c.scene, .level = -1, .difficulty = c.difficulty, .agent = c.agent, .limit = 60 * 60});
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    p.run.Enter();
+    ASSERT_TRUE(p.run.WaitForStart()) << p.run.error();
+    const double unlocked = p.g.logic().global().g_unlockNum;
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
+    EXPECT_EQ(r.limit, c.limit);
+    EXPECT_EQ(r.unlocked, unlocked);  // an escape level opens none
+    ASSERT_TRUE(r.grade);
+    if (c.outcome == Outcome::EscapeDefeat) {
+        EXPECT_EQ(r.escaped, c.limit);
+        EXPECT_EQ(*r.grade, 1);
+    } else {
+        EXPECT_LT(r.escaped, c.limit);
+        EXPECT_EQ(*r.grade, std::clamp(std::ceil(6 * (1 - r.escaped / c.limit)), 1.0, 6.0)) << play::FormatResult(r);
+    }
+}
+
+constexpr EscapeCase kEscapeRows[] = {
+    {2, 0, "defender", Outcome::Victory, 15},   {2, 1, "defender", Outcome::Victory, 15},
+    {2, 2, "defender", Outcome::Victory, 15},   {3, 0, "defender", Outcome::Victory, 20},
+    {3, 1, "defender", Outcome::Victory, 20},   {3, 2, "defender", Outcome::Victory, 20},
+    {4, 0, "defender", Outcome::Victory, 25},   {4, 1, "defender", Outcome::Victory, 25},
+    {4, 2, "defender", Outcome::Victory, 25},   {5, 0, "defender", Outcome::Victory, 35},
+    {5, 1, "defender", Outcome::Victory, 35},   {5, 2, "defender", Outcome::Victory, 35},
+    {6, 0, "defender", Outcome::Victory, 35},   {6, 1, "defender", Outcome::Victory, 35},
+    {6, 2, "defender", Outcome::Victory, 35},   {2, 0, "idle", Outcome::EscapeDefeat, 15},
+    {2, 1, "idle", Outcome::EscapeDefeat, 15},  {2, 2, "idle", Outcome::EscapeDefeat, 15},
+    {3, 0, "idle", Outcome::EscapeDefeat, 20},  {3, 1, "idle", Outcome::EscapeDefeat, 20},
+    {3, 2, "idle", Outcome::EscapeDefeat, 20},  {4, 0, "idle", Outcome::EscapeDefeat, 25},
+    {4, 1, "idle", Outcome::EscapeDefeat, 25},  {4, 2, "idle", Outcome::EscapeDefeat, 25},
+    {5, 0, "idle", Outcome::EscapeDefeat, 35},  {5, 1, "idle", Outcome::EscapeDefeat, 35},
+    {5, 2, "idle", Outcome::EscapeDefeat, 35},  {6, 0, "idle", Outcome::EscapeDefeat, 35},
+    {6, 1, "idle", Outcome::EscapeDefeat, 35},  {6, 2, "idle", Outcome::EscapeDefeat, 35},
+};
+
+std::string EscapeCaseName(const ::testing::TestParamInfo<EscapeCase>& info) {
+    const EscapeCase& c = info.param;
+    return "scene" + std::to_string(static_cast<int>(c.scene)) + "_difficulty" +
+           std::to_string(static_cast<int>(c.difficulty)) + "_" + c.agent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Agents, EscapePlay, ::testing::ValuesIn(kEscapeRows), EscapeCaseName);
+
 // Without a record file the tutor starts fresh and plays the opening tutorial; any other
 // agent starts taught and plays the level plain; with a file the run names the file.
 TEST(LevelPlay, TheStartingRecordFollowsTheAgentAndTheFile) {
@@ -519,7 +585,10 @@ TEST(LevelPlay, RefusesWhatIsNoLevelToPlay) {
 TEST(LevelPlay, ResultLineNamesEveryFigure) {
     play::PlayResult r{Outcome::CrystalDefeat, 1, 134.04, 14, 250.5, 8, play::StartRecord::Taught, 0x4f5ca53bb48a3a6dULL};
     EXPECT_EQ(play::FormatResult(r), "outcome=defeat-crystal grade=1 time=134 kills=14 gold=250.5 unlocked=8 "
-                                     "record=taught hash=4f5ca53bb48a3a6d");
+                                     "escaped=0 limit=0 record=taught hash=4f5ca53bb48a3a6d");
+    r.escaped = 7;
+    r.limit = 20;
+    EXPECT_NE(play::FormatResult(r).find(" unlocked=8 escaped=7 limit=20 record=taught hash="), std::string::npos);
     r.outcome = Outcome::Timeout;
     r.grade.reset();
     EXPECT_EQ(play::FormatResult(r).substr(0, 30), "outcome=timeout grade=- time=1");

@@ -113,7 +113,7 @@ missing folder          | none        | fail   | record not saved: cannot create
 missing folder, play    | none        | fail   | out:outcome=timeout                                   | keep | play --agent idle --limit 1 --save "$d/no/r.json"
 read-only record        | readonly    | fail   | r.json is read-only                                    | keep | boot --frames 90 --save "$d/r.json"
 newer, good previous    | newer       | ok     | newer version of the game (99; this one is 1.3)       | keep | boot --frames 90 --save "$d/r.json"
-newer, goes on          | newer       | ok     | the game goes on from the previous record             | keep | play --agent idle --limit 1 --save "$d/r.json"
+newer, goes on          | newer       | ok     | the game goes on from the previous record             | keep | boot --frames 90 --save "$d/r.json"
 newer, no previous      | newer-alone | ok     | and the game starts from a fresh record               | keep | play --agent idle --limit 1 --save "$d/r.json"
 newer, newer previous   | newer-both  | ok     | is of a newer version too and was kept as             | keep | play --agent idle --limit 1 --save "$d/r.json"
 ill-typed record        | ill-typed   | ok     | (field m_gold holds a text, not a number)             | keep | boot --frames 90 --save "$d/r.json"

@@ -20,7 +20,6 @@ TEST(UiWindowEvents, ShowAndHideRaiseTheirEventsAndKeyFramesInOrder) {
         {"popwnd", {"OnShow", "popOn", "OnShowOver"}, {"OffShow", "popOff", "OffShowOver"}},
         {"warming", {"OnShow", "WarmingOn", "OnShowOver"}, {"OffShow", "WarmingOff", "OffShowOver"}},
         {"blackshield", {"OnShow", "EffectOn", "OnShowOver"}, {"OffShow", "EffectOff", "OffShowOver"}},
-        {"openeggani", {"OnShow", "AnimationStop", "TextShowStop", "OnShowOver"}, {"OffShow", "OffShowOver"}},
         {"fight", {"OnShow", "FightOn", "OnShowOver"}, {"OffShow", "OffShowOver"}},
     };
     for (const auto& c : cases) {

@@ -92,3 +92,37 @@ TEST(Walk, TheAgentWinsALevelAndThePrizesOutliveTheRun) {
 
 }  // namespace
 }  // namespace ck
+
+namespace ck {
+namespace {
+
+// The head lines: the first of each kind counts; a seed outside its range is refused.
+TEST(Walk, HeadLinesNameTheRecordTheWalkBeforeAndTheSeed) {
+    struct Case {
+        const char* head;
+        const char* record;
+        const char* after;
+        std::optional<uint64_t> seed;
+        bool error;
+    };
+    const Case cases[] = {
+        {"# record: a.json\n# after: b.walk\n# seed: 7\n# seed: 8\ntick 1\n# seed: 9\n", "a.json", "b.walk", 7, false},
+        {"# seed: 4294967295\n", "", "", 4294967295ULL, false},
+        {"# seed: 4294967296\n", "", "", std::nullopt, true},
+        {"# seed: -1\n", "", "", std::nullopt, true},
+        {"# seed: 1e3\n", "", "", std::nullopt, true},
+        {"tick 1\n# seed: 3\n", "", "", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        std::istringstream in(c.head);
+        const auto h = headless::ReadWalkHeader(in);
+        EXPECT_EQ(h.record, c.record);
+        EXPECT_EQ(h.after, c.after);
+        EXPECT_EQ(h.seed, c.seed);
+        EXPECT_EQ(!h.error.empty(), c.error) << h.error;
+    }
+}
+
+}  // namespace
+}  // namespace ck

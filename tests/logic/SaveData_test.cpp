@@ -316,13 +316,18 @@ TEST_F(Record, EveryFieldTravelsByItsRule) {
         double n = base;
         for (const auto& f : NumberFields()) EXPECT_EQ(f.at(g), ++n) << f.name;
         n = base;
+        // A record that has not had the starting pet gets it at this boot, fed 15.
         for (const auto& [field, pet, grade] : PetFields()) {
-            EXPECT_EQ(stored(field), Value(++n)) << field;
-            EXPECT_EQ(grade ? b.host().pets().GetPetGrade(pet) : b.host().pets().GetPetLp(pet), n) << field;
+            ++n;
+            if (on || std::string_view(pet) != "pet4") {
+                EXPECT_EQ(stored(field), Value(n)) << field;
+            }
+            const double fed = !on && !grade && std::string_view(pet) == "pet4" ? std::min(n + 15, 100.0) : n;
+            EXPECT_EQ(grade ? b.host().pets().GetPetGrade(pet) : b.host().pets().GetPetLp(pet), fed) << field;
         }
-        EXPECT_EQ(g.g_bGivePet, on);
+        EXPECT_TRUE(g.g_bGivePet);
         EXPECT_EQ(g.g_bFirstClickStartBtn, !on);
-        EXPECT_EQ(g.g_CurSummonPetName, on ? "snake" : "none");
+        EXPECT_EQ(g.g_CurSummonPetName, on ? "snake" : "pet4");
         EXPECT_EQ(b.logic().module<GameEntry>().GetGameDifficulty(), on ? 1 : 2);
         b.Frames(3);  // the money check keeps what was restored
         EXPECT_EQ(g.GetGold(), base + 50.5);
@@ -388,19 +393,23 @@ TEST_F(Record, MissingFieldsKeepTheFreshGameValues) {
     EXPECT_EQ(gl.g_resetTimes, 1);
     EXPECT_EQ(gl.g_unlockNum2, 1);
     EXPECT_EQ(gl.g_unlockNum3, 1);
-    EXPECT_FALSE(gl.g_bGivePet);
-    EXPECT_EQ(gl.g_CurSummonPetName, "none");
+    // Without the mark the starting pet is given at this boot.
+    EXPECT_TRUE(gl.g_bGivePet);
+    EXPECT_EQ(gl.g_CurSummonPetName, "pet4");
     EXPECT_TRUE(gl.g_bFirstClickStartBtn);
     EXPECT_FALSE(gl.g_bFistRun);
 }
 
+// The first save is the starting pet's, as the layout loads, after the market has
+// handed out the starting bag.
 TEST_F(Record, AFreshRecordStaysFirstRunUntilTheFirstSave) {
     HeadlessGame g(opts());
     g.Boot();
     EXPECT_FALSE(g.logic().global().g_bFistRun);
-    EXPECT_TRUE(g.logic().module<SaveData>().m_bFistRun);
     EXPECT_TRUE(g.journal().contains("print", "this is the fist run"));
-    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(g.host().items().GetItemNum("drug", "petfood2"), 2);
+    EXPECT_EQ(stored("m_bFistRun"), Value(false));
+    EXPECT_EQ(stored("m_data99"), Value(true));
     g.Frames(2);  // the start menu's LoadOver saves
     EXPECT_EQ(stored("m_bFistRun"), Value(false));
     EXPECT_EQ(stored("m_bAutoAtk"), Value(true));

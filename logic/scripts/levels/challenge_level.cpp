@@ -24,8 +24,8 @@ void ChallengeLevel::ResetChallenge() {
 // Past the graph the route module has already said so; the point then stands at the origin.
 Vector3 ChallengeLevel::RoutePoint(int k) const { return game().module<ai::ai>().point(k).value_or(Vector3{}); }
 
-double ChallengeLevel::Draw(const PlanDraw& d) const {
-    const auto& base = game().module<scripts::base>();
+double Drawn(Game& game, const PlanDraw& d) {
+    const auto& base = game.module<scripts::base>();
     switch (d.kind) {
         case PlanDraw::Kind::Float: return base.RandomFloat(d.lo, d.hi);
         case PlanDraw::Kind::Int: return base.RandomInt(d.lo, d.hi);
@@ -33,6 +33,8 @@ double ChallengeLevel::Draw(const PlanDraw& d) const {
     }
     return d.lo;
 }
+
+double ChallengeLevel::Draw(const PlanDraw& d) const { return Drawn(game(), d); }
 
 // Each share is drawn into its own name first: the draws follow the argument order.
 void ChallengeLevel::SetShares(RespawnPoint& point, const ChallengePlan::Point& p, double difficulty) const {

@@ -22,6 +22,8 @@ struct PlanDraw {
 constexpr PlanDraw Fix(double v) { return {PlanDraw::Kind::Fixed, v, v}; }
 constexpr PlanDraw RF(double lo, double hi) { return {PlanDraw::Kind::Float, lo, hi}; }
 constexpr PlanDraw RI(double lo, double hi) { return {PlanDraw::Kind::Int, lo, hi}; }
+// The number itself, or one draw of the host's random source.
+double Drawn(Game& game, const PlanDraw& d);
 
 struct ChallengePlan {
     struct Point {

@@ -179,6 +179,7 @@ TEST(CatalogueState, SurvivesIntoTheNextRunEvenBeforeTheCatalogueLoads) {
         g.host().host().items().AddItem("pet", "pet1");
         Pet* pet = g.host().host().pets().GetPetTable("pet1");
         pet->SetBaseAbility(7, 0.1, 0.3);
+        pet->RandomPetAbility(0);
         pet->AppendRanHideAbility();
         propertyState = g.host().property().saveState();
         petState = g.host().pets().saveState();

@@ -84,6 +84,21 @@ TEST_F(PetFixture, FollowsFiresAndGrowsHungry) {
     EXPECT_EQ(log, (Log{"msg_fire", "FlyHit"}));
 }
 
+// A booster runs down while its pet is out in a running level, then the pet is plain again.
+TEST_F(PetFixture, TheBoosterRunsOutWithTheTimeThePetIsOut) {
+    auto& pet = game.host().pets().pet("pet1");
+    pet.SetExpType(2, 3);
+    game.Seconds(5);  // at home: the booster waits
+    EXPECT_EQ(pet.GetExpType(), 2);
+    player().SummonPet("pet1");
+    game.Seconds(2);
+    EXPECT_EQ(pet.GetExpType(), 2);
+    EXPECT_NEAR(pet.expSeconds, 1, 0.15);
+    game.Seconds(1.2);
+    EXPECT_EQ(pet.GetExpType(), 1);
+    EXPECT_EQ(pet.expSeconds, 0);
+}
+
 TEST_F(PetFixture, SceneLoadTakesThePetWithoutADismissal) {
     player().SummonPet("pet1");
     headless::HPetActor* pet = pets().actor();

@@ -118,6 +118,7 @@ TEST(Achievements, ShowingPostsTheScoreAndPausesClosingResumesUnlessAShopLiesBen
         SCOPED_TRACE(market);
         Achievements g;
         g.logic().module<ui::achieve>().IsMarketOpen(market);
+        const size_t boot = g.journal().count("save", "record saved");  // the starting pet's
         for (int i = 0; i < 2; ++i) {
             g.open();
             EXPECT_TRUE(g.host().level().IsPause());
@@ -128,7 +129,7 @@ TEST(Achievements, ShowingPostsTheScoreAndPausesClosingResumesUnlessAShopLiesBen
             EXPECT_TRUE(g.host().core().render3d);
         }
         EXPECT_EQ(g.journal().of("score").size(), 2u);
-        EXPECT_EQ(g.journal().count("save", "record saved"), 2u);
+        EXPECT_EQ(g.journal().count("save", "record saved") - boot, 2u);
     }
 }
 

@@ -235,9 +235,10 @@ TEST(FightHud, PetButtonOpensThePetTabAtTheHungryPet) {
     ASSERT_TRUE(g.Click("fight", "PetState_Bt"));
     EXPECT_EQ(g.logic().module<ui::market>().GetCurLableIndex(), 5);
     EXPECT_FALSE(g.shown("talkdialog"));
+    // Below the three egg rows, in catalogue order.
     auto& table = ControlOf<headless::HTable>(g, "tabpetframe", "pettable");
-    EXPECT_EQ(table.selected, 1);
-    EXPECT_EQ(table.scroll, 1);
+    EXPECT_EQ(table.selected, 4);
+    EXPECT_EQ(table.scroll, 4);
     EXPECT_FALSE(g.hud().m_bPetHungry);
     EXPECT_TRUE(g.host().level().IsPause());
     EXPECT_EQ(g.sounds(uisound.ui_ClickActorHead), 0u);

@@ -21,13 +21,17 @@ using testing::UiKit;
 constexpr const char* kTabSound = "audio/ui_tab.ogg";
 
 struct Market : UiKit {
-    Market() { host().world().LoadProperty("scripts/property"); }
+    Market() {
+        host().world().LoadProperty("scripts/property");
+        boot = journal().count("save", "record saved");  // the starting pet's, as the layout loads
+    }
+    size_t boot = 0;
     ui::market& m() { return logic().module<ui::market>(); }
     headless::HTabControl& tabs() { return ControlOf<headless::HTabControl>(*this, "market", "TabControl"); }
     void open() { ws().ShowWindow("market", true); }
     bool paused() { return host().level().IsPause(); }
     bool render3d() { return host().core().render3d; }
-    size_t saves() { return journal().count("save", "record saved"); }
+    size_t saves() { return journal().count("save", "record saved") - boot; }
     size_t routed(const std::string& call) { return journal().count("route", call); }
     // The answer of the market's last tab selection, as the window system saw it.
     std::string lastAnswer() {

@@ -18,10 +18,15 @@ TEST(EggReveal, TipAtTheAnimationsEndAndTheLessonReportOnce) {
         reveal.AnimationStop(g.frame("openeggani"));
         EXPECT_TRUE(g.control("openeggani", "TextTip").visible);
         g.ws().ShowWindow("openeggani", true);  // the key frames run with the show effect
+        g.Seconds(1.5);
+        EXPECT_TRUE(g.control("openeggani", "TextTip").visible);
+        EXPECT_TRUE(g.shown("openeggani"));
+        g.Seconds(1.5);
         EXPECT_FALSE(g.control("openeggani", "TextTip").visible);
         EXPECT_FALSE(g.shown("openeggani"));
         EXPECT_EQ(g.journal().count("route", "playerteach_ui.HandleClickEvent(lp,wp,23)"), armed ? 1u : 0u);
         g.ws().ShowWindow("openeggani", true);
+        g.Seconds(3);
         EXPECT_EQ(g.journal().count("route", "playerteach_ui.HandleClickEvent(lp,wp,23)"), armed ? 1u : 0u);
     }
 }

@@ -91,6 +91,7 @@ TEST(PauseMenu, RatingPaysThreeDiamondsOncePerRecord) {
         g.gl().g_curScene = 3;
         g.gl().setDiamond(5);
         g.gl().g_bIsFirstMark = ratedBefore;  // the rate prompt has set it
+        const double boot = g.host().global().saves;  // the starting pet's
         g.ws().DoModule("pausemenu");
         g.Seconds(1);
         ASSERT_TRUE(g.Click("pausemenu", "Grade"));
@@ -99,7 +100,7 @@ TEST(PauseMenu, RatingPaysThreeDiamondsOncePerRecord) {
         EXPECT_TRUE(g.gl().g_bIsFirstMark);
         EXPECT_EQ(g.journal().of("system"), (std::vector<std::string>{"5", "5"}));
         EXPECT_EQ(g.sounds(ui::uisound.event_addDiamond), ratedBefore ? 0u : 1u);
-        EXPECT_EQ(g.host().global().saves, ratedBefore ? 0 : 1);
+        EXPECT_EQ(g.host().global().saves - boot, ratedBefore ? 0 : 1);
     }
 }
 

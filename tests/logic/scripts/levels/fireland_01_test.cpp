@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "headless/sim/world.h"
 #include "host/host.h"
 #include "logic/scripts/actor_callback.h"
@@ -59,15 +61,17 @@ TEST(fireland_01, StartsPreparedAfterADeathInTheLevelBefore) {
     EXPECT_FALSE(waves.m_bLose);
 }
 
-// The defender cannot hold a bare crystal against three far-apart points; nor can the idle.
+// With the starting pet at its side the defender holds a bare crystal against three
+// far-apart points; the idle does not.
 TEST(fireland_01, PlaysToAnOutcomeWithTheAgents) {
     for (const char* agent : {"defender", "idle"}) {
         SCOPED_TRACE(agent);
+        const bool held = std::string_view(agent) == "defender";
         testing::PrototypeRun p(testing::kFireland, agent);
         ASSERT_TRUE(p.run.Boot()) << p.run.error();
         p.run.Enter();
         const play::PlayResult r = p.run.PlayToEnd();
-        EXPECT_EQ(r.outcome, play::Outcome::CrystalDefeat) << play::FormatResult(r);
+        EXPECT_EQ(r.outcome, held ? play::Outcome::Victory : play::Outcome::CrystalDefeat) << play::FormatResult(r);
         EXPECT_GT(r.kills, 0);
     }
 }

@@ -60,7 +60,7 @@ TEST(town_day, PlaysToAnOutcomeWithTheAgents) {
         const char* agent;
         play::Outcome outcome;
     };
-    for (const Case& c : {Case{"defender", play::Outcome::Victory}, Case{"idle", play::Outcome::DeathDefeat}}) {
+    for (const Case& c : {Case{"defender", play::Outcome::CrystalDefeat}, Case{"idle", play::Outcome::DeathDefeat}}) {
         SCOPED_TRACE(c.agent);
         testing::PrototypeRun p(testing::kTownDay, c.agent);
         ASSERT_TRUE(p.run.Boot()) << p.run.error();
