@@ -3,6 +3,9 @@
 #include <set>
 
 #include "headless/scenes/scene_files.h"
+#include "host/classes.h"
+#include "host/game_trigger.h"
+#include "host/host.h"
 #include "headless/sim/scene_data.h"
 #include "tests/support/headless_game.h"
 
@@ -118,6 +121,23 @@ TEST(SceneData, AWagonRunsItsRailToTheEnd) {
     EXPECT_EQ(world.GetEnemyCount(), 0);
     EXPECT_GT(wagon.GetCurHP(), 0);
     EXPECT_TRUE(g.journal().contains("enemy", "rail end Carrier#" + FormatNumber(wagon.GetEntityId())));
+}
+
+// A camera spot stands at its curve's start until its first step and stays at the end
+// once there; it never starts over.
+TEST(SceneData, ASplineSpotStopsAtTheEndOfItsCurve) {
+    testing::HeadlessGame g;
+    g.host().world().sceneLoaded("scene/levels/acdemy_1r/acdemy_1r.lv");
+    SplineCameraSpot& spot = g.host().host().classes().NewSplineCameraSpot();
+    spot.Init(1000, 0, "HermiteCurve_2", true);  // (0,-18,-37) to (0,-17,53)
+    EXPECT_EQ(spot.GetPos(), (Vector3{0, -18, -37}));
+    for (int i = 0; i < 30; ++i) {
+        spot.Update();
+        g.Frames(1);
+    }
+    EXPECT_EQ(spot.GetPos(), (Vector3{0, -17, 53}));
+    spot.Update();
+    EXPECT_EQ(spot.GetPos(), (Vector3{0, -17, 53}));
 }
 
 }  // namespace
