@@ -263,7 +263,9 @@ TEST(DayTownPotionLesson, TheCureLessonResumesTheGameWhenTheCureIsUsed) {
     EXPECT_FALSE(d.table<scripts::levels::town_2r_3>().m_bDrugTeach);
     // The loading screen's tap opens the drawer of a player taught the potions: closed
     // again, the lesson has to point at its button first.
-    if (d.g.Visible("itemlist")) ASSERT_TRUE(d.g.Click("fight", "ItemShow"));
+    if (d.g.Visible("itemlist")) {
+        ASSERT_TRUE(d.g.Click("fight", "ItemShow"));
+    }
     Player& player = d.g.host().world().GetPlayer();
     player.SetCurHP(player.GetMaxHP() * 0.3);
     d.g.RaiseOnPlayer("AddBuff", {Value(4.0)});
