@@ -6,6 +6,6 @@
 
 namespace ck {
 
-inline constexpr int kHostVersion = 7;
+inline constexpr int kHostVersion = 8;
 
 }  // namespace ck
