@@ -143,6 +143,36 @@ bool Acdemy1rStory::FollowLastEnemy() {
 
 // A field already empty when the drop's message came has shown no enemy: the staff lies at
 // the crystal, where the player stands guard.
+Scenario::Schedule Acdemy1rStory::StaffReveal(const StaffRevealPlan& plan) {
+    using S = Scenario;
+    return {
+        {plan.dropDelay, "Print1", true,
+         [this, kind = plan.kind](S&) {
+             game().module<library>().MovieScreen(true);
+             InputOn(false);
+             DropStaff(kind);
+         }},
+        {1, "Print1", true,
+         [this](S&) {
+             if (m_staff && m_staff->m_entity) host().global().SetCameraTarget(m_staff->m_entity);
+         }},
+        {1, "Print1", true,
+         [this, effect = plan.effect, sound = plan.sound](S&) {
+             if (m_staff) host().global().GetEntityManager().PlayEffect(effect, m_staff->m_pos, 1);
+             host().global().PlaySound(sound, 0);
+         }},
+        {1, "Print1", true,
+         [this](S&) {
+             if (m_staff && m_staff->m_entity) m_staff->m_entity->Show(true);
+         }},
+        {plan.backDelay, "Print1", true, [this](S&) { host().global().SetCameraTarget(m_player); }},
+    };
+}
+
+void Acdemy1rStory::AppendSteps(Scenario::Schedule& to, Scenario::Schedule steps) {
+    to.insert(to.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+}
+
 std::shared_ptr<pickable_item> Acdemy1rStory::DropStaff(const char* kind) {
     const Vector3 at = m_bStaffPosSet ? m_staffPos : m_crystalPos;
     m_staff = game().module<drop>().DropItem(at, kind, 1);
@@ -296,7 +326,7 @@ void acdemy_1r_1::WriteSchedules() {
     auto arrowAtPlayer = [this] {
         if (m_moveIndic2 && m_player) m_moveIndic2->SetPos(m_player->GetPos());
     };
-    auto over = [this](Enemy* e) { return !e || e->GetCurHP() <= 0; };
+    auto over = [](Enemy* e) { return !e || e->GetCurHP() <= 0; };
     auto hover = [](InteractiveEntity* icon, Enemy* e) {
         if (icon && e) icon->SetPos(e->GetPos().Add({0, 3.5, 0}));
     };
@@ -448,7 +478,7 @@ void acdemy_1r_1::WriteSchedules() {
              m_moveIndic2->Show(true);
          }},
         {0, "Print1", false,
-         [this, arrowAtPlayer, waves](S& sc) {
+         [arrowAtPlayer, waves](S& sc) {
              arrowAtPlayer();
              if (!(sc.m_timer > 3)) return;
              sc.nextStep();
@@ -529,26 +559,9 @@ void acdemy_1r_1::WriteSchedules() {
                  sc.setSwitch(false);
              }
          }},
-        {0, "Print1", true,
-         [this](S&) {
-             game().module<library>().MovieScreen(true);
-             InputOn(false);
-             DropStaff("staff_ice_1");
-         }},
-        {1, "Print1", true,
-         [this](S&) {
-             if (m_staff && m_staff->m_entity) host().global().SetCameraTarget(m_staff->m_entity);
-         }},
-        {1, "Print1", true,
-         [this](S&) {
-             if (m_staff) host().global().GetEntityManager().PlayEffect("scene/effects/dt/dec_dt_tran_ice.fxp", m_staff->m_pos, 1);
-             host().global().PlaySound("audio/ui_dtbing.ogg", 0);
-         }},
-        {1, "Print1", true,
-         [this](S&) {
-             if (m_staff && m_staff->m_entity) m_staff->m_entity->Show(true);
-         }},
-        {2, "Print1", true, [this](S&) { host().global().SetCameraTarget(m_player); }},
+    };
+    AppendSteps(s3, StaffReveal({0, "staff_ice_1", "scene/effects/dt/dec_dt_tran_ice.fxp", "audio/ui_dtbing.ogg", 2}));
+    AppendSteps(s3, {
         {1, "Print1", true,
          [this](S&) {
              InputOn(true);
@@ -594,7 +607,7 @@ void acdemy_1r_1::WriteSchedules() {
              Analytics("step_ice_staff");
          }},
         Step::Over(),
-    };
+    });
     m_scenario->m_schedule[1] = std::move(s1);
     m_scenario->m_schedule[2] = std::move(s2);
     m_scenario->m_schedule[3] = std::move(s3);

@@ -21,7 +21,7 @@ class UiStatic;
 }  // namespace ck
 
 namespace ck::scripts {
-class pickable_item;
+struct pickable_item;
 }
 
 namespace ck::scripts::levels {
@@ -75,6 +75,18 @@ public:
     // the waves stop and the staff drops there (at the crystal when no enemy was seen).
     bool FollowLastEnemy();
     std::shared_ptr<pickable_item> DropStaff(const char* kind);
+    // The staff's reveal after the field is cleared: the movie bars and the drop, the
+    // camera on the staff, its effect and sound, the staff shown, the camera back on the
+    // player; the delays and the staff's look are each lesson's.
+    struct StaffRevealPlan {
+        double dropDelay;
+        const char* kind;
+        const char* effect;
+        const char* sound;
+        double backDelay;
+    };
+    Scenario::Schedule StaffReveal(const StaffRevealPlan& plan);
+    static void AppendSteps(Scenario::Schedule& to, Scenario::Schedule steps);
     Vector3 m_staffPos;
     bool m_bStaffPosSet = false;
     std::shared_ptr<pickable_item> m_staff;

@@ -150,27 +150,9 @@ void acdemy_1r_2::WriteSchedules() {
                  sc.setSwitch(false);
              }
          }},
-        {0.3, "Print1", true,
-         [this](S&) {
-             game().module<library>().MovieScreen(true);
-             InputOn(false);
-             DropStaff("staff_lightning_1");
-         }},
-        {1, "Print1", true,
-         [this](S&) {
-             if (m_staff && m_staff->m_entity) host().global().SetCameraTarget(m_staff->m_entity);
-         }},
-        {1, "Print1", true,
-         [this](S&) {
-             if (m_staff)
-                 host().global().GetEntityManager().PlayEffect("scene/effects/dt/dec_dt_tran_thunder.fxp", m_staff->m_pos, 1);
-             host().global().PlaySound("audio/ui_dtdian.ogg", 0);
-         }},
-        {1, "Print1", true,
-         [this](S&) {
-             if (m_staff && m_staff->m_entity) m_staff->m_entity->Show(true);
-         }},
-        {1, "Print1", true, [this](S&) { host().global().SetCameraTarget(m_player); }},
+    };
+    AppendSteps(s2, StaffReveal({0.3, "staff_lightning_1", "scene/effects/dt/dec_dt_tran_thunder.fxp", "audio/ui_dtdian.ogg", 1}));
+    AppendSteps(s2, {
         {1, "Print1", true,
          [this, waves, miniMap](S&) {
              InputOn(true);
@@ -215,7 +197,7 @@ void acdemy_1r_2::WriteSchedules() {
              Analytics("step_lightning_staff");
          }},
         Step::Over(),
-    };
+    });
     m_scenario->m_schedule[1] = std::move(s1);
     m_scenario->m_schedule[2] = std::move(s2);
 }
