@@ -14,6 +14,12 @@ public:
 
     // Redraws the four talent lines and applies their bonuses.
     void UpdateCommonPointInfo() {}
+    // Tutorial locks of the four add buttons and the market's common reset.
+    void DisableAllBt() {}
+    void EnbleAllBt() {}
+    void DisableAddTalentBtExit(double) {}
+    double OnAddPlayerHpTeach(const Value&, const Value&, const Value&) { return 1; }
+    double OnAddCrystalHpTeach(const Value&, const Value&, const Value&) { return 1; }
 
     static const MethodTable& Methods() {
         static const MethodTable t{WindowModule::Methods(),

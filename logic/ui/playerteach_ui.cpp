@@ -29,21 +29,8 @@ double playerteach_ui::HandleClickEvent(const Value&, const Value&, double event
     if (eventType == TE_PETHUNGRY) SendScriptMsg(global, route::fight_PetHungryDialogOff, "lp", "wp", 0);
     else if (eventType == TE_MARKET_GUIDE) SendScriptMsg(global, route::losemenu_GuideDialogOff, "wp", "lp", 0);
     else if (eventType == TE_Market_OnClose) EndStoreTeach({}, {}, {});
+    else HandleLessonEvent(eventType);
     HandleDrawerLessonEvent(eventType);
-    return 1;
-}
-
-double playerteach_ui::StartMarketChain(double code) {
-    auto& shop = game().module<market>();
-    if (shop.GetFirstOpenGoTeachIndex() != code) return 1;
-    shop.ResetFirstOpenGoTeachIndex();
-    shop.OnTeachCloseMarket({}, {}, {});
-    return 1;
-}
-
-double playerteach_ui::EndStoreTeach(const Value&, const Value&, const Value&) {
-    // The least lessons lock nothing, so there is nothing to release before the report.
-    game().global().SendGlobalMsg("msg_storeclosed");
     return 1;
 }
 
@@ -86,12 +73,17 @@ double playerteach_ui::OnStopTeachArrow(const Value&, const Value&, const Value&
     return 1;
 }
 
+namespace {
+// The bubble points at the pet panel's two bars; every other target is a button.
+UiKind TargetKind(std::string_view name) { return name == "LpBar" || name == "GradeBar" ? UiKind::ProgressBar : UiKind::Button; }
+}  // namespace
+
 double playerteach_ui::OnShowTalkPanel(std::string_view frm, std::string_view child, double direct) {
     static constexpr std::string_view images[] = {"Talk_LT", "Talk_LB", "Talk_RT", "Talk_RB"};
     Layout& layout = host().layout();
     if (const auto dir = WholeIn(direct, Talk_LT, Talk_RB))
         layout.GetFrame("talkdialog").Child<UiStatic>("talksym").PlaySymbol(images[*dir]);
-    layout.GetFrame(frm).Child<UiButton>(child).PlayAnimation(-1);
+    layout.GetFrame(frm).GetChild(child, TargetKind(child)).PlayAnimation(-1);
     // Not in the bubble's OnShow: that also runs when every window comes back, OK up.
     game().module<talkdialog>().ResetOK();
     layout.ShowWindow("talkdialog", true);
@@ -100,7 +92,7 @@ double playerteach_ui::OnShowTalkPanel(std::string_view frm, std::string_view ch
 }
 
 double playerteach_ui::OnCloseTalkPane(std::string_view frm, std::string_view child, const Value&) {
-    host().layout().GetFrame(frm).Child<UiButton>(child).StopAnimation();
+    host().layout().GetFrame(frm).GetChild(child, TargetKind(child)).StopAnimation();
     host().layout().ShowWindow("talkdialog", false);
     return 1;
 }
@@ -337,6 +329,17 @@ const MethodTable& playerteach_ui::Methods() {
         {"OnAddFireGrade1Talent", &playerteach_ui::OnAddFireGrade1Talent},
         {"OnAddIceGrade1Talent", &playerteach_ui::OnAddIceGrade1Talent},
         {"OnAddThunderGrade1Talent", &playerteach_ui::OnAddThunderGrade1Talent},
+        {"StartPlayerAndCrystalTalentTeach", &playerteach_ui::StartPlayerAndCrystalTalentTeach},
+        {"HandleSummonTeach", &playerteach_ui::HandleSummonTeach},
+        {"HandleFeedThenSummon", &playerteach_ui::HandleFeedThenSummon},
+        {"EndPetTeach", &playerteach_ui::EndPetTeach},
+        {"OnClickCrystalHP", &playerteach_ui::OnClickCrystalHP},
+        {"OnEnableLable", &playerteach_ui::OnEnableLable},
+        {"OnEnableTalentLable", &playerteach_ui::OnEnableTalentLable},
+        {"OnEnableTableItemByName", &playerteach_ui::OnEnableTableItemByName},
+        {"EnableStoreBt", &playerteach_ui::EnableStoreBt},
+        {"EnableTalentBt", &playerteach_ui::EnableTalentBt},
+        {"HanleExitMarket", &playerteach_ui::HanleExitMarket},
         {"OnGetStaffFireLv2", &playerteach_ui::OnGetStaffFireLv2},
         {"OnGetStaffIceLv1", &playerteach_ui::OnGetStaffIceLv1},
         {"OnGetStaffThunLv1", &playerteach_ui::OnGetStaffThunLv1},

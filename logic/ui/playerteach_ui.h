@@ -40,6 +40,17 @@ inline constexpr double TE_Market_Lab_Pet_Click_Feed = 45;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_PLAYER_TALENT = 49;
 inline constexpr double TE_FIRST_OPEN_MARKET_GO_DFSTOWER_TALENT = 50;
 inline constexpr double TE_TRAP_CLICK = 22;
+inline constexpr double TE_SUMMON_PET_CLICK = 9;
+inline constexpr double TE_Feed_Pet_Click = 10;
+inline constexpr double TE_PET_FRIENDLY_INTRO = 11;
+inline constexpr double TE_PET_GRADEBAR_INTRO = 12;
+inline constexpr double TE_PET_FEED_HAM = 13;
+inline constexpr double TE_START_TALENT_ICE_TEACH = 30;
+inline constexpr double TE_START_TALENT_THUNDER_TEACH = 31;
+inline constexpr double TE_TALENT_CLOSE_TEACH = 32;
+inline constexpr double TE_TALENT_Lab_Player_Cry_Click = 34;
+inline constexpr double TE_TALENT_ADD_PLAYER_HP = 35;
+inline constexpr double TE_TALENT_ADD_CRYSTAL_HP = 36;
 inline constexpr double TE_TALENT_Lab_Fire_Click = 24;
 inline constexpr double TE_TALENT_Lab_Ice_Click = 25;
 inline constexpr double TE_TALENT_Lab_Thunder_Click = 26;
@@ -55,10 +66,16 @@ inline constexpr double ARROW_TO_BOTTOM = 3;
 
 // Lesson indices of the in-battle item lessons.
 struct TeachItemNameIndex {
+    static constexpr int ITEM_FIRE_STAFF_LV1 = 1;      // "FireBall_lv1"
+    static constexpr int ITEM_ICE_STAFF_LV1 = 2;       // "IceBlade_lv1"
+    static constexpr int ITEM_FIRE_STAFF_LV2 = 3;      // "FireBall_lv2"
+    static constexpr int ITEM_PET_THUNDER_LV1 = 4;     // "pet1"
+    static constexpr int ITEM_PET_HOLY = 5;            // "pet4"
     static constexpr int ITEM_DRUG_SPEED = 6;          // "addspeed"
     static constexpr int ITEM_DRUG_TOWER_DEFENCE = 7;  // "nodamage"
     static constexpr int ITEM_DRUG_BULLET_TIME = 8;    // "bullet1", the sand glass
     static constexpr int ITEM_DRUG_CURE = 9;           // the cure potion "rdcpoison"
+    static constexpr int ITEM_EGG_LV1 = 10;            // "egglv0"
 };
 
 // Row locks of tables: one row usable (0 and up), every row usable, or none.
@@ -67,6 +84,12 @@ struct TableIndex {
     static constexpr double TABLE_INDEX_FIFTH = 4;
     static constexpr double TABLE_INDEX_NONE = 1000;
     static constexpr double TABLE_INDEX_ALL = 1001;
+};
+
+// Tab locks: every tab usable, none, or only the tab given (0 and up).
+struct TabControlIndex {
+    static constexpr double LAB_INDEX_NONE = 100;
+    static constexpr double LAB_INDEX_ALL = 101;
 };
 
 // Where the bubble's pointer sits.
@@ -113,28 +136,41 @@ public:
     // (ARROW_TO_BOTTOM). The stop's values are not read.
     double OnPlayArrow(const Value& window, const Value& control, const Value& direction);
     double OnStopTeachArrow(const Value&, const Value&, const Value&);
-    // The market's lessons, started when it has shown with their mark. Until the lessons'
-    // steps are built, each only takes its mark and arms the close, so the marking level
-    // still hears "msg_storeclosed" when the player leaves the market.
-    double StartStoreTeach(const Value&, const Value&, const Value&) { return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_STAFF); }
-    double StartStaffUpgradeTeach(const Value&, const Value&, const Value&) {
-        return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_STAFF_UPGRADE);
-    }
-    double StartPetTeach(const Value&, const Value&, const Value&) { return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_PET); }
-    double StartPetFeedTeach(const Value&, const Value&, const Value&) { return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_PET_FEED); }
-    double StartTalentTeach(const Value&, const Value&, const Value&) {
-        return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_PLAYER_TALENT);
-    }
-    double StartTowerTalentTeach(const Value&, const Value&, const Value&) {
-        return StartMarketChain(TE_FIRST_OPEN_MARKET_GO_DFSTOWER_TALENT);
-    }
+    // --- The market's and the talents' lessons, started when the market has shown with
+    // their mark: each does nothing unless the mark is its own, then runs its first step
+    // and takes the mark. Each returns 1.
+    double StartStoreTeach(const Value&, const Value&, const Value&);
+    double StartStaffUpgradeTeach(const Value&, const Value&, const Value&);
+    double StartPetTeach(const Value&, const Value&, const Value&);
+    double StartPetFeedTeach(const Value&, const Value&, const Value&);
+    double StartTalentTeach(const Value&, const Value&, const Value&);
+    double StartTowerTalentTeach(const Value&, const Value&, const Value&);
+    // The player and crystal HP lesson's first step, sent by StartTalentTeach.
+    double StartPlayerAndCrystalTalentTeach(const Value&, const Value&, const Value&);
+    // The taught tower-talent tab chosen: the talent tree's lesson begins (event 24).
+    double StartTalentTreeTeach(const Value&, const Value&, const Value&);
+    // The talent tree's add pressed in the tower lesson: 0.5 s later the bubble reports
+    // 30, 31 or 32 without an OK.
+    double OnAddFireGrade1Talent(const Value&, const Value&, const Value&);
+    double OnAddIceGrade1Talent(const Value&, const Value&, const Value&);
+    double OnAddThunderGrade1Talent(const Value&, const Value&, const Value&);
+    // Pet entries that no script calls.
+    double HandleSummonTeach(const Value&, const Value&, const Value&);
+    double HandleFeedThenSummon(const Value&, const Value&, const Value&);
+    double EndPetTeach(const Value&, const Value&, const Value&);
+    double OnClickCrystalHP(const Value&, const Value&, const Value&) { return 1; }
     // Ends a market lesson when the armed market closes (event 7).
     double EndStoreTeach(const Value&, const Value&, const Value&);
-    double StartTalentTreeTeach(const Value&, const Value&, const Value&) { return 1; }
-    // The talent tree's reports of a Grade1 point added in the tower lesson.
-    double OnAddFireGrade1Talent(const Value&, const Value&, const Value&) { return 1; }
-    double OnAddIceGrade1Talent(const Value&, const Value&, const Value&) { return 1; }
-    double OnAddThunderGrade1Talent(const Value&, const Value&, const Value&) { return 1; }
+    // The exit-market step: the bubble at the market's close, which alone lets it go.
+    void HanleExitMarket();
+    // Tab locks of the market and of the talent tree (LAB_INDEX_NONE, LAB_INDEX_ALL or one tab).
+    double OnEnableLable(const Value&, const Value&, double tab);
+    double OnEnableTalentLable(const Value&, const Value&, double tab);
+    // A row lock to the row of a TeachItemName; the row found, -1 when none.
+    double OnEnableTableItemByName(const Value& window, const Value& table, double nameIndex, bool scroll);
+    // 0 greys the button group, any other flag frees it.
+    double EnableStoreBt(const Value&, const Value&, double flag);
+    double EnableTalentBt(const Value&, const Value&, double flag);
     // The tutorial's gifts, given when their pickups are taken; the arguments are not read.
     double OnGetStaffFireLv2(const Value& lp, const Value& wp, const Value& id);
     double OnGetStaffIceLv1(const Value& lp, const Value& wp, const Value& id);
@@ -146,8 +182,41 @@ public:
 private:
     // The drawer lessons' events (15 to 19, 22).
     void HandleDrawerLessonEvent(double eventType);
-    // Does nothing unless the market's mark is this lesson's code; then takes the mark.
-    double StartMarketChain(double code);
+    // The lesson steps that screens' reports (2 to 46) lead to; true when the code was one.
+    bool HandleLessonEvent(double eventType);
+    // False unless the market's mark is this lesson's code; then takes the mark.
+    bool TakeMarketMark(double code);
+    // The steps of the market and talent lessons, named by what they teach.
+    void StaffEquipStep();
+    void StaffEnchantStep(double nameIndex, const char* bubble, bool ice);
+    void StaffFreeUpgradeStep(bool ice);
+    void StaffUpgradeBarStep(bool ice);
+    void PetEggStep();
+    void PetSummonStep();
+    void PetFeedStep(double nameIndex, bool scroll);
+    void PetHungerStep();
+    void PetHamStep();
+    void PetFriendlyStep();
+    void PetExp2Step();
+    void PetClosePanelStep();
+    void PetPanelClosedStep();
+    void PlayerHpStep();
+    void CrystalHpStep();
+    void CrystalHpDoneStep();
+    void TalentNodeStep(int page);
+    void TalentAddStep(int page);
+    void TalentTabStep(int page);
+    void TalentCloseStep();
+    void TalentEndStep();
+    // A market lesson's start: the talents' adds and the store buttons greyed, one tab.
+    void MarketLessonStart(double kind, double tab);
+    // The bubble with its text at a control.
+    void Bubble(std::string_view key, std::string_view window, std::string_view control, TalkPanelDir dir);
+    // SetDisable on a button: usable or greyed.
+    void Usable(std::string_view window, std::string_view control, bool usable);
+    bool HasRow(double row, std::string_view item) const;
+    // One unit of a consumable, as the lessons grant it.
+    void GrantOne(std::string_view category, std::string_view name);
     // Shows the staff in lists, puts it in the bag and counts it; a slot also equips it.
     void GiveStaff(std::string_view key, std::optional<double> slot);
 
