@@ -300,6 +300,7 @@ TEST(Frameof3d, ExitHookReportsOnceAndTheMarketsHideNothing) {
     ASSERT_TRUE(g.detail(kFire));
     ASSERT_TRUE(g.Click("frameof3d", "Close"));
     EXPECT_EQ(g.rows("AbilityInfo"), 0u);
+    g.call("playerteach_ui", "EndStoreTeach", {"lp", "wp", 0});  // the lesson step the report led to is over
     ASSERT_TRUE(g.detail(kFire));
     ASSERT_TRUE(g.Click("frameof3d", "Close"));
     EXPECT_EQ(g.journal().count("route", report), 1u);

@@ -230,6 +230,7 @@ TEST(StaffPage, LessonHooksReportTheirActionOnce) {
         for (const char* key : {c.key, c.again}) {
             ASSERT_TRUE(g.press(key, c.button));
             g.ws().ShowWindow("equipupgrade", false);
+    g.call("playerteach_ui", "EndStoreTeach", {"lp", "wp", 0});  // the lesson step the report led to is over
         }
         EXPECT_EQ(g.journal().count("route", c.report), 1u);
     }
