@@ -7,6 +7,7 @@
 #include "headless/headless_host.h"
 #include "headless/sim/towers.h"
 #include "headless/sim/pickups.h"
+#include "headless/sim/tutor_market.h"
 #include "headless/sim/tutor_town.h"
 #include "headless/ui/controls_tables.h"
 
@@ -203,15 +204,14 @@ public:
 
 private:
     DayTownLessons dayTown_;
+    MarketLessons market_;
     unsigned arrowShown_ = 0;  // the arrow's showing it has answered
-    // The tower lesson sent it to the market: there it puts a point on the fire tower's first
-    // grade, so that a tower can be built and charged, once.
-    bool towerTalent_ = false;
 
     void play(HeadlessHost& host) override {
         // Each map's lessons are read only on that map: the first academy's arrow reading
         // would take a drawer button for the nearest control it knows.
         const double scene = host.level().loadedScene;
+        if (market_.play(host)) return;
         if (scene == 2 && firstAcademy(host)) return;
         if (scene == 3 && dayTown_.play(host)) return;
         Defender::play(host);
@@ -231,21 +231,11 @@ private:
             }
         }
         if (ws.isVisible("market")) {
-            if (towerTalent_) {
-                towerTalent_ = false;
-                ws.tapRow("market", "TabControl", 1);
-                ws.click("firetalent", "Fire_Grade1");
-                ws.click("talenttree", "AddTalentBt");
-                ws.click("talenttree", "Close");
-                return true;
-            }
             ws.click("market", "Close");
             return true;
         }
         if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && arrow->epoch != arrowShown_) {
             arrowShown_ = arrow->epoch;
-            const HNode* tip = ws.findControl("prompt", "BackGround");
-            towerTalent_ = tip && ws.isVisible("prompt") && tip->st.text == "teach_pt_open";
             if (const auto [window, control] = pointedAt(host, *arrow); window) {
                 ws.click(window, control);
                 return true;
