@@ -24,12 +24,6 @@ std::optional<double> TaughtRow(HeadlessHost& host, const char* window, const ch
     return usable;
 }
 
-// The talent manager's category of each tower page; every page's first node is "Grade1".
-double Points(HeadlessHost& host, std::string_view page) {
-    const char* category = page == "firetalent" ? "FireTower" : page == "icetalent" ? "IceTower" : "ThunderTower";
-    return host.talents().GetCurPoint(category, "Grade1");
-}
-
 }  // namespace
 
 bool MarketLessons::play(HeadlessHost& host) {
@@ -73,12 +67,9 @@ bool MarketLessons::play(HeadlessHost& host) {
     else if (text == "teach_pt_fire_2") acted = w.click("firetalent", "Fire_Grade1");
     else if (text == "teach_pt_ice_2") acted = w.click("icetalent", "Ice_Grade1");
     else if (text == "teach_pt_lightning_2") acted = w.click("thundertalent", "Thunder_Grade1");
-    else if (text == "teach_pt_fire_3" || text == "teach_pt_ice_3" || text == "teach_pt_lightning_3") {
-        const char* page = text == "teach_pt_fire_3" ? "firetalent" : text == "teach_pt_ice_3" ? "icetalent" : "thundertalent";
-        const double before = Points(host, page);
+    else if (text == "teach_pt_fire_3" || text == "teach_pt_ice_3" || text == "teach_pt_lightning_3")
         acted = w.click("talenttree", "AddTalentBt");
-        if (Points(host, page) > before) grade1_ += std::string(grade1_.empty() ? "" : " ") + std::string(page).substr(0, std::string(page).size() - 6);
-    } else if (text == "teach_pt_closepanal") acted = w.click("talenttree", "Close");
+    else if (text == "teach_pt_closepanal") acted = w.click("talenttree", "Close");
     else return false;
     // A swallowed tap is tried again at the next frame; a tap that reached the game is not repeated.
     if (acted) {

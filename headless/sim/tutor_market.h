@@ -13,14 +13,10 @@ class MarketLessons {
 public:
     // True when a lesson bubble showed and it acted on it (or waits for its OK).
     bool play(HeadlessHost& host);
-    // The tower talents' first-grade nodes that took their point in the tower lesson, as
-    // "fire", "ice" and "thunder" in that order.
-    const std::string& grade1Taken() const { return grade1_; }
 
 private:
     unsigned epoch_ = 0;  // the bubble's showing it acted on
     std::string text_;    // and its text
-    std::string grade1_;
 };
 
 }  // namespace ck::headless
