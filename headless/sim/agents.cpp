@@ -205,7 +205,8 @@ public:
 private:
     DayTownLessons dayTown_;
     MarketLessons market_;
-    unsigned arrowShown_ = 0;  // the arrow's showing it has answered
+    // The arrow stays shown when it stops; a pointing is answered once, while it loops.
+    bool arrowAnswered_ = false;
 
     void play(HeadlessHost& host) override {
         // Each map's lessons are read only on that map: the first academy's arrow reading
@@ -234,8 +235,11 @@ private:
             ws.click("market", "Close");
             return true;
         }
-        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && arrow->epoch != arrowShown_) {
-            arrowShown_ = arrow->epoch;
+        const HNode* looping = ws.findControl("arrowfrm", "Arrow_St");
+        if (!looping || looping->st.animation == 0 || !ws.isVisible("arrowfrm")) arrowAnswered_ = false;
+        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && looping &&
+                                                     looping->st.animation != 0 && !arrowAnswered_) {
+            arrowAnswered_ = true;
             if (const auto [window, control] = pointedAt(host, *arrow); window) {
                 ws.click(window, control);
                 return true;
@@ -281,17 +285,17 @@ private:
             {"crystaladd", "AddHp"}, {"fight", "Head"}, {"fight", "PetState_Bt"}, {"fight", "IceBt"}, {"fight", "ThunderBt"}};
         std::pair<const char*, const char*> best{nullptr, nullptr};
         auto* frame = dynamic_cast<const HWindow*>(&arrow);
-        HNode* image = host.windows().findControl("arrowfrm", "Arrow");
+        HNode* image = host.windows().findControl("arrowfrm", "Arrow_St");
         if (!frame || !image) return best;
-        const ScreenRect size = image->rect;
+        const ScreenRect size = frame->rect;
         double bestD = 1e18;
         for (const auto& t : kTargets) {
             HNode* c = host.windows().findControl(t.first, t.second);
             if (!c) continue;
             const ScreenRect& r = c->rect;
             double x = r.CenterX(), y = r.CenterY();
-            if (image->st.image == "Arrow_Right") x = r.x - size.w / 2;
-            else if (image->st.image == "Arrow_Up") y = r.y + r.h + size.h / 2;
+            if (image->st.image == "ui/arrow_r.uim") x = r.x - size.w / 2;
+            else if (image->st.image == "ui/arrow_up.uim") y = r.y + r.h + size.h / 2;
             else y = r.y - size.h / 2;
             const double dx = x - frame->centerX, dy = y - frame->centerY;
             const double d = dx * dx + dy * dy;

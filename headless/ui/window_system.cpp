@@ -93,6 +93,8 @@ HNode& WindowSystem::create(std::string_view name) {
     w->desc = desc;
     w->st.visible = false;
     w->rect = {0, 0, kScreenWidth, kScreenHeight};
+    if (desc && desc->width > 0 && desc->height > 0)
+        w->rect = {(kScreenWidth - desc->width) / 2, (kScreenHeight - desc->height) / 2, desc->width, desc->height};
     addKnownChildren(*w, desc, n);
     auto& ref = *w;
     auto [it, added] = windows_.emplace(n, std::move(w));

@@ -32,7 +32,9 @@ public:
     void AddActive(std::string_view name) override;
     void MoveToTop(std::string_view name) override;
     Value GetResolution() override { return Value::List({kScreenWidth, kScreenHeight}); }
-    double GetFrameScale() override { return 1; }  // the layout is drawn at its own size here
+    // The layout is drawn at its own size here unless a test sets another screen.
+    double GetFrameScale() override { return frameScale; }
+    double frameScale = 1;
 
     // UISystem
     void EnableGameInput(bool on) override;

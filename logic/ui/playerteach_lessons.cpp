@@ -1,6 +1,5 @@
 // The tutorial's market and talent lessons: each step points the bubble at one control,
 // leaves that control alone answering and arms the screen whose report starts the next.
-#include <functional>
 #include <string>
 
 #include "host/layout.h"
@@ -35,9 +34,6 @@ constexpr bool kPlayerTalentPageReports = false;
 
 constexpr double kKindUpgrade = 1, kKindEquip = 2, kKindFeed = 3, kKindSummon = 4;
 
-constexpr const char* kTeachItemName[] = {"",     "FireBall_lv1", "IceBlade_lv1", "FireBall_lv2", "pet1", "pet4",
-                                          "addspeed", "nodamage", "bullet1", "rdcpoison", "egglv0"};
-
 // The three tower-talent pages in the tree's tab order.
 struct TalentLesson {
     const char* page;
@@ -63,10 +59,9 @@ TalentPage& PageOf(Game& game, int page) {
 
 // --- Helpers -------------------------------------------------------------------------
 
-// A lesson step whose row is missing points at nothing and arms nothing; its locks stay.
-bool playerteach_ui::HasRow(double row, std::string_view item) const {
+bool playerteach_ui::HasRow(double row, double nameIndex) const {
     if (row >= 0) return true;
-    Print("the lesson finds no row of " + std::string(item) + ": the step shows nothing");
+    Print("the lesson finds no row of " + std::string(TeachItemName(nameIndex).value_or("?")) + ": the step shows nothing");
     return false;
 }
 
@@ -77,12 +72,6 @@ void playerteach_ui::Bubble(std::string_view key, std::string_view window, std::
 
 void playerteach_ui::Usable(std::string_view window, std::string_view control, bool usable) {
     host().layout().GetFrame(window).Child<UiButton>(control).SetDisable(usable);
-}
-
-void playerteach_ui::GrantOne(std::string_view category, std::string_view name) {
-    UserItemMgr& bag = host().items();
-    if (bag.GetItemNum(category, name) <= 0) bag.AddItem(category, name);
-    else bag.AddItemNum(category, name, 1);
 }
 
 bool playerteach_ui::TakeMarketMark(double code) {
@@ -146,7 +135,7 @@ double playerteach_ui::StartTalentTeach(const Value&, const Value&, const Value&
 
 double playerteach_ui::StartPlayerAndCrystalTalentTeach(const Value&, const Value&, const Value&) {
     EnableTalentBt("lp", "wp", 0);
-    PlayerHpStep();
+    OnPlayerHpStep();
     return 1;
 }
 
@@ -187,63 +176,13 @@ double playerteach_ui::OnAddThunderGrade1Talent(const Value&, const Value&, cons
     return 1;
 }
 
-// --- Dispatch ----------------------------------------------------------------------------
-
-bool playerteach_ui::HandleLessonEvent(double eventType) {
-    switch (static_cast<int>(eventType)) {
-    case 2: StaffEquipStep(); break;
-    case 3: HanleExitMarket(); break;
-    case 4: StaffFreeUpgradeStep(false); break;
-    case 5: StaffUpgradeBarStep(false); break;
-    case 6: StaffEnchantStep(TeachItemNameIndex::ITEM_ICE_STAFF_LV1, "teach_openstore_staff_enchant2", true); break;
-    case 8:
-        OnEnableLable("lp", "wp", TabControlIndex::LAB_INDEX_ALL);
-        PetEggStep();
-        break;
-    case 9: HanleExitMarket(); break;
-    case 10: PetHungerStep(); break;
-    case 11: PetHamStep(); break;
-    case 12: PetExp2Step(); break;
-    case 13: PetFriendlyStep(); break;
-    case 14: PetPanelClosedStep(); break;
-    case 23: PetSummonStep(); break;
-    case 24:
-        OnEnableTalentLable("lp", "wp", TabControlIndex::LAB_INDEX_ALL);
-        TalentNodeStep(0);
-        break;
-    case 25: TalentNodeStep(1); break;
-    case 26: TalentNodeStep(2); break;
-    case 27: TalentAddStep(0); break;
-    case 28: TalentAddStep(1); break;
-    case 29: TalentAddStep(2); break;
-    case 30: TalentTabStep(1); break;
-    case 31: TalentTabStep(2); break;
-    case 32: TalentCloseStep(); break;
-    case 33: TalentEndStep(); break;
-    case 34: PlayerHpStep(); break;
-    case 35: CrystalHpStep(); break;
-    case 36: CrystalHpDoneStep(); break;
-    case 40: StaffEnchantStep(TeachItemNameIndex::ITEM_FIRE_STAFF_LV1, "teach_openstore_staff_enchant", false); break;
-    case 41: StaffFreeUpgradeStep(true); break;
-    case 42: StaffUpgradeBarStep(true); break;
-    case 43: HanleExitMarket(); break;
-    case 45:
-        OnEnableLable("lp", "wp", TabControlIndex::LAB_INDEX_ALL);
-        PetFeedStep(TeachItemNameIndex::ITEM_PET_HOLY, true);
-        break;
-    case 46: PetClosePanelStep(); break;
-    default: return false;
-    }
-    return true;
-}
-
 // --- Staff lessons -------------------------------------------------------------------------
 
-void playerteach_ui::StaffEquipStep() {
+void playerteach_ui::OnStaffEquipStep() {
     OnEnableLable("lp", "wp", TabControlIndex::LAB_INDEX_ALL);
     const double row =
-        OnEnableTableItemByName(tabstaffframe::kWindow, "stafftable", TeachItemNameIndex::ITEM_FIRE_STAFF_LV2, true);
-    if (!HasRow(row, "FireBall_lv2")) return;
+        OnEnableTableItemByName(tabstaffframe::kWindow, "stafftable", TeachItemNameIndex::ITEM_FIRE_STAFF_LV2, Value(true));
+    if (!HasRow(row, TeachItemNameIndex::ITEM_FIRE_STAFF_LV2)) return;
     const std::string item = RowWindow("stafftableitem", row);
     Usable(item, "goldpay", true);
     Usable(item, "diamondpay", false);
@@ -252,10 +191,10 @@ void playerteach_ui::StaffEquipStep() {
     game().module<tabstaffframe>().OnTeachEquip("lp", "wp", 0);
 }
 
-void playerteach_ui::StaffEnchantStep(double nameIndex, const char* bubble, bool ice) {
+void playerteach_ui::StaffEnchantStep(double nameIndex, std::string_view bubble, bool ice) {
     OnEnableLable("lp", "wp", TabControlIndex::LAB_INDEX_ALL);
-    const double row = OnEnableTableItemByName(tabstaffframe::kWindow, "stafftable", nameIndex, true);
-    if (!HasRow(row, kTeachItemName[static_cast<int>(nameIndex)])) return;
+    const double row = OnEnableTableItemByName(tabstaffframe::kWindow, "stafftable", nameIndex, Value(true));
+    if (!HasRow(row, nameIndex)) return;
     const std::string item = RowWindow("stafftableitem", row);
     Usable(item, "goldpay", false);
     Usable(item, "HandLens", false);
@@ -277,16 +216,18 @@ void playerteach_ui::StaffFreeUpgradeStep(bool ice) {
     else dialog.OnTeachUpgrade("lp", "wp", 0);
 }
 
-void playerteach_ui::StaffUpgradeBarStep(bool ice) {
-    auto& dialog = game().module<equipupgrade>();
-    if (ice) dialog.OnTeachUpgradeBarOver_Ice("lp", "wp", 0);
-    else dialog.OnTeachUpgradeBarOver("lp", "wp", 0);
-    OnCloseTalkPane(equipupgrade::kWindow, "UpTeach", 0);
+void playerteach_ui::OnFireEnchantStep() {
+    StaffEnchantStep(TeachItemNameIndex::ITEM_FIRE_STAFF_LV1, "teach_openstore_staff_enchant", false);
 }
+void playerteach_ui::OnIceEnchantStep() {
+    StaffEnchantStep(TeachItemNameIndex::ITEM_ICE_STAFF_LV1, "teach_openstore_staff_enchant2", true);
+}
+void playerteach_ui::OnFreeFireUpgradeStep() { StaffFreeUpgradeStep(false); }
+void playerteach_ui::OnFreeIceUpgradeStep() { StaffFreeUpgradeStep(true); }
 
 // --- Pet lessons -----------------------------------------------------------------------------
 
-void playerteach_ui::PetEggStep() {
+void playerteach_ui::OnEggStep() {
     const double row = OnEnableTableItemByName(tabpetframe::kWindow, "pettable", TeachItemNameIndex::ITEM_EGG_LV1, false);
     if (row < 0) {
         // Without the egg the lesson cannot be taught; the way out of the market stays open.
@@ -298,7 +239,7 @@ void playerteach_ui::PetEggStep() {
     game().module<tabpetframe>().OnOpenEggTeach("lp", "wp", 0);
 }
 
-void playerteach_ui::PetSummonStep() {
+void playerteach_ui::OnPetSummonStep() {
     const double row =
         OnEnableTableItemByName(tabpetframe::kWindow, "pettable", TeachItemNameIndex::ITEM_PET_THUNDER_LV1, false);
     if (row < 0) {
@@ -313,9 +254,9 @@ void playerteach_ui::PetSummonStep() {
     Usable(item, "HandLens", false);
 }
 
-void playerteach_ui::PetFeedStep(double nameIndex, bool scroll) {
+void playerteach_ui::PetFeedRowStep(double nameIndex, bool scroll) {
     const double row = OnEnableTableItemByName(tabpetframe::kWindow, "pettable", nameIndex, scroll);
-    if (!HasRow(row, kTeachItemName[static_cast<int>(nameIndex)])) return;
+    if (!HasRow(row, nameIndex)) return;
     const std::string item = RowWindow("pettableitem", row);
     Bubble("teach_pet_feed", item, "FeedTeach", Talk_LB);
     game().module<tabpetframe>().OnPetFeedTeach("lp", "wp", 0);
@@ -325,7 +266,9 @@ void playerteach_ui::PetFeedStep(double nameIndex, bool scroll) {
     GrantOne("drug", "petfood2");
 }
 
-void playerteach_ui::PetHungerStep() {
+void playerteach_ui::OnPetFeedStep() { PetFeedRowStep(TeachItemNameIndex::ITEM_PET_HOLY, true); }
+
+void playerteach_ui::OnPetHungerStep() {
     OnStopTeachArrow("lp", "wp", 0);
     auto& bubble = game().module<talkdialog>();
     bubble.SetText("teach_pet_hunger");
@@ -337,14 +280,14 @@ void playerteach_ui::PetHungerStep() {
     for (const char* name : {"GoldBt", "DiaBt", "Close"}) Usable(frameof3d::kWindow, name, false);
 }
 
-void playerteach_ui::PetHamStep() {
+void playerteach_ui::OnPetHamStep() {
     Bubble("teach_pet_hbg", frameof3d::kWindow, "FeedHamTeach", Talk_RB);
     Usable(frameof3d::kWindow, "GoldBt", false);
     Usable(frameof3d::kWindow, "Close", false);
     Usable(frameof3d::kWindow, "DiaBt", true);
 }
 
-void playerteach_ui::PetFriendlyStep() {
+void playerteach_ui::OnPetFriendlinessStep() {
     OnStopTeachArrow("lp", "wp", 0);
     auto& bubble = game().module<talkdialog>();
     bubble.SetText("teach_pet_exp");
@@ -354,7 +297,7 @@ void playerteach_ui::PetFriendlyStep() {
     host().layout().DoModule(talkdialog::kWindow);
 }
 
-void playerteach_ui::PetExp2Step() {
+void playerteach_ui::OnPetDoubleExpStep() {
     // Without a double-experience item the panel could never report its use.
     GrantOne("drug", "item_exp_2");
     Bubble("teach_pet_exp_x2", frameof3d::kWindow, "Exp2Teach", Talk_LB);
@@ -363,29 +306,15 @@ void playerteach_ui::PetExp2Step() {
     for (const char* name : {"GoldBt", "DiaBt", "Exp4", "Close"}) Usable(frameof3d::kWindow, name, false);
 }
 
-void playerteach_ui::PetClosePanelStep() {
+void playerteach_ui::OnPetClosePanelStep() {
     Bubble("teach_pet_closepanal", frameof3d::kWindow, "Exit3dTeach", Talk_LT);
     game().module<frameof3d>().OnExit3dPanel("lp", "wp", 0);
     for (const char* name : {"GoldBt", "DiaBt", "Exp2", "Exp4"}) Usable(frameof3d::kWindow, name, false);
     Usable(frameof3d::kWindow, "Close", true);
 }
 
-void playerteach_ui::PetPanelClosedStep() {
-    HanleExitMarket();
-    for (const char* name : {"GoldBt", "DiaBt", "Exp2", "Exp4", "Close"}) Usable(frameof3d::kWindow, name, true);
-}
-
 double playerteach_ui::HandleSummonTeach(const Value&, const Value&, const Value&) {
-    const double row =
-        OnEnableTableItemByName(tabpetframe::kWindow, "pettable", TeachItemNameIndex::ITEM_PET_THUNDER_LV1, false);
-    if (!HasRow(row, "pet1")) return 1;
-    const std::string item = RowWindow("pettableitem", row);
-    Bubble("teach_pet_feed", item, "FeedTeach", Talk_LB);
-    game().module<tabpetframe>().OnPetFeedTeach("lp", "wp", 0);
-    Usable(item, "goldpay", false);
-    Usable(item, "HandLens", false);
-    Usable(item, "diamondpay", true);
-    GrantOne("drug", "petfood2");
+    PetFeedRowStep(TeachItemNameIndex::ITEM_PET_THUNDER_LV1, false);
     return 1;
 }
 
@@ -401,6 +330,8 @@ double playerteach_ui::HandleFeedThenSummon(const Value&, const Value&, const Va
     return 1;
 }
 
+double playerteach_ui::OnClickCrystalHP(const Value&, const Value&, const Value&) { return 1; }
+
 double playerteach_ui::EndPetTeach(const Value&, const Value&, const Value&) {
     game().module<player_crystal_talent>().EnbleAllBt();
     return 1;
@@ -408,26 +339,35 @@ double playerteach_ui::EndPetTeach(const Value&, const Value&, const Value&) {
 
 // --- Player and crystal HP -----------------------------------------------------------------
 
-void playerteach_ui::PlayerHpStep() {
+void playerteach_ui::OnPlayerHpStep() {
     auto& page = game().module<player_crystal_talent>();
     page.DisableAddTalentBtExit(0);
     Bubble("teach_pt_pl_hp", player_crystal_talent::kWindow, "AddPlayerHPteach", Talk_LT);
     page.OnAddPlayerHpTeach("lp", "wp", 0);
 }
 
-void playerteach_ui::CrystalHpStep() {
+void playerteach_ui::OnCrystalHpStep() {
     auto& page = game().module<player_crystal_talent>();
     page.DisableAddTalentBtExit(1);
     Bubble("teach_pt_cry_hp", player_crystal_talent::kWindow, "AddCrystalHp", Talk_RT);
     page.OnAddCrystalHpTeach("lp", "wp", 0);
 }
 
-void playerteach_ui::CrystalHpDoneStep() {
+void playerteach_ui::OnCrystalHpAddedStep() {
     game().module<player_crystal_talent>().DisableAddTalentBtExit(1000);
     HanleExitMarket();
 }
 
 // --- Tower talents ---------------------------------------------------------------------------
+
+void playerteach_ui::OnTalentFireStep() { TalentNodeStep(0); }
+void playerteach_ui::OnTalentIceNodeStep() { TalentNodeStep(1); }
+void playerteach_ui::OnTalentThunderNodeStep() { TalentNodeStep(2); }
+void playerteach_ui::OnTalentFireAddStep() { TalentAddStep(0); }
+void playerteach_ui::OnTalentIceAddStep() { TalentAddStep(1); }
+void playerteach_ui::OnTalentThunderAddStep() { TalentAddStep(2); }
+void playerteach_ui::OnTalentIceTabStep() { TalentTabStep(1); }
+void playerteach_ui::OnTalentThunderTabStep() { TalentTabStep(2); }
 
 void playerteach_ui::TalentNodeStep(int page) {
     const TalentLesson& l = kTalentLessons[page];
@@ -445,7 +385,6 @@ void playerteach_ui::TalentAddStep(int page) {
 }
 
 void playerteach_ui::TalentTabStep(int page) {
-    host().layout().ShowWindow(talkdialog::kWindow, false);
     OnEnableTalentLable("lp", "wp", page);
     EnableTalentBt("lp", "wp", 0);
     PageOf(game(), page).DisAbleBtExipt(0);
@@ -453,8 +392,7 @@ void playerteach_ui::TalentTabStep(int page) {
     else Bubble("teach_pt_lightning_1", "talenttree", "ThunderTalent", Talk_RT);
 }
 
-void playerteach_ui::TalentCloseStep() {
-    host().layout().ShowWindow(talkdialog::kWindow, false);
+void playerteach_ui::OnTalentCloseStep() {
     OnEnableTalentLable("lp", "wp", TabControlIndex::LAB_INDEX_ALL);
     EnableTalentBt("lp", "wp", 0);
     Usable("talenttree", "Close", true);
@@ -462,95 +400,13 @@ void playerteach_ui::TalentCloseStep() {
     game().module<talenttree>().OnCloseTeach("lp", "wp", 0);
 }
 
-void playerteach_ui::TalentEndStep() {
+void playerteach_ui::OnTalentTreeLessonEnd() {
     OnEnableLable("lp", "wp", TabControlIndex::LAB_INDEX_ALL);
     HanleExitMarket();
     for (int page = 0; page < 3; ++page) PageOf(game(), page).EnabelAll();
     EnableTalentBt("lp", "wp", 1);
     OnEnableTalentLable("lp", "wp", TabControlIndex::LAB_INDEX_NONE);
     Usable("market", "ResetCommonTalent", false);
-}
-
-// --- The locks the lessons use ---------------------------------------------------------------
-
-namespace {
-
-void LockTabs(UiTabControl& tabs, double tab, const std::function<void()>& tell) {
-    const double n = tabs.GetLableCount();
-    const bool one = tab >= 0 && tab < n && tab == static_cast<int>(tab);
-    for (double i = 0; i < n; ++i) {
-        if (tab == TabControlIndex::LAB_INDEX_NONE) tabs.DisAbleItem(i, true);
-        else tabs.DisAbleItem(i, one && i == tab);
-    }
-    if (one) tell();
-}
-
-}  // namespace
-
-double playerteach_ui::OnEnableLable(const Value&, const Value&, double tab) {
-    auto& tabs = host().layout().GetFrame("market").Child<UiTabControl>("TabControl");
-    LockTabs(tabs, tab, [&] { game().module<market>().OnEnableLable("lp", "wp", tab); });
-    return 1;
-}
-
-double playerteach_ui::OnEnableTalentLable(const Value&, const Value&, double tab) {
-    auto& tabs = host().layout().GetFrame("talenttree").Child<UiTabControl>("TabControl");
-    LockTabs(tabs, tab, [&] { game().module<talenttree>().OnEnableLable("lp", "wp", tab); });
-    return 1;
-}
-
-double playerteach_ui::OnEnableTableItemByName(const Value& window, const Value& table, double nameIndex, bool scroll) {
-    const auto index = WholeIn(nameIndex, 1, 10);
-    if (!window.isString() || !table.isString() || !index) {
-        Print("OnEnableTableItemByName: no window, table and item (" + window.toString() + ", " + table.toString() +
-              ", " + FormatNumber(nameIndex) + ")");
-        return -1;
-    }
-    auto& rows = host().layout().GetFrame(window.asString()).Child<UiTable>(table.asString());
-    const double row = rows.OnSelectByName(kTeachItemName[*index]);
-    OnEnableTableItem(window, table, row);
-    if (row >= 0 && scroll) rows.ScrollToSelectItem(row);
-    return row;
-}
-
-double playerteach_ui::EnableStoreBt(const Value&, const Value&, double flag) {
-    for (const char* name : {"DiaToGoldBt", "Close"}) Usable("market", name, flag != 0);
-    return 1;
-}
-
-double playerteach_ui::EnableTalentBt(const Value&, const Value&, double flag) {
-    for (const char* name : {"ResetPlayerPt_Bt", "AddTalentBt", "Close"}) Usable("talenttree", name, flag != 0);
-    for (const char* name : {"ResetCommonTalent", "Close"}) Usable("market", name, flag != 0);
-    return 1;
-}
-
-void playerteach_ui::HanleExitMarket() {
-    Bubble("teach_pet_exit", "market", "CloseTeach", Talk_RT);
-    OnEnableTableItem(tabstaffframe::kWindow, "stafftable", TableIndex::TABLE_INDEX_ALL);
-    OnEnableTableItem(tabpetframe::kWindow, "pettable", TableIndex::TABLE_INDEX_ALL);
-    Usable("market", "Close", true);
-    game().module<market>().OnTeachCloseMarket("lp", "wp", 0);
-}
-
-double playerteach_ui::EndStoreTeach(const Value&, const Value&, const Value&) {
-    OnEnableLable("lp", "wp", TabControlIndex::LAB_INDEX_NONE);
-    OnEnableTableItem("tabhotframe", "hottable", TableIndex::TABLE_INDEX_NONE);
-    OnEnableTableItem(tabstaffframe::kWindow, "stafftable", TableIndex::TABLE_INDEX_NONE);
-    OnEnableTableItem(tabpetframe::kWindow, "pettable", TableIndex::TABLE_INDEX_NONE);
-    OnCloseTalkPane("market", "CloseTeach", 0);
-    OnStopTeachArrow("lp", "wp", 0);
-    EnableTalentBt("lp", "wp", 1);
-    EnableStoreBt("lp", "wp", 1);
-    game().module<player_crystal_talent>().EnbleAllBt();
-    OnEnableTalentLable("lp", "wp", TabControlIndex::LAB_INDEX_NONE);
-    for (const char* name : {"Close", "DiaBt", "GoldBt"}) Usable(equipupgrade::kWindow, name, true);
-    for (const char* name : {"GoldBt", "DiaBt", "Close"}) Usable(frameof3d::kWindow, name, true);
-    game().module<tabstaffframe>().EnableAddItem(true);
-    game().module<tabpetframe>().EnableAddItem(true);
-    // A free roll left by an interrupted upgrade must not make a later purchase free.
-    game().global().SetOneTimeFree(false);
-    game().global().SendGlobalMsg("msg_storeclosed");
-    return 1;
 }
 
 }  // namespace ck::ui

@@ -18,10 +18,10 @@ TEST(TeachArrow, StandsBesideItsControlAndGoesAtTheStop) {
         double direction;
         const char* image;
     } cases[] = {
-        {"crystaladd", "AddHp", ui::ARROW_TO_TOP, "Arrow_Up"},
-        {"fight", "Head", ui::ARROW_TO_RIGHT, "Arrow_Right"},
-        {"fight", "IceBt", ui::ARROW_TO_RIGHT, "Arrow_Right"},
-        {"fight", "PetState_Bt", ui::ARROW_TO_BOTTOM, "Arrow_Down"},
+        {"crystaladd", "AddHp", ui::ARROW_TO_TOP, "ui/arrow_up.uim"},
+        {"fight", "Head", ui::ARROW_TO_RIGHT, "ui/arrow_r.uim"},
+        {"fight", "IceBt", ui::ARROW_TO_RIGHT, "ui/arrow_r.uim"},
+        {"fight", "PetState_Bt", ui::ARROW_TO_BOTTOM, "ui/arrow_down.uim"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
