@@ -661,7 +661,8 @@ void WindowSystem::describe(const HNode& node, int depth, std::string& out) cons
 
 std::string WindowSystem::pointedAt(const HNode& pointer) const {
     const HNode* face = pointer.find(pointer.st.name == "talkdialog" ? "talksym" : "Arrow_St");
-    if (!face) return {};
+    // A stopped arrow stays on the screen but points at nothing any more.
+    if (!face || (pointer.st.name == "arrowfrm" && face->st.animation == 0)) return {};
     const std::string& image = face->st.image;
     const ScreenRect p = pointer.rect;
     auto same = [](double a, double b) { return std::abs(a - b) < 1e-6; };
@@ -683,7 +684,9 @@ std::string WindowSystem::pointedAt(const HNode& pointer) const {
     auto visit = [&](auto& self, const HNode& n, const std::string& window) -> void {
         auto one = [&](const HNode& c, const std::string& in) {
             if (!c.st.visible) return;
-            if (fits(c.rect)) {
+            // Lessons point at buttons: the controls to press and the layouts' markers.
+            const bool pressable = c.kind() == UiKind::Button || c.kind() == UiKind::CheckButton;
+            if (pressable && fits(c.rect)) {
                 const std::string name = in + "." + c.st.name;
                 if (found.empty()) found = name;
                 if (c.st.animation != 0 && looping.empty()) looping = name;
