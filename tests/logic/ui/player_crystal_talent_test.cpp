@@ -10,7 +10,9 @@
 #include "logic/scripts/playerexp.h"
 #include "logic/ui/market.h"
 #include "tests/logic/ui/battle_hud.h"
+#include "logic/SaveData.h"
 #include "tests/logic/ui/uikit_fixture.h"
+#include "tests/support/record_folder.h"
 
 namespace ck {
 namespace {
@@ -75,6 +77,30 @@ TEST(PlayerCrystalTalent, NoPointSpentMeansEveryBonusZero) {
     EXPECT_EQ(g.crystalBonus(), 0);
     EXPECT_EQ(g.line("CrystalRpsInfos"),
               Row3("CRYSTAL_HPREG", "0", 0, FormatNumber(std::round(g.curves().GetCrystalHPRegAd(2).asNumber()))));
+}
+
+// The layout loads after the saved record: the bonuses handed over at the start are
+// those of the saved points.
+TEST(PlayerCrystalTalent, StartHandsOverTheBonusesOfTheSavedPoints) {
+    const testing::RecordFolder folder;
+    headless::HeadlessOptions o;
+    o.savePath = folder.path();
+    o.frameTime = 0.25;
+    {
+        testing::HeadlessGame g(o);
+        g.Boot();
+        g.Frames(18);
+        g.host().talents().SetCommonPoint(10);
+        g.host().talents().AddCommonTalent("PlayerMaxHpAdd", "PlayerHpAdd", 2);
+        g.host().talents().AddCommonTalent("CrystalMaxHpAdd", "CrystalHpAdd", 3);
+        g.logic().module<SaveData>().Save();
+    }
+    testing::HeadlessGame g(o);
+    g.Boot();
+    auto& ex = g.logic().module<scripts::playerexp>();
+    EXPECT_EQ(g.host().core().playerMaxHpBonus, ex.GetPlayerMaxHPAd(3).asNumber());
+    EXPECT_EQ(g.host().core().crystalMaxHpBonus, ex.GetCrystalMaxHPAd(4).asNumber());
+    EXPECT_EQ(g.host().world().GetPlayer().GetMaxHP(), 1800 + ex.GetPlayerMaxHPAd(3).asNumber());
 }
 
 // The next value at 89 points, "max" from 90; a value of six digits shows its first five.
