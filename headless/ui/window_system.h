@@ -78,6 +78,8 @@ public:
     // Whether the 3D scene is drawn and taps reach it, then every shown window, topmost
     // first, with its shown controls and what they show.
     std::string screen() const;
+    // The control the talk bubble or the arrow stands against, by its placement ("" when none).
+    std::string pointedAt(const HNode& pointer) const;
     // The host's end of a scene load: shown windows that bind the load-over event get it.
     void sceneLoaded();
     // A tab label chosen by a touch (OnClickLable, then OnSelectLable) or by the logic

@@ -29,9 +29,6 @@ namespace {
 
 // Market tabs and the lesson kinds that the market reports for its taught tab.
 constexpr double kTabTowerTalent = 1, kTabStaff = 2, kTabPet = 5;
-// Whether the player and crystal talents' page reports its two HP adds (35, 36).
-constexpr bool kPlayerTalentPageReports = false;
-
 constexpr double kKindUpgrade = 1, kKindEquip = 2, kKindFeed = 3, kKindSummon = 4;
 
 // The three tower-talent pages in the tree's tab order.
@@ -122,12 +119,6 @@ double playerteach_ui::StartPetFeedTeach(const Value&, const Value&, const Value
 
 double playerteach_ui::StartTalentTeach(const Value&, const Value&, const Value&) {
     if (!TakeMarketMark(TE_FIRST_OPEN_MARKET_GO_PLAYER_TALENT)) return 1;
-    // Until the talents' page has its add buttons and their reports, the lesson could not be
-    // passed: the market's close alone ends it, so the marking level still hears it.
-    if (!kPlayerTalentPageReports) {
-        game().module<market>().OnTeachCloseMarket("lp", "wp", 0);
-        return 1;
-    }
     OnEnableLable("lp", "wp", TabControlIndex::LAB_INDEX_ALL);
     SendScriptMsg(host().global(), route::playerteach_ui_StartPlayerAndCrystalTalentTeach, "lp", "wp", 0);
     return 1;

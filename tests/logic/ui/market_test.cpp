@@ -290,11 +290,9 @@ TEST(Market, MarkedLessonEndsWithStoreClosedAtTheClose) {
         g.call("market", "OnFirstOpenGoTeachIndex", {"lp", "wp", mark});
         g.open();
         EXPECT_EQ(g.m().GetFirstOpenGoTeachIndex(), 1000);
-        if (mark != 49) {
-            EXPECT_FALSE(g.Click("market", "Close"));
-            EXPECT_NE(g.gl().g_msg.toString(), "msg_storeclosed");
-            g.call("playerteach_ui", "HanleExitMarket", {});
-        }
+        EXPECT_FALSE(g.Click("market", "Close"));
+        EXPECT_NE(g.gl().g_msg.toString(), "msg_storeclosed");
+        g.call("playerteach_ui", "HanleExitMarket", {});
         ASSERT_TRUE(g.Click("market", "Close"));
         EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
         EXPECT_EQ(g.routed("playerteach_ui.HandleClickEvent(lp,wp,7)"), 1u);

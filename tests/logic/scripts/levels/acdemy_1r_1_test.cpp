@@ -98,6 +98,7 @@ TEST(FirstAcademy, TheTutorPlaysTheThreeLessonsOnOneRecordThenTheDefenderPlainRu
             "market.OnFirstOpenGoTeachIndex(lp,wp,49)",
             "playerteach_ui.OnStopTeachArrow(lp,wp,0)",
             "playerteach_ui.StartTalentTeach(lp,wp,0)",
+            "playerteach_ui.StartPlayerAndCrystalTalentTeach(lp,wp,0)",
             "playerteach_ui.OnStopTeachArrow(fight,Head,3)",
             "tip {teach_pt_close_common}",
             "tutorial_step step_upgrade",
