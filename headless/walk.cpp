@@ -6,6 +6,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -142,6 +143,7 @@ private:
             if (!c) return "no control " + w[3] + " of " + w[2];
             return c->usableNow() == (what == "usable") ? "" : w[2] + "." + w[3] + " is not " + what;
         }
+        if (what == "only-usable" && w.size() >= 3) return onlyUsable(w);
         if (what == "loaded" && w.size() == 4) {
             const std::string want = w[2] + " " + w[3];
             for (const auto& s : host_.level().loaded)
@@ -155,6 +157,24 @@ private:
             return ui.screen().find(text) != std::string::npos ? "" : "the screen does not show \"" + text + "\"";
         }
         return "not understood";
+    }
+
+    // The controls named (bare ones of window w[2], "X.C" of another window or row frame,
+    // "T:N" a row or tab label) answer a tap, and no other control of the shown windows does.
+    std::string onlyUsable(const std::vector<std::string>& w) {
+        std::set<std::string> want;
+        for (size_t i = 3; i < w.size(); ++i) want.insert(w[i].find('.') == std::string::npos ? w[2] + "." + w[i] : w[i]);
+        std::set<std::string> have;
+        for (auto& c : host_.windows().answeringControls()) have.insert(std::move(c));
+        std::string missing, extra;
+        for (const auto& c : want)
+            if (!have.contains(c)) missing += " " + c;
+        for (const auto& c : have)
+            if (!want.contains(c)) extra += " " + c;
+        std::string out;
+        if (!missing.empty()) out = "not usable:" + missing;
+        if (!extra.empty()) out += (out.empty() ? "" : "; ") + std::string("also usable:") + extra;
+        return out;
     }
 
     HeadlessHost& host_;

@@ -659,6 +659,51 @@ void WindowSystem::describe(const HNode& node, int depth, std::string& out) cons
         }
 }
 
+std::vector<std::string> WindowSystem::answeringControls() const {
+    std::vector<std::string> out;
+    for (HNode* w : shownTopmostFirst()) {
+        if (w->st.usable) collectAnswering(*w, out);
+        // A dialog or full-screen window takes every touch from the windows beneath.
+        if (w->modal || (w->desc && w->desc->fullScreen)) break;
+    }
+    return out;
+}
+
+void WindowSystem::collectAnswering(HNode& node, std::vector<std::string>& out) const {
+    auto nameOf = [](HNode& c) {
+        HNode& owner = c.ownerWindow();
+        return (owner.kind() == UiKind::TableItem ? owner : TopOf(c)).st.name + "." + c.st.name;
+    };
+    auto visit = [&](HNode& c) {
+        if (!c.st.visible || !c.st.usable) return;
+        switch (c.kind()) {
+            case UiKind::Button:
+            case UiKind::CheckButton: out.push_back(nameOf(c)); break;
+            case UiKind::TabControl: {
+                auto& tc = static_cast<HTabControl&>(c);
+                for (size_t i = 0; i < tc.labels.size(); ++i)
+                    if (tc.labels[i].usable) out.push_back(nameOf(c) + ":" + FormatNumber(static_cast<double>(i)));
+                break;
+            }
+            case UiKind::Table: {
+                auto& t = static_cast<HTable&>(c);
+                if (!answers(t, "OnItemSelect")) break;
+                for (size_t i = 0; i < t.rows.size(); ++i)
+                    if (t.rows[i].enabled && t.rows[i].item->st.usable && t.rows[i].item->st.visible)
+                        out.push_back(nameOf(c) + ":" + FormatNumber(static_cast<double>(i)));
+                break;
+            }
+            default: break;
+        }
+        collectAnswering(c, out);
+    };
+    if (auto* kids = node.children())
+        for (auto& k : *kids) visit(*k.node);
+    if (node.kind() == UiKind::Table)
+        for (auto& r : static_cast<HTable&>(node).rows)
+            if (r.item->st.visible && r.item->st.usable) collectAnswering(*r.item, out);
+}
+
 std::string WindowSystem::pointedAt(const HNode& pointer) const {
     const HNode* face = pointer.find(pointer.st.name == "talkdialog" ? "talksym" : "Arrow_St");
     // A stopped arrow stays on the screen but points at nothing any more.

@@ -78,6 +78,10 @@ public:
     // Whether the 3D scene is drawn and taps reach it, then every shown window, topmost
     // first, with its shown controls and what they show.
     std::string screen() const;
+    // Every control of the shown windows that a tap reaches and that answers it, as
+    // "window.control" (the window a row frame for controls inside table rows), with
+    // ":index" for the rows of a table that answers a selection and for the tab labels.
+    std::vector<std::string> answeringControls() const;
     // The control the talk bubble or the arrow stands against, by its placement ("" when none).
     std::string pointedAt(const HNode& pointer) const;
     // The host's end of a scene load: shown windows that bind the load-over event get it.
@@ -136,6 +140,7 @@ private:
     HNode* reachable(std::string_view window, std::string_view control, std::string_view action);
     std::vector<HNode*> shownTopmostFirst() const;
     void describe(const HNode& node, int depth, std::string& out) const;
+    void collectAnswering(HNode& node, std::vector<std::string>& out) const;
 
     HostCore& core_;
     const std::vector<WindowLayout>* layout_ = &LayoutWindows();

@@ -29,6 +29,11 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
         {"tick 8\nagent defender\n", 1, "walk stopped at line 2: no level in progress"},
         {"agent nobody\n", 1, "walk stopped at line 1: no agent nobody"},
         {"touch OnStartClicked\n", 1, "walk stopped at line 1: no clickable entity OnStartClicked"},
+        {"tick 8\nexpect only-usable mainmenu start CreditBt Achieve AtakePhoto GameQulity\n", 0, ""},
+        {"tick 8\nexpect only-usable mainmenu start CreditBt Achieve AtakePhoto\n", 1,
+         "walk stopped at line 2: also usable: mainmenu.GameQulity"},
+        {"tick 8\nexpect only-usable mainmenu start CreditBt Achieve AtakePhoto GameQulity selectsence.Close\n", 1,
+         "walk stopped at line 2: not usable: selectsence.Close"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.walk);
