@@ -678,7 +678,17 @@ void WindowSystem::collectAnswering(HNode& node, std::vector<std::string>& out) 
         if (!c.st.visible || !c.st.usable) return;
         switch (c.kind()) {
             case UiKind::Button:
-            case UiKind::CheckButton: out.push_back(nameOf(c)); break;
+            case UiKind::CheckButton: {
+                // As press raises it: the layout's handler, else a row button's report to
+                // its table, else a check button's toggle; a marker button answers nothing.
+                const std::string_view handler = c.controlLayout ? c.controlLayout->handler : std::string_view();
+                const bool inRow = c.ownerWindow().kind() == UiKind::TableItem;
+                const bool answered = !handler.empty() ? answers(c, handler)
+                                      : inRow          ? answers(c, "OnEvent") || answers(c, "OnEventOver")
+                                                       : c.kind() == UiKind::CheckButton && answers(c, "OnCheck");
+                if (answered) out.push_back(nameOf(c));
+                break;
+            }
             case UiKind::TabControl: {
                 auto& tc = static_cast<HTabControl&>(c);
                 for (size_t i = 0; i < tc.labels.size(); ++i)
