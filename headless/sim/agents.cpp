@@ -61,6 +61,8 @@ class Defender : public Agent {
     static constexpr double kRetry = 20;
     // Towers are built only where the buttons come up: within this of the site.
     static constexpr double kSiteReach = 4;
+    // Enemies this near the post are fought before any site is tended.
+    static constexpr double kCloseRadius = 12;
 
     std::map<double, double> tried_;  // tower id → the clock at its last try
 
@@ -123,6 +125,9 @@ protected:
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return;
         if (keepOffPortals(host)) return;
         Vector3 post = Post(world);
+        // A tower fights on while the player is away: while nothing stands close to the post
+        // the sites come before the enemies further out.
+        if (!NearestEnemy(world, post, kCloseRadius) && tendTowers(host, post)) return;
         if (EntityCore* enemy = NearestEnemy(world, post, kGuardRadius); enemy && !nearPortal(host, enemy->st.pos)) {
             if (me.attackOrder != enemy->self) world.attack(enemy->self);
             return;
