@@ -112,6 +112,9 @@ std::string LevelPlay::TaughtRecord(const PlayOptions& o, bool challenger) {
         open = std::max(open, n.asNumber() + 1);
         for (double s = 2; s <= o.scene; ++s)
             for (double l = 1; l <= entry.LevelNum(s); ++l) host.items().SetLevleGrade(o.difficulty, s, l, 6);
+        // The gold a player brings from those levels: we take 1,000 a level won, about a
+        // third of what the defender picks up in a story level at normal.
+        g.setGold(g.GetGold() + 1000 * n.asNumber());
         // The tower lesson's point, and one for each other element, as its own level-ups earned them.
         auto& talents = host.talents();
         static constexpr const char* kTowers[] = {"FireTower", "IceTower", "ThunderTower"};
