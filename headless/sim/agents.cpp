@@ -17,13 +17,18 @@ namespace ck::headless {
 namespace {
 
 
-// The crystal when it stands on the map, else the escape goal, else where the player is.
-Vector3 Post(World& world) {
+// The crystal when it stands on the map; nullptr when it stands off it (an escape level, the arena).
+const EntityCore* MapCrystal(World& world) {
     const EntityCore* crystal = nullptr;
     world.eachIn(group::kCrystal, [&](const EntityCore& c) {
         if (!crystal && !world.offMap(c.st.pos)) crystal = &c;
     });
-    if (crystal) return crystal->st.pos;
+    return crystal;
+}
+
+// The crystal when it stands on the map, else the escape goal, else where the player is.
+Vector3 Post(World& world) {
+    if (const EntityCore* crystal = MapCrystal(world)) return crystal->st.pos;
     if (const HGameTrigger* goal = world.goal()) return goal->st.pos;
     return world.player().st.pos;
 }
@@ -125,10 +130,7 @@ protected:
         if (!count || !button || !button->onScreen() || !button->usableNow()) return false;
         const std::string& text = count->st.text;
         if (text.size() < 2 || text[0] != 'x' || std::atof(text.c_str() + 1) < 1) return false;
-        const EntityCore* crystal = nullptr;
-        host.world().eachIn(group::kCrystal, [&](const EntityCore& c) {
-            if (!crystal && !host.world().offMap(c.st.pos)) crystal = &c;
-        });
+        const EntityCore* crystal = MapCrystal(host.world());
         if (!crystal || crystal->st.dead || !(crystal->st.hp < kHealBelow * crystal->st.maxHp)) return false;
         return ws.click("crystaladd", "AddHp");
     }
@@ -202,10 +204,7 @@ class Quitter : public Agent {
     // elsewhere the walk-in wears him down sooner.
     static constexpr double kStrikeRadius = 25, kStrikeOffset = 1.5;
     static std::optional<Vector3> StrikeSpot(World& world, const HPlayer& me) {
-        const EntityCore* crystal = nullptr;
-        world.eachIn(group::kCrystal, [&](const EntityCore& c) {
-            if (!crystal && !world.offMap(c.st.pos)) crystal = &c;
-        });
+        const EntityCore* crystal = MapCrystal(world);
         if (!crystal || crystal->st.maxHp <= 0 || me.st.maxHp <= 0) return std::nullopt;
         const double height = me.st.pos.y;
         const Vector3 c = crystal->st.pos;
