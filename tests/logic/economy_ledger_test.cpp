@@ -408,20 +408,19 @@ Outcome RandomRun(const Prices& model, uint32_t seed, int steps) {
     return o;
 }
 
-// The shortest list found by dropping one line at a time while the run still fails.
+// A shorter list that still fails: runs of lines dropped, halves first, then ever
+// shorter runs down to single lines, while the run still fails (the failing line last).
 Outcome Shrink(const Prices& model, Outcome failing) {
-    for (bool dropped = true; dropped;) {
-        dropped = false;
-        for (size_t i = 0; i + 1 < failing.lines.size(); ++i) {
+    for (size_t chunk = std::max<size_t>(failing.lines.size() / 2, 1);; chunk /= 2) {
+        for (size_t i = 0; i + 1 < failing.lines.size();) {
             auto shorter = failing.lines;
-            shorter.erase(shorter.begin() + static_cast<long>(i));
+            const size_t end = std::min(i + chunk, shorter.size() - 1);
+            shorter.erase(shorter.begin() + static_cast<long>(i), shorter.begin() + static_cast<long>(end));
             Outcome o = Replay(model, shorter);
-            if (!o.failure.empty() && !o.failure.starts_with("the step did not hold")) {
-                failing = o;
-                dropped = true;
-                break;
-            }
+            if (!o.failure.empty() && !o.failure.starts_with("the step did not hold")) failing = o;
+            else i += chunk;
         }
+        if (chunk == 1) break;
     }
     return failing;
 }
@@ -509,8 +508,8 @@ TEST(Ledger, OnePriceOffIsCaughtAndShrunkToAShortWalk) {
         }
     }
     ASSERT_TRUE(caught) << "no run bought the mispriced item";
-    // The lines a purchase needs, a few more where a dropped line changes what is offered.
-    EXPECT_LE(caught->lines.size(), 20u) << WalkScript(*caught);
+    // The potion page and the purchase.
+    EXPECT_LE(caught->lines.size(), 2u) << WalkScript(*caught);
     EXPECT_NE(caught->failure.find("gold"), std::string::npos) << caught->failure;
     EXPECT_NE(caught->lines.back().find("goldpay"), std::string::npos) << WalkScript(*caught);
 }
