@@ -23,6 +23,7 @@
 #include "logic/scripts/global.h"
 #include "logic/scripts/property.h"
 #include "logic/ui/exchgold.h"
+#include "logic/ui/tabstaffframe.h"
 #include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"
 
@@ -159,8 +160,16 @@ public:
             headless::HNode* n = ws().findControl(w, c);
             return shown(w) && n && n->onScreen() && n->usableNow();
         };
+        if (shown("buymaterial")) return {"click buymaterial Ok", "click buymaterial Ok", "click buymaterial Cancel"};
+        if (shown("equipupgrade")) {
+            // The upgrade's own buttons, the bar's time, and the way out.
+            for (const char* bt : {"GoldBt", "DiaBt", "Close"})
+                if (usable("equipupgrade", bt)) out.push_back("click equipupgrade " + std::string(bt));
+            out.push_back("tick 1");
+            return out;
+        }
         // A dialog over the market's pages: only its own way out.
-        for (const char* dialog : {"buymaterial", "equipupgrade", "frameof3d"})
+        for (const char* dialog : {"frameof3d"})
             if (shown(dialog)) return {usable(dialog, "Close") ? "click " + std::string(dialog) + " Close" : "key 27"};
         for (const char* notice : {"nogoldtip", "nomoneytip", "recmdnomoneytip"})
             if (shown(notice)) {
@@ -312,6 +321,14 @@ private:
             }
             return;
         }
+        if (line == "click equipupgrade GoldBt" || line == "click equipupgrade DiaBt") {
+            predictUpgrade(line.ends_with("DiaBt"), p);
+            return;
+        }
+        if (line == "click buymaterial Ok") {
+            predictStones(p);
+            return;
+        }
         if (line == "click exchgold Ok") {
             const double batch = g_->logic().module<ui::exchgold>().curdia;
             if (batch <= 0 || batch > p.diamond) return;
@@ -329,6 +346,51 @@ private:
             }
             p.add(0, 0);
         }
+    }
+
+    // A staff upgrade by the staff's own prices and stones: the price whether the roll
+    // succeeds or not, both stones used up, nothing while a stone is short (the stone
+    // purchase opens).
+    void predictUpgrade(bool diamonds, Purse& p) {
+        const std::string key = g_->logic().module<ui::tabstaffframe>().GetCurStaffName();
+        PropertyItem* staff = g_->host().property().GetPropertyTable("wand", key);
+        if (!staff) return;
+        const double g = staff->GetCurGrade();
+        if (g >= staff->GetTotalGradeNum() || staff->GetUpGradeExDataLimitNum(g) < 2) return;
+        std::string stones[2];
+        double needs[2];
+        for (int i = 0; i < 2; ++i) {
+            stones[i] = staff->GetUpGradeExDataLimitName(g, i);
+            needs[i] = staff->GetUpGradeExDataLimitValue(g, i);
+            if (p.count("drug", stones[i]) < needs[i]) return;
+        }
+        const double price = diamonds ? staff->GetUpgradeDiamond(g) : staff->GetUpgradeGold(g);
+        const double balance = diamonds ? p.diamond : p.gold;
+        if (!p.free && (price <= 0 || balance < price)) return;
+        p.set(diamonds, balance - price);
+        p.add(0, 0);
+        for (int i = 0; i < 2; ++i) p.count("drug", stones[i]) -= needs[i];
+    }
+
+    // The stones the upgrade lacks, a diamond for each of the first and two for each of
+    // the second, bought in one payment; a short balance closes both dialogs and buys none.
+    void predictStones(Purse& p) {
+        const std::string key = g_->logic().module<ui::tabstaffframe>().GetCurStaffName();
+        PropertyItem* staff = g_->host().property().GetPropertyTable("wand", key);
+        if (!staff) return;
+        const double g = staff->GetCurGrade();
+        if (staff->GetUpGradeExDataLimitNum(g) < 2) return;
+        double shortfall[2];
+        std::string stones[2];
+        for (int i = 0; i < 2; ++i) {
+            stones[i] = staff->GetUpGradeExDataLimitName(g, i);
+            shortfall[i] = std::max(0.0, std::round(staff->GetUpGradeExDataLimitValue(g, i) - p.count("drug", stones[i])));
+        }
+        const double price = std::floor(shortfall[0] * 1 + shortfall[1] * 2);
+        if (price <= 0 || p.diamond < price) return;
+        for (int i = 0; i < 2; ++i) p.count("drug", stones[i]) += shortfall[i];
+        p.set(true, p.diamond - price);
+        p.add(0, 0);
     }
 
     // The game against the model, and the screen against the game.
