@@ -24,6 +24,7 @@
 #include "logic/scripts/property.h"
 #include "logic/ui/exchgold.h"
 #include "logic/ui/tabstaffframe.h"
+#include "logic/ui/tabtrapframe.h"
 #include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"
 
@@ -160,6 +161,11 @@ public:
             headless::HNode* n = ws().findControl(w, c);
             return shown(w) && n && n->onScreen() && n->usableNow();
         };
+        if (shown("trapupgrade")) {
+            for (const char* bt : {"GoldBt", "DiaBt", "Close"})
+                if (usable("trapupgrade", bt)) out.push_back("click trapupgrade " + std::string(bt));
+            return out;
+        }
         if (shown("buymaterial")) return {"click buymaterial Ok", "click buymaterial Ok", "click buymaterial Cancel"};
         if (shown("equipupgrade")) {
             // The upgrade's own buttons, the bar's time, and the way out.
@@ -193,11 +199,18 @@ public:
         }
         out.push_back("tab market TabControl 2");
         out.push_back("tab market TabControl 3");
+        out.push_back("tab market TabControl 4");
         out.push_back("open exchgold");
         out.push_back("tick 1");
         out.push_back("key 27");
         out.push_back("restart");
         if (usable("market", "Close")) out.push_back("click market Close");
+        if (shown("tabtrapframe")) {
+            auto& t = ControlOf<headless::HTable>(*g_, "tabtrapframe", "traptable");
+            for (size_t i = 0; i < t.rows.size(); ++i)
+                if (usable(("traptableitem" + std::to_string(i)).c_str(), "UpGrade"))
+                    out.push_back("event tabtrapframe traptable " + std::to_string(i) + " UpGrade");
+        }
         for (auto [page, table] : {std::pair{"tabstaffframe", "stafftable"}, std::pair{"tabdrugframe", "drugtable"}}) {
             if (!shown(page)) continue;
             auto& t = ControlOf<headless::HTable>(*g_, page, table);
@@ -244,7 +257,7 @@ private:
             purse_.diamond = gl().GetDiamond();
             purse_.goldTotal = gl().g_goldTotal;
             purse_.diamondTotal = gl().g_diamondTotal;
-            for (const char* category : {"wand", "drug"})
+            for (const char* category : {"wand", "drug", "trap"})
                 if (const auto* items = g_->host().property().items(category))
                     for (const auto& item : *items)
                         purse_.count(category, item->GetName()) = held(category, item->GetName());
@@ -325,6 +338,10 @@ private:
             predictUpgrade(line.ends_with("DiaBt"), p);
             return;
         }
+        if (line == "click trapupgrade GoldBt" || line == "click trapupgrade DiaBt") {
+            predictTrap(line.ends_with("DiaBt"), p);
+            return;
+        }
         if (line == "click buymaterial Ok") {
             predictStones(p);
             return;
@@ -370,6 +387,23 @@ private:
         p.set(diamonds, balance - price);
         p.add(0, 0);
         for (int i = 0; i < 2; ++i) p.count("drug", stones[i]) -= needs[i];
+    }
+
+    // A trap raised a level by its catalogue's price for that level; the trap is held
+    // from then on.
+    void predictTrap(bool diamonds, Purse& p) {
+        const std::string key = g_->logic().module<ui::tabtrapframe>().GetCurTrapName();
+        PropertyItem* trap = g_->host().property().GetPropertyTable("trap", key);
+        if (!trap) return;
+        const double next = trap->GetLevel() + 1;
+        if (next >= trap->GetMaxLevel()) return;
+        const double price = diamonds ? trap->GetUpDiamond(next) : trap->GetUpGold(next);
+        const double balance = diamonds ? p.diamond : p.gold;
+        if (price > 0 && balance - price >= 0) {
+            p.set(diamonds, balance - price);
+            if (p.count("trap", key) <= 0) p.count("trap", key) = 1;
+        }
+        p.add(0, 0);
     }
 
     // The stones the upgrade lacks, a diamond for each of the first and two for each of
