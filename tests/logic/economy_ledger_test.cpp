@@ -27,6 +27,8 @@
 #include "logic/ui/tabtrapframe.h"
 #include "logic/ui/uiglobal.h"
 #include "tests/support/headless_game.h"
+#include "logic/ui/channel.h"
+#include "tests/logic/ui/uikit_fixture.h"
 
 namespace ck {
 namespace {
@@ -580,6 +582,47 @@ TEST(Ledger, TheMoneyCoreKeepsTheOneTimeFreeRuleAndTheLifetimeTotals) {
         EXPECT_EQ(gl.g_diamondTotal, p.diamondTotal);
         EXPECT_EQ(gl.IfOneTimeFree(), p.free);
     }
+}
+
+// The gifts outside the market, each twice, with and without the one-time-free flag
+// armed before: each pays once, in one write and a refresh, and the flag takes the first
+// money call whatever it is.
+TEST(Ledger, GiftsPayOnceByTheModel) {
+    struct Case {
+        const char* name;
+        std::function<void(testing::UiKit&)> act;
+        double diamonds;  // the first gift's
+    } cases[] = {
+        {"the pause menu's rating",
+         [](testing::UiKit& g) {
+             g.ws().DoModule("pausemenu");
+             g.Seconds(1);
+             ASSERT_TRUE(g.Click("pausemenu", "Grade"));
+         },
+         3},
+        {"the photo-share gift",
+         [](testing::UiKit& g) { g.logic().module<ui::uiglobal>().OnSharePhotoSuc("lp", "wp", 0); }, 30},
+    };
+    for (const auto& c : cases)
+        for (bool armed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (armed ? ", the flag armed" : ""));
+            testing::UiKit g;
+            g.logic().module<ui::channel>().SetCurChannel("ios_formal");
+            g.gl().g_curScene = 3;
+            g.gl().setDiamond(5);
+            g.gl().SetOneTimeFree(armed);
+            Purse p{g.gl().GetGold(), g.gl().GetDiamond(), g.gl().g_goldTotal, g.gl().g_diamondTotal, armed, {}};
+            for (int time = 0; time < 2; ++time) {
+                c.act(g);
+                if (time == 0) {
+                    p.set(true, p.diamond + c.diamonds);
+                    p.add(0, 0);
+                }
+                EXPECT_EQ(g.gl().GetDiamond(), p.diamond) << time;
+                EXPECT_EQ(g.gl().g_diamondTotal, p.diamondTotal) << time;
+                EXPECT_EQ(g.gl().IfOneTimeFree(), p.free) << time;
+            }
+        }
 }
 
 TEST(Ledger, RandomRunsKeepEveryBalanceToTheModel) {
