@@ -29,6 +29,7 @@
 #include "tests/support/headless_game.h"
 #include "logic/ui/channel.h"
 #include "tests/logic/ui/uikit_fixture.h"
+#include "tests/support/victory_screen.h"
 
 namespace ck {
 namespace {
@@ -623,6 +624,27 @@ TEST(Ledger, GiftsPayOnceByTheModel) {
                 EXPECT_EQ(g.gl().IfOneTimeFree(), p.free) << time;
             }
         }
+}
+
+// A paid chest's diamond prize and its one-diamond fee are one write: under the flag
+// both are skipped together, never one of them.
+TEST(Ledger, APaidChestsPrizeAndFeeAreOneWrite) {
+    for (bool armed : {false, true}) {
+        SCOPED_TRACE(armed);
+        testing::VictoryScreen g;
+        g.host().items().SetDiamond(4);
+        g.gl().g_chest = {{{1, "bullet1", "drug"}, {7, "diamond", "diamond"}, {100, "coin", "coin"}}};
+        g.win(2, 1);
+        g.rollUp();
+        g.gl().SetOneTimeFree(armed);
+        Purse p{g.gl().GetGold(), g.gl().GetDiamond(), g.gl().g_goldTotal, g.gl().g_diamondTotal, armed, {}};
+        ASSERT_TRUE(g.TapRow("chest", "ChestAni", 1));
+        p.set(true, p.diamond + 7 - 1);
+        p.add(0, 0);
+        EXPECT_EQ(g.gl().GetDiamond(), p.diamond);
+        EXPECT_EQ(g.gl().g_diamondTotal, p.diamondTotal);
+        EXPECT_EQ(g.gl().IfOneTimeFree(), p.free);
+    }
 }
 
 TEST(Ledger, RandomRunsKeepEveryBalanceToTheModel) {
