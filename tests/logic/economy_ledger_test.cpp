@@ -23,6 +23,7 @@
 #include "logic/scripts/global.h"
 #include "logic/scripts/property.h"
 #include "logic/ui/exchgold.h"
+#include "logic/ui/tabpetframe.h"
 #include "logic/ui/tabstaffframe.h"
 #include "logic/ui/tabtrapframe.h"
 #include "logic/ui/uiglobal.h"
@@ -164,6 +165,9 @@ public:
             headless::HNode* n = ws().findControl(w, c);
             return shown(w) && n && n->onScreen() && n->usableNow();
         };
+        // The hatching and the empty shell close by themselves.
+        if (shown("openeggani") || shown("openegglost")) return {"tick 1"};
+        if (shown("petmerge")) return {"key 27"};
         if (shown("trapupgrade")) {
             for (const char* bt : {"GoldBt", "DiaBt", "Close"})
                 if (usable("trapupgrade", bt)) out.push_back("click trapupgrade " + std::string(bt));
@@ -200,14 +204,19 @@ public:
             if (usable("fight", "Head")) out.push_back("click fight Head");
             return out;
         }
-        out.push_back("tab market TabControl 2");
-        out.push_back("tab market TabControl 3");
-        out.push_back("tab market TabControl 4");
+        auto& tabs = ControlOf<headless::HTabControl>(*g_, "market", "TabControl");
+        for (size_t i = 2; i < tabs.labels.size(); ++i)
+            if (tabs.labels[i].usable) out.push_back("tab market TabControl " + std::to_string(i));
         out.push_back("open exchgold");
         out.push_back("tick 1");
         out.push_back("key 27");
         out.push_back("restart");
         if (usable("market", "Close")) out.push_back("click market Close");
+        if (shown("tabpetframe"))
+            for (int i = 0; i < 3; ++i)
+                for (const char* bt : {"goldpayegg", "diamondpayegg"})
+                    if (usable(("peteggframe" + std::to_string(i)).c_str(), bt))
+                        out.push_back("event tabpetframe pettable " + std::to_string(i) + " " + bt);
         if (shown("tabtrapframe")) {
             auto& t = ControlOf<headless::HTable>(*g_, "tabtrapframe", "traptable");
             for (size_t i = 0; i < t.rows.size(); ++i)
@@ -264,6 +273,8 @@ private:
                 if (const auto* items = g_->host().property().items(category))
                     for (const auto& item : *items)
                         purse_.count(category, item->GetName()) = held(category, item->GetName());
+            for (double level : {1, 2, 3})
+                purse_.count("egg", FormatNumber(level)) = g_->host().pets().GetEggNum(level);
             saved_ = purse_;
             first_ = false;
         }
@@ -345,6 +356,10 @@ private:
             predictTrap(line.ends_with("DiaBt"), p);
             return;
         }
+        if (w[0] == "event" && w[1] == "tabpetframe") {
+            predictEgg(std::stod(w[3]) + 1, w[4] == "diamondpayegg", p);
+            return;
+        }
         if (line == "click buymaterial Ok") {
             predictStones(p);
             return;
@@ -390,6 +405,23 @@ private:
         p.set(diamonds, balance - price);
         p.add(0, 0);
         for (int i = 0; i < 2; ++i) p.count("drug", stones[i]) -= needs[i];
+    }
+
+    // An egg opened at its level's price, the taught opening for 1 gold over a balance
+    // counted one higher (so for nothing); hatched or not, the egg is gone.
+    void predictEgg(double level, bool diamonds, Purse& p) {
+        auto& pets = g_->host().pets();
+        double price = diamonds ? pets.GetEggDiaPrice(level) : pets.GetEggGoldPrice(level);
+        double balance = diamonds ? p.diamond : p.gold;
+        if (!diamonds && g_->logic().module<ui::tabpetframe>().m_bTeachOpenEgg) {
+            price = 1;
+            balance += 1;
+        }
+        double& eggs = p.count("egg", FormatNumber(level));
+        if (eggs <= 0 || price <= 0 || price > balance) return;
+        eggs -= 1;
+        p.set(diamonds, balance - price);
+        p.add(0, 0);
     }
 
     // A trap raised a level by its catalogue's price for that level; the trap is held
@@ -444,7 +476,9 @@ private:
         if (gl().IfOneTimeFree() != purse_.free) why << "the one-time-free flag differs; ";
         for (const auto& [name, n] : purse_.items) {
             const auto slash = name.find('/');
-            const double has = held(name.substr(0, slash).c_str(), name.substr(slash + 1));
+            const std::string category = name.substr(0, slash), key = name.substr(slash + 1);
+            const double has = category == "egg" ? g_->host().pets().GetEggNum(std::stod(key))
+                                                 : held(category.c_str(), key);
             if (has != n) why << name << " " << has << ", the model " << n << "; ";
             if (has < 0) why << name << " below 0; ";
         }
@@ -652,8 +686,10 @@ TEST(Ledger, RandomRunsKeepEveryBalanceToTheModel) {
         SCOPED_TRACE(seed);
         Outcome o = RandomRun(Prices{}, seed, kSteps);
         if (o.failure.empty()) continue;
-        ADD_FAILURE() << "seed " << seed << " failed: " << o.failure << "\nThe run shrunk to this walk:\n"
-                      << WalkScript(Shrink(Prices{}, o));
+        // A refused step is the harness's own gap: the run as it went.
+        const bool refused = o.failure.starts_with("the step did not hold");
+        ADD_FAILURE() << "seed " << seed << " failed: " << o.failure << "\nThe run" << (refused ? "" : " shrunk")
+                      << " as a walk:\n" << WalkScript(refused ? o : Shrink(Prices{}, o));
     }
 }
 
