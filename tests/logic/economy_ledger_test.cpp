@@ -681,6 +681,50 @@ TEST(Ledger, APaidChestsPrizeAndFeeAreOneWrite) {
     }
 }
 
+// Talent resets one after the other, of both kinds, by the model's own price table: the
+// counter's price (a saved 0 read as 1), the pools set back to their level's totals on a
+// paid reset, nothing but the save on a shortage.
+TEST(Ledger, TalentResetsByTheirCounter) {
+    constexpr double kTable[] = {0, 5, 10, 20, 30};
+    const auto price = [&](double counter) { return kTable[static_cast<size_t>(std::min(std::max(counter, 1.0), 5.0)) - 1]; };
+    testing::UiKit g;
+    auto& talents = g.host().talents();
+    g.host().world().GetPlayer().SetCurGrade(5);
+    g.host().items().InitPlayerGrade(5);
+    talents.SetCommonPoint(8);
+    talents.SetPlayerPoint(4);
+    g.gl().g_resetTimes = 0;
+    g.host().items().SetDiamond(50);
+    Purse p{g.gl().GetGold(), g.gl().GetDiamond(), g.gl().g_goldTotal, g.gl().g_diamondTotal, false, {}};
+    double counter = 0;
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const bool towers = i % 2 == 1;
+        if (towers) talents.AddTalent("FireTower", "Grade1", 2);
+        else talents.AddCommonTalent("PlayerMaxHpAdd", "PlayerHpAdd", 2);
+        g.ws().ShowWindow(towers ? "talenttree" : "market", true);
+        ASSERT_TRUE(g.Click(towers ? "talenttree" : "market", towers ? "ResetPlayerPt_Bt" : "ResetCommonTalent"));
+        const size_t saves = g.journal().count("save", "record saved");
+        ASSERT_TRUE(g.Click("resettalent", "DiaBt"));
+        const double cost = price(counter);
+        if (cost <= p.diamond) {
+            p.set(true, p.diamond - cost);
+            p.add(0, 0);
+            counter = std::max(counter, 1.0) + 1;
+            EXPECT_EQ(towers ? talents.GetPlayerCurRemainPoint() : talents.GetCommonCurRemainPoint(), towers ? 4 : 8);
+            EXPECT_EQ(towers ? talents.GetPlayerCurPoint() : talents.GetCommonCurPoint(), 0);
+        } else {
+            EXPECT_TRUE(g.shown("nomoneytip"));
+            ASSERT_TRUE(g.PressKey(27));
+        }
+        EXPECT_EQ(g.journal().count("save", "record saved"), saves + 1);
+        EXPECT_EQ(g.gl().GetDiamond(), p.diamond);
+        EXPECT_EQ(g.gl().GetResetTalentTimes(), counter);
+        g.ws().ShowWindow(towers ? "talenttree" : "market", false);
+    }
+    EXPECT_EQ(p.diamond, 50 - 0 - 5 - 10 - 20);  // the fifth reset's 30 is short
+}
+
 TEST(Ledger, RandomRunsKeepEveryBalanceToTheModel) {
     for (uint32_t seed : Seeds()) {
         SCOPED_TRACE(seed);
