@@ -29,6 +29,8 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
         {"tick 8\nagent defender\n", 1, "walk stopped at line 2: no level in progress"},
         {"agent nobody\n", 1, "walk stopped at line 1: no agent nobody"},
         {"touch OnStartClicked\n", 1, "walk stopped at line 1: no clickable entity OnStartClicked"},
+        {"tick 1\nrestart\n", 1, "walk stopped at line 2: no restart here"},
+        {"tick 8\nexpect shown mainmenu\n", 0, "journal hash: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.walk);
