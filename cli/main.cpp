@@ -177,18 +177,34 @@ int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts)
             }
             if (header.seed) walkOpts.seed = *header.seed;
         }
-        ck::headless::HeadlessHost host(walkOpts);
-        TellNotices(host);
-        if (!memory.empty()) host.store().preload(memory);
-        ck::Game game(host.host());
-        host.attach(game);
-        host.Boot();
+        // A restart drops the game as a killed program would, and boots on what it saved:
+        // the file under --save, else the record it left in memory.
+        std::unique_ptr<ck::headless::HeadlessHost> host;
+        std::unique_ptr<ck::Game> game;
+        int failedSaves = 0;
+        const auto boot = [&](const std::string& record) {
+            if (host) failedSaves += host->global().failedSaves;
+            game.reset();
+            host = std::make_unique<ck::headless::HeadlessHost>(walkOpts);
+            TellNotices(*host);
+            if (!record.empty()) host->store().preload(record);
+            game = std::make_unique<ck::Game>(host->host());
+            host->attach(*game);
+            host->Boot();
+            return host.get();
+        };
+        boot(memory);
+        const ck::headless::WalkRestart restart = [&](ck::headless::HeadlessHost& dropped) {
+            const std::string saved = opts.savePath.empty() ? dropped.store().memory() : std::string();
+            return boot(saved);
+        };
         std::ifstream in(chain[i]);
         // The walks played first show their screens only when they stop.
         std::ostringstream quiet;
-        status = Status(host, ck::headless::RunWalk(host, in, last ? std::cout : quiet));
+        status = Status(*host, ck::headless::RunWalk(*host, in, last ? std::cout : quiet, restart));
+        if (failedSaves > 0) status = 1;
         if (status != 0 && !last) std::cout << "(while playing " << chain[i] << " first)\n" << quiet.str();
-        memory = host.store().memory();
+        memory = host->store().memory();
     }
     return status;
 }
@@ -283,7 +299,7 @@ int main(int argc, char** argv) {
 
     if (playCmd->parsed()) {
         play.limit = playMinutes * 60;
-        play.record = ck::play::DefaultRecord(play.agent, !playOpts.savePath.empty());
+        play.record = ck::play::DefaultRecord(play.agent, !playOpts.savePath.empty(), play.level);
         play.progress = &std::cerr;
         playOpts.seed = static_cast<uint64_t>(playSeed);
         if (playTrace) playOpts.journalLines = ck::headless::Journal::kDefaultBound;

@@ -68,6 +68,8 @@ public:
     long frame() const { return frame_; }
 
     uint64_t hash() const { return hash_; }
+    // A journal that carries on an earlier run's (a program started again) goes on from its hash.
+    void continueHash(uint64_t h) { hash_ = h; }
     // Entries of a kind so far, kept or not.
     long total(std::string_view kind) const {
         for (const auto& [k, n] : counts_)

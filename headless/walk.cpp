@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <memory>
@@ -49,13 +50,17 @@ std::string Rest(const std::string& line, size_t n) {
 
 class Walker {
 public:
-    explicit Walker(HeadlessHost& host) : host_(host) {}
+    Walker(HeadlessHost& host, const WalkRestart& restart) : host_(&host), restart_(restart) {}
+
+    HeadlessHost& host() { return *host_; }
+    // Misuse recorded by the hosts a restart dropped.
+    const std::vector<std::string>& droppedErrors() const { return droppedErrors_; }
 
     // Empty when the step held, else why not.
     std::string step(const std::string& line) {
         auto w = Words(line);
         const std::string& cmd = w[0];
-        auto& ui = host_.windows();
+        auto& ui = host_->windows();
         auto args = [&](size_t n) { return w.size() == n + 1; };
         double n = 0;
         if (cmd == "click" && args(2)) return done(ui.click(w[1], w[2]));
@@ -79,32 +84,44 @@ public:
         }
         if (cmd == "tick" && args(1) && Number(w[1], n)) {
             if (n < 0 || n > kMaxTick) return "tick takes 0 to " + FormatNumber(kMaxTick) + " seconds";
-            host_.Seconds(n);
+            host_->Seconds(n);
             return {};
         }
         if (cmd == "show" && args(0)) return {};
+        if (cmd == "restart" && args(0)) return restart();
         if (cmd == "expect" && w.size() >= 2) return expect(w, line);
         return "not understood";
     }
 
 private:
+    std::string restart() {
+        if (!restart_) return "no restart here";
+        for (const auto& e : host_->journal().errors()) droppedErrors_.push_back(e);
+        const uint64_t hash = host_->journal().hash();
+        HeadlessHost* next = restart_(*host_);
+        if (!next) return "the game could not start again";
+        host_ = next;
+        host_->journal().continueHash(hash ^ host_->journal().hash());
+        return {};
+    }
+
     // The agent plays until the level's result screen shows (or, given a window, until
     // the first frame that shows it), then hands back to the walk before its next move.
     std::string agent(const std::string& name, const std::string& window) {
-        if (!Agent::Play(host_, name)) return "no agent " + name;
-        const auto& level = host_.level();
+        if (!Agent::Play(*host_, name)) return "no agent " + name;
+        const auto& level = host_->level();
         if (level.loads == 0 || level.loadedScene == 1) {
-            host_.input = nullptr;
+            host_->input = nullptr;
             return "no level in progress";
         }
-        auto& ui = host_.windows();
+        auto& ui = host_->windows();
         const auto ended = [&] { return ui.isVisible("winmenu") || ui.isVisible("losemenu"); };
         const auto reached = [&] { return window.empty() ? ended() : ui.isVisible(window); };
-        const double until = host_.core().time + kAgentLimit;
+        const double until = host_->core().time + kAgentLimit;
         // A window still up from before the step counts only once a frame has shown it again.
-        if (!window.empty()) host_.Frame();
-        while (!reached() && !ended() && host_.core().time < until) host_.Frame();
-        host_.input = nullptr;
+        if (!window.empty()) host_->Frame();
+        while (!reached() && !ended() && host_->core().time < until) host_->Frame();
+        host_->input = nullptr;
         if (reached()) return {};
         if (ended()) return "the level ended before " + window + " showed";
         return "the level did not end within " + FormatNumber(kAgentLimit / 60) + " minutes";
@@ -114,12 +131,12 @@ private:
 
     std::string done(bool reached) {
         if (reached) return {};
-        auto clicks = host_.journal().of("click");
+        auto clicks = host_->journal().of("click");
         return clicks.empty() ? "refused" : clicks.back();
     }
 
     std::string touch(const std::string& name) {
-        World& world = host_.world();
+        World& world = host_->world();
         double id = 0;
         Entity* target = nullptr;
         if (Number(name, id)) {
@@ -133,7 +150,7 @@ private:
     }
 
     std::string expect(const std::vector<std::string>& w, const std::string& line) {
-        auto& ui = host_.windows();
+        auto& ui = host_->windows();
         const std::string& what = w[1];
         auto control = [&]() -> HNode* { return w.size() == 4 ? ui.findControl(w[2], w[3]) : nullptr; };
         if (what == "shown" && w.size() == 3) return ui.isVisible(w[2]) ? "" : w[2] + " is not shown";
@@ -146,12 +163,12 @@ private:
         if (what == "only-usable" && w.size() >= 3) return onlyUsable(w);
         if (what == "loaded" && w.size() == 4) {
             const std::string want = w[2] + " " + w[3];
-            for (const auto& s : host_.level().loaded)
+            for (const auto& s : host_->level().loaded)
                 if (s == want || s.starts_with(want + " ")) return {};
             return "scene " + w[2] + " level " + w[3] + " has not loaded";
         }
         if ((what == "paused" || what == "running") && w.size() == 2)
-            return host_.level().IsPause() == (what == "paused") ? "" : "the level is not " + what;
+            return host_->level().IsPause() == (what == "paused") ? "" : "the level is not " + what;
         if (what == "screen" && w.size() >= 3) {
             std::string text = Rest(line, 2);
             return ui.screen().find(text) != std::string::npos ? "" : "the screen does not show \"" + text + "\"";
@@ -165,7 +182,7 @@ private:
         std::set<std::string> want;
         for (size_t i = 3; i < w.size(); ++i) want.insert(w[i].find('.') == std::string::npos ? w[2] + "." + w[i] : w[i]);
         std::set<std::string> have;
-        for (auto& c : host_.windows().answeringControls()) have.insert(std::move(c));
+        for (auto& c : host_->windows().answeringControls()) have.insert(std::move(c));
         std::string missing, extra;
         for (const auto& c : want)
             if (!have.contains(c)) missing += " " + c;
@@ -177,7 +194,9 @@ private:
         return out;
     }
 
-    HeadlessHost& host_;
+    HeadlessHost* host_;
+    WalkRestart restart_;
+    std::vector<std::string> droppedErrors_;
 };
 
 }  // namespace
@@ -206,8 +225,8 @@ WalkHeader ReadWalkHeader(std::istream& walk) {
     return h;
 }
 
-int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out) {
-    Walker walker(host);
+int RunWalk(HeadlessHost& first, std::istream& walk, std::ostream& out, const WalkRestart& restart) {
+    Walker walker(first, restart);
     int lineNo = 0;
     int steps = 0;
     for (std::string line; std::getline(walk, line);) {
@@ -219,7 +238,7 @@ int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out) {
         out << "> " << line << "\n";
         ++steps;
         std::string failed = walker.step(line);
-        out << host.windows().screen();
+        out << walker.host().windows().screen();
         if (!failed.empty()) {
             out << "walk stopped at line " << lineNo << ": " << failed << "\n";
             return 1;
@@ -230,10 +249,15 @@ int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out) {
         return 1;
     }
     bool misuse = false;
-    for (const auto& e : host.journal().errors()) {
+    std::vector<std::string> errors = walker.droppedErrors();
+    for (const auto& e : walker.host().journal().errors()) errors.push_back(e);
+    for (const auto& e : errors) {
         out << "host misuse: " << e << "\n";
         misuse = true;
     }
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(walker.host().journal().hash()));
+    out << "journal hash: " << hash << "\n";
     return misuse ? 1 : 0;
 }
 

@@ -14,12 +14,15 @@
 //   tick S             S seconds of frames (at most 30 minutes)
 //   expect shown W | hidden W | usable W C | greyed W C | loaded S L | screen TEXT
 //   show               the screen once more
+//   restart            the program stops and starts again on the same record: the game
+//                      is dropped (nothing saved on the way) and boots anew
 //
 // Blank lines and lines starting with # are skipped. A refused action, a failed
 // expectation or a line not understood stops the walk.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <iosfwd>
@@ -29,9 +32,14 @@ namespace ck::headless {
 
 class HeadlessHost;
 
+// Drops the game on the host it was given and boots a new one on the same record;
+// the new host, or null where no restart can be made.
+using WalkRestart = std::function<HeadlessHost*(HeadlessHost& dropped)>;
+
 // Plays the walk on a booted host; 0 when every step held, 1 otherwise (a walk with
-// no step holds nothing, and fails).
-int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out);
+// no step holds nothing, and fails). Ends with the journal's running hash, carried on
+// through every restart.
+int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out, const WalkRestart& restart = {});
 
 // What a walk starts from, from the comment lines at its head: "# record: NAME" (a
 // prepared record of the records/ folder beside the walk) and "# after: OTHER.walk"

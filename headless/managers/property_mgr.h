@@ -62,6 +62,8 @@ public:
     double GetUpGradeExDataLimitValue(double grade, double i) override;
 
     const std::string& category() const { return category_; }
+    // A field set over the catalogue's record for this run (a test's own prices); not saved.
+    void setField(std::string_view name, Value v) { own_[std::string(name)] = std::move(v); }
 
 private:
     std::string text(std::string_view field, std::string_view eggField) const;

@@ -34,6 +34,8 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
          "walk stopped at line 2: also usable: mainmenu.GameQulity"},
         {"tick 8\nexpect only-usable mainmenu start CreditBt Achieve AtakePhoto GameQulity selectsence.Close\n", 1,
          "walk stopped at line 2: not usable: selectsence.Close"},
+        {"tick 1\nrestart\n", 1, "walk stopped at line 2: no restart here"},
+        {"tick 8\nexpect shown mainmenu\n", 0, "journal hash: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.walk);
