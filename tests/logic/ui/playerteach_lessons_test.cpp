@@ -1,7 +1,11 @@
 // The market's and the talents' lessons: what each step leaves answering, and how they end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headless/ui/controls.h"
@@ -168,6 +172,67 @@ TEST(TalentLessons, TreeCloseFreesNodesAndTabsButNotTheCommonReset) {
     g.ws().ShowWindow("market", true);
     ASSERT_TRUE(g.Click("market", "Close"));
     EXPECT_TRUE(g.usable("market", "ResetCommonTalent"));
+    EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
+}
+
+}  // namespace
+}  // namespace ck
+
+namespace ck {
+namespace {
+
+// Every button and check button of the shown windows, as (its window or row, its name).
+std::vector<std::pair<std::string, std::string>> AllButtons(headless::WindowSystem& ws) {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::function<void(headless::HNode&, const std::string&)> walk = [&](headless::HNode& n, const std::string& owner) {
+        if (auto* kids = n.children())
+            for (auto& k : *kids) {
+                headless::HNode& c = *k.node;
+                if (c.kind() == UiKind::Button || c.kind() == UiKind::CheckButton) out.emplace_back(owner, c.st.name);
+                walk(c, owner);
+            }
+        if (n.kind() == UiKind::Table)
+            for (auto& r : static_cast<headless::HTable&>(n).rows) walk(*r.item, r.item->st.name);
+    };
+    for (const auto& name : ws.visibleWindows())
+        if (headless::HNode* w = ws.findFrame(name)) walk(*w, name);
+    return out;
+}
+
+// Taps in random order on every control that does not answer, and Escape among them, at
+// each step of the staff equip lesson: the market stays up, no money moves, the lesson
+// does not end, and the same controls answer afterwards, the taught one among them.
+TEST(MarketLessons, TapsOffTheTaughtControlAndEscapeChangeNothing) {
+    Lesson g;
+    std::mt19937 rng(7);
+    auto poke = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const auto answering = g.ws().answeringControls();
+        const double gold = g.gl().GetGold(), diamonds = g.gl().GetDiamond();
+        for (int round = 0; round < 3; ++round) {
+            auto buttons = AllButtons(g.ws());
+            std::shuffle(buttons.begin(), buttons.end(), rng);
+            for (const auto& [window, name] : buttons) {
+                const std::string full = window + "." + name;
+                if (std::find(answering.begin(), answering.end(), full) != answering.end()) continue;
+                g.Click(window.c_str(), name.c_str());
+                if (rng() % 4 == 0) g.PressKey(ui::KEY_ESC);
+            }
+        }
+        EXPECT_TRUE(g.shown("market"));
+        EXPECT_NE(g.gl().g_msg.toString(), "msg_storeclosed");
+        EXPECT_EQ(g.gl().GetGold(), gold);
+        EXPECT_EQ(g.gl().GetDiamond(), diamonds);
+        EXPECT_EQ(g.ws().answeringControls(), answering);
+    };
+    g.mark(ui::TE_FIRST_OPEN_MARKET_GO_STAFF);
+    poke("tab");
+    ASSERT_TRUE(g.TapRow("market", "TabControl", 2));
+    poke("equip");
+    const std::string row = g.staffRow("FireBall_lv2");
+    ASSERT_TRUE(g.Click(row.c_str(), "goldpay"));
+    poke("exit");
+    ASSERT_TRUE(g.Click("market", "Close"));
     EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
 }
 
