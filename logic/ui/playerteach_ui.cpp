@@ -18,6 +18,7 @@
 #include "logic/ui/fight.h"
 #include "logic/ui/itemlist.h"
 #include "logic/ui/market.h"
+#include "logic/ui/player_crystal_talent.h"
 #include "logic/ui/tabpetframe.h"
 #include "logic/ui/tabstaffframe.h"
 #include "logic/ui/talenttree.h"
@@ -376,6 +377,7 @@ double playerteach_ui::EndStoreTeach(const Value&, const Value&, const Value&) {
     OnStopTeachArrow({}, {}, {});
     EnableTalentBt({}, {}, 1);
     EnableStoreBt({}, {}, 1);
+    game().module<player_crystal_talent>().EnbleAllBt();
     OnEnableTalentLable({}, {}, TabControlIndex::LAB_INDEX_NONE);
     SetUsable(layout, equipupgrade::kWindow, {"Close", "DiaBt", "GoldBt"}, true);
     SetUsable(layout, "frameof3d", {"GoldBt", "DiaBt", "Close"}, true);

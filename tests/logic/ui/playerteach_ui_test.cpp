@@ -307,7 +307,9 @@ TEST(TeachBattle, PotionLessons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         testing::BattleHud g;
-        if (g.shown("itemlist")) ASSERT_TRUE(g.Click("fight", "ItemShow"));
+        if (g.shown("itemlist")) {
+            ASSERT_TRUE(g.Click("fight", "ItemShow"));
+        }
         ASSERT_FALSE(g.shown("itemlist"));
         if (c.held > 0) g.hold(c.item, c.held);
         const double before = std::max(0.0, g.held(c.item));
