@@ -7,6 +7,7 @@
 #include "headless/headless_host.h"
 #include "headless/sim/towers.h"
 #include "headless/sim/pickups.h"
+#include "headless/sim/tutor_market.h"
 #include "headless/sim/tutor_town.h"
 #include "headless/ui/controls_tables.h"
 
@@ -203,16 +204,15 @@ public:
 
 private:
     DayTownLessons dayTown_;
+    MarketLessons market_;
     // The arrow stays shown when it stops; a pointing is answered once, while it loops.
     bool arrowAnswered_ = false;
-    // The tower lesson sent it to the market: there it puts a point on the fire tower's first
-    // grade, so that a tower can be built and charged, once.
-    bool towerTalent_ = false;
 
     void play(HeadlessHost& host) override {
         // Each map's lessons are read only on that map: the first academy's arrow reading
         // would take a drawer button for the nearest control it knows.
         const double scene = host.level().loadedScene;
+        if (market_.play(host)) return;
         if (scene == 2 && firstAcademy(host)) return;
         if (scene == 3 && dayTown_.play(host)) return;
         Defender::play(host);
@@ -232,14 +232,6 @@ private:
             }
         }
         if (ws.isVisible("market")) {
-            if (towerTalent_) {
-                towerTalent_ = false;
-                ws.tapRow("market", "TabControl", 1);
-                ws.click("firetalent", "Fire_Grade1");
-                ws.click("talenttree", "AddTalentBt");
-                ws.click("talenttree", "Close");
-                return true;
-            }
             ws.click("market", "Close");
             return true;
         }
@@ -248,8 +240,6 @@ private:
         if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && looping &&
                                                      looping->st.animation != 0 && !arrowAnswered_) {
             arrowAnswered_ = true;
-            const HNode* tip = ws.findControl("prompt", "BackGround");
-            towerTalent_ = tip && ws.isVisible("prompt") && tip->st.text == "teach_pt_open";
             if (const auto [window, control] = pointedAt(host, *arrow); window) {
                 ws.click(window, control);
                 return true;

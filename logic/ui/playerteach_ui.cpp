@@ -39,11 +39,12 @@ std::optional<std::string_view> TeachItemName(double index) {
 
 namespace {
 
-// The HUD's element toggles are check buttons; every other control a lesson points at is a
-// button (the layouts' "...Teach" markers included).
+// The HUD's element toggles are check buttons and the pet panel's bars progress bars; every
+// other control a lesson points at is a button (the layouts' "...Teach" markers included).
 UiControl& TargetOf(Layout& layout, std::string_view window, std::string_view control) {
     const bool toggle = window == "fight" && (control == "FireBt" || control == "IceBt" || control == "ThunderBt");
-    return layout.GetFrame(window).GetChild(control, toggle ? UiKind::CheckButton : UiKind::Button);
+    const bool bar = window == "frameof3d" && (control == "LpBar" || control == "GradeBar");
+    return layout.GetFrame(window).GetChild(control, toggle ? UiKind::CheckButton : bar ? UiKind::ProgressBar : UiKind::Button);
 }
 
 void SetUsable(Layout& layout, std::string_view window, std::initializer_list<const char*> buttons, bool usable) {
@@ -384,6 +385,9 @@ double playerteach_ui::EndStoreTeach(const Value&, const Value&, const Value&) {
     // Also when the shop tables held no row to re-allow it above.
     game().module<tabstaffframe>().EnableAddItem(true);
     game().module<tabpetframe>().EnableAddItem(true);
+    game().module<player_crystal_talent>().EnbleAllBt();
+    // A free roll left by an interrupted upgrade must not make a later purchase free.
+    game().global().SetOneTimeFree(false);
     game().global().SendGlobalMsg("msg_storeclosed");
     return 1;
 }

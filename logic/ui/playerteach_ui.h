@@ -251,6 +251,23 @@ private:
     // The tab lock of "TabControl" of a window, telling its owner the taught tab.
     void LockTabs(std::string_view window, double tab);
 
+    // --- The lessons' own pieces (playerteach_lessons.cpp).
+    // False unless the market's mark is this lesson's code; then takes the mark.
+    bool TakeMarketMark(double code);
+    // A market lesson's start: the talents' adds and the store buttons greyed, one tab usable.
+    void MarketLessonStart(double kind, double tab);
+    // The bubble with its text at a control.
+    void Bubble(std::string_view key, std::string_view window, std::string_view control, TalkPanelDir dir);
+    void Usable(std::string_view window, std::string_view control, bool usable);
+    // A missing row: a debug line, and the step shows and arms nothing.
+    bool HasRow(double row, double nameIndex) const;
+    void StaffEnchantStep(double nameIndex, std::string_view bubble, bool ice);
+    void StaffFreeUpgradeStep(bool ice);
+    void PetFeedRowStep(double nameIndex, bool scroll);
+    void TalentNodeStep(int page);
+    void TalentAddStep(int page);
+    void TalentTabStep(int page);
+
     // The control the bubble last pointed at: its window and name.
     std::string m_oldTalkFrame, m_oldTalkChild;
 };
