@@ -116,8 +116,6 @@ TEST_P(NightTownPlay, EndsAsItsRowSays) {
     }
 }
 
-// The third level's opening wave at difficulty 0 is nearly all archers, who wear the
-// quitter down slower than the crystal.
 constexpr Case kNightRows[] = {
     {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
     {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
@@ -131,7 +129,7 @@ constexpr Case kNightRows[] = {
     {1, 0, "quitter", Outcome::DeathDefeat}, {1, 1, "quitter", Outcome::DeathDefeat},
     {1, 2, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
     {2, 1, "quitter", Outcome::DeathDefeat}, {2, 2, "quitter", Outcome::DeathDefeat},
-    {3, 0, "quitter", Outcome::CrystalDefeat}, {3, 1, "quitter", Outcome::DeathDefeat},
+    {3, 0, "quitter", Outcome::DeathDefeat}, {3, 1, "quitter", Outcome::DeathDefeat},
     {3, 2, "quitter", Outcome::DeathDefeat},
 };
 
@@ -238,8 +236,8 @@ void PrintTo(const ChallengeCase& c, std::ostream* os) {
 
 class ChallengePlay : public ::testing::TestWithParam<ChallengeCase> {};
 
-// A won challenge opens no level (the taught record has the map's story levels open) and is
-// graded like any other.
+// A won challenge opens no level (the challenger's record has the map's story levels won,
+// the next map's first open) and is graded like any other.
 TEST_P(ChallengePlay, EndsAsItsRowSays) {
     const ChallengeCase& c = GetParam();
     Played p({.scene = c.scene, .level = 0, .difficulty = c.difficulty, .agent = c.agent}, c.seed);
@@ -249,7 +247,8 @@ TEST_P(ChallengePlay, EndsAsItsRowSays) {
     EXPECT_TRUE(p.g.logic().global().g_bChl);
     const play::PlayResult r = p.run.PlayToEnd();
     EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
-    EXPECT_EQ(r.unlocked, std::max(7.0, (c.scene - 2) * 3 + 3));
+    EXPECT_EQ(r.record, play::StartRecord::Challenger);
+    EXPECT_EQ(r.unlocked, std::max(7.0, (c.scene - 2) * 3 + 4));
     if (c.outcome == Outcome::Victory) {
         ASSERT_TRUE(r.grade);
         EXPECT_GE(*r.grade, 1);
@@ -261,19 +260,20 @@ constexpr ChallengeCase kChallengeRows[] = {
     {2, 0, 1, "defender", Outcome::Victory},       {2, 0, 2, "defender", Outcome::Victory},
     {2, 0, 3, "defender", Outcome::Victory},       {2, 2, 1, "defender", Outcome::Victory},
     {2, 2, 2, "defender", Outcome::Victory},       {2, 2, 3, "defender", Outcome::Victory},
+    // The day town's far sites stay unbuilt: the crystal falls to the late groups on these seeds.
     {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::CrystalDefeat},
     {3, 0, 3, "defender", Outcome::CrystalDefeat}, {3, 2, 1, "defender", Outcome::Victory},
     {3, 2, 2, "defender", Outcome::CrystalDefeat}, {3, 2, 3, "defender", Outcome::Victory},
     {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::Victory},
-    {4, 0, 3, "defender", Outcome::CrystalDefeat}, {4, 2, 1, "defender", Outcome::Victory},
+    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::Victory},
     {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::Victory},
-    // Four points at once, without towers: the crystal falls to the last groups.
+    // Four points at once, two first-grade towers within reach: the crystal falls to the last groups.
     {5, 0, 1, "defender", Outcome::CrystalDefeat}, {5, 0, 2, "defender", Outcome::CrystalDefeat},
     {5, 0, 3, "defender", Outcome::CrystalDefeat}, {5, 2, 1, "defender", Outcome::CrystalDefeat},
     {5, 2, 2, "defender", Outcome::CrystalDefeat}, {5, 2, 3, "defender", Outcome::CrystalDefeat},
     {6, 0, 1, "defender", Outcome::Victory},       {6, 0, 2, "defender", Outcome::Victory},
     {6, 0, 3, "defender", Outcome::Victory}, {6, 2, 1, "defender", Outcome::Victory},
-    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::CrystalDefeat},
+    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::Victory},
     {2, 0, 1, "idle", Outcome::CrystalDefeat},     {2, 0, 2, "idle", Outcome::CrystalDefeat},
     {2, 0, 3, "idle", Outcome::CrystalDefeat},     {2, 2, 1, "idle", Outcome::CrystalDefeat},
     {2, 2, 2, "idle", Outcome::CrystalDefeat},     {2, 2, 3, "idle", Outcome::CrystalDefeat},
@@ -544,6 +544,36 @@ TEST(LevelPlay, TheStartingRecordFollowsTheAgentAndTheFile) {
             EXPECT_EQ(gl.g_unlockNum, 7);
         }
     }
+}
+
+// A challenge starts the other agents from a record with the map won: its story levels graded
+// at the difficulty played, the next map's first level open, gold brought along and each
+// tower's first grade bought, so that a tower can be built.
+TEST(LevelPlay, AChallengeStartsFromTheChallengersRecord) {
+    EXPECT_EQ(play::DefaultRecord("defender", false, 0), play::StartRecord::Challenger);
+    EXPECT_EQ(play::DefaultRecord("idle", false, 1), play::StartRecord::Taught);
+    EXPECT_EQ(play::DefaultRecord("tutor", false, 0), play::StartRecord::Fresh);
+    EXPECT_EQ(play::DefaultRecord("quitter", true, 0), play::StartRecord::File);
+    EXPECT_EQ(play::StartRecordName(play::StartRecord::Challenger), "challenger");
+    Played p({.scene = 5, .level = 0, .difficulty = 2, .agent = "idle"});
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    auto& gl = p.g.logic().global();
+    EXPECT_TRUE(gl.g_bIceUnlocked && gl.g_bTrapTeach && gl.g_bDrugTeach && gl.g_bRewardPet1 && gl.g_bTraModeTeached);
+    EXPECT_EQ(*gl.unlockCount(2), 13);
+    EXPECT_EQ(gl.g_unlockNum, 13);
+    EXPECT_GE(gl.GetGold(), 12000);
+    auto& items = p.g.host().items();
+    for (double scene : {2.0, 5.0})
+        for (double level : {1.0, 3.0}) EXPECT_EQ(items.GetLevleGrade(2, scene, level), 6) << scene << " " << level;
+    EXPECT_EQ(items.GetLevleGrade(0, 5, 1), 0);
+    auto& talents = p.g.host().talents();
+    for (const char* tower : {"FireTower", "IceTower", "ThunderTower"}) {
+        EXPECT_EQ(talents.GetCurPoint(tower, "Grade1"), 1) << tower;
+        EXPECT_EQ(talents.GetCurPoint(tower, "Grade2"), 0) << tower;
+    }
+    p.run.Enter();
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_NE(play::FormatResult(r).find(" record=challenger hash="), std::string::npos);
 }
 
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
