@@ -191,6 +191,7 @@ void HGameDataMgr::ModifierData(std::string_view id, double dataType, double val
         return;
     }
     data[std::string(id)][dataType] = value;
+    ++writes;
     core_.journal.add("gamedata", std::string(id) + " " + FormatNumber(dataType) + " = " + FormatNumber(value));
 }
 

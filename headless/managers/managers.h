@@ -90,6 +90,7 @@ public:
     std::vector<std::string> ids;
     std::map<std::string, std::map<double, double>, std::less<>> data;  // id -> data type -> value
     double playerMaxHpBonus = 0, crystalMaxHpBonus = 0;
+    unsigned long long writes = 0;  // raised by each ModifierData
 
 private:
     HostCore& core_;
