@@ -7,6 +7,7 @@
 #include "headless/headless_host.h"
 #include "headless/sim/towers.h"
 #include "headless/sim/pickups.h"
+#include "headless/sim/tutor_market.h"
 #include "headless/sim/tutor_town.h"
 #include "headless/ui/controls_tables.h"
 
@@ -203,15 +204,15 @@ public:
 
 private:
     DayTownLessons dayTown_;
-    unsigned arrowShown_ = 0;  // the arrow's showing it has answered
-    // The tower lesson sent it to the market: there it puts a point on the fire tower's first
-    // grade, so that a tower can be built and charged, once.
-    bool towerTalent_ = false;
+    MarketLessons market_;
+    // The arrow stays shown when it stops; a pointing is answered once, while it loops.
+    bool arrowAnswered_ = false;
 
     void play(HeadlessHost& host) override {
         // Each map's lessons are read only on that map: the first academy's arrow reading
         // would take a drawer button for the nearest control it knows.
         const double scene = host.level().loadedScene;
+        if (market_.play(host)) return;
         if (scene == 2 && firstAcademy(host)) return;
         if (scene == 3 && dayTown_.play(host)) return;
         Defender::play(host);
@@ -231,21 +232,14 @@ private:
             }
         }
         if (ws.isVisible("market")) {
-            if (towerTalent_) {
-                towerTalent_ = false;
-                ws.tapRow("market", "TabControl", 1);
-                ws.click("firetalent", "Fire_Grade1");
-                ws.click("talenttree", "AddTalentBt");
-                ws.click("talenttree", "Close");
-                return true;
-            }
             ws.click("market", "Close");
             return true;
         }
-        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && arrow->epoch != arrowShown_) {
-            arrowShown_ = arrow->epoch;
-            const HNode* tip = ws.findControl("prompt", "BackGround");
-            towerTalent_ = tip && ws.isVisible("prompt") && tip->st.text == "teach_pt_open";
+        const HNode* looping = ws.findControl("arrowfrm", "Arrow_St");
+        if (!looping || looping->st.animation == 0 || !ws.isVisible("arrowfrm")) arrowAnswered_ = false;
+        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && looping &&
+                                                     looping->st.animation != 0 && !arrowAnswered_) {
+            arrowAnswered_ = true;
             if (const auto [window, control] = pointedAt(host, *arrow); window) {
                 ws.click(window, control);
                 return true;
@@ -291,17 +285,17 @@ private:
             {"crystaladd", "AddHp"}, {"fight", "Head"}, {"fight", "PetState_Bt"}, {"fight", "IceBt"}, {"fight", "ThunderBt"}};
         std::pair<const char*, const char*> best{nullptr, nullptr};
         auto* frame = dynamic_cast<const HWindow*>(&arrow);
-        HNode* image = host.windows().findControl("arrowfrm", "Arrow");
+        HNode* image = host.windows().findControl("arrowfrm", "Arrow_St");
         if (!frame || !image) return best;
-        const ScreenRect size = image->rect;
+        const ScreenRect size = frame->rect;
         double bestD = 1e18;
         for (const auto& t : kTargets) {
             HNode* c = host.windows().findControl(t.first, t.second);
             if (!c) continue;
             const ScreenRect& r = c->rect;
             double x = r.CenterX(), y = r.CenterY();
-            if (image->st.image == "Arrow_Right") x = r.x - size.w / 2;
-            else if (image->st.image == "Arrow_Up") y = r.y + r.h + size.h / 2;
+            if (image->st.image == "ui/arrow_r.uim") x = r.x - size.w / 2;
+            else if (image->st.image == "ui/arrow_up.uim") y = r.y + r.h + size.h / 2;
             else y = r.y - size.h / 2;
             const double dx = x - frame->centerX, dy = y - frame->centerY;
             const double d = dx * dx + dy * dy;
