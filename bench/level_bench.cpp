@@ -63,9 +63,7 @@ long Changes(const headless::Journal& journal) {
     return n;
 }
 
-void StoryLevel(benchmark::State& state) {
-    const double level = static_cast<double>(state.range(0));
-    const double difficulty = static_cast<double>(state.range(1));
+void PlayStory(benchmark::State& state, double scene, double level, double difficulty) {
     double frameSeconds = 0, gameSeconds = 0;
     long frames = 0, steady = 0, steadyAllocations = 0, steadyAllocating = 0, busiestSteady = 0;
     for (auto _ : state) {
@@ -74,7 +72,7 @@ void StoryLevel(benchmark::State& state) {
         headless::HeadlessHost host(o);
         Game game(host.host());
         host.attach(game);
-        play::LevelPlay run(host, game, {.scene = 4, .level = level, .difficulty = difficulty});
+        play::LevelPlay run(host, game, {.scene = scene, .level = level, .difficulty = difficulty});
         if (!run.Boot()) {
             state.SkipWithError(run.error().c_str());
             return;
@@ -118,10 +116,25 @@ void StoryLevel(benchmark::State& state) {
     state.counters["allocating_steady_frames"] = static_cast<double>(steadyAllocating);
     state.counters["most_allocs_steady_frame"] = static_cast<double>(busiestSteady);
 }
+void StoryLevel(benchmark::State& state) {
+    PlayStory(state, 4, static_cast<double>(state.range(0)), static_cast<double>(state.range(1)));
+}
+void OtherStoryLevel(benchmark::State& state) {
+    PlayStory(state, static_cast<double>(state.range(0)), static_cast<double>(state.range(1)),
+              static_cast<double>(state.range(2)));
+}
+
 // Scene 4's story levels at each difficulty; level 3 at hell with seed 1 is the reference run.
 BENCHMARK(StoryLevel)
     ->ArgsProduct({{1, 2, 3}, {0, 1, 2}})
     ->ArgNames({"level", "difficulty"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The other maps' story levels, the same way.
+BENCHMARK(OtherStoryLevel)
+    ->ArgsProduct({{5, 6}, {1, 2, 3}, {0, 1, 2}})
+    ->ArgNames({"scene", "level", "difficulty"})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

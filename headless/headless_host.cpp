@@ -41,6 +41,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     world_.onLevelUp = [this] { talents_.onPlayerLevelUp(); };
     // Towers fight with their talent data over their attribute records.
     world_.towerModifiers = [this](std::string_view id) { return gameData_.modifiers(id); };
+    world_.towerModifierWrites = &gameData_.writes;
     // The talent data is written once the layout's windows have registered their ids
     // (the saved record is loaded before the layout).
     windows_.onLayoutLoaded = [this] { gameData_.refresh(); };
