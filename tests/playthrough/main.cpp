@@ -86,6 +86,13 @@ TEST(Playthrough, AFlippedRowFailsAndNamesItsCommand) {
     EXPECT_TRUE(PlayRow(row, 2).passed);
 }
 
+// The rerun check of seed 1 would pass for a hash that ignored the run: two seeds of the
+// busiest row must play two games.
+TEST(Playthrough, TwoSeedsOfABusyRowPlayTwoGames) {
+    const Row row{6, 3, 2, "defender", StartRecord::Taught, Outcome::Victory};
+    EXPECT_NE(Hash(row, 1), Hash(row, 2));
+}
+
 }  // namespace
 }  // namespace ck::playthrough
 

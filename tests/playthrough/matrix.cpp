@@ -308,6 +308,11 @@ std::string Command(const Row& row, uint64_t seed) {
     return c;
 }
 
+uint64_t Hash(const Row& row, uint64_t seed) {
+    Checks ignored;
+    return PlayOnce(row, seed, ignored).result.hash;
+}
+
 RowRun PlayRow(const Row& row, uint64_t seed) {
     Checks check;
     const Played p = PlayOnce(row, seed, check);

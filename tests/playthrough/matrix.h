@@ -43,6 +43,8 @@ struct RowRun {
     bool known = false;  // passed on its `today` outcome
     std::string line;    // the one line printed for it
 };
+// The journal's hash of one run of the row.
+uint64_t Hash(const Row& row, uint64_t seed);
 // The row played at one seed (twice at seed 1: the two journals' hashes must agree).
 RowRun PlayRow(const Row& row, uint64_t seed);
 
