@@ -17,134 +17,156 @@ namespace {
 // Out of the table: the prototypes (fireland_01 and town_day have no scene of their own),
 // the hub scenes (nothing loads them) and scripts/scenario (not a level); the scene list
 // names none of them.
+using enum Outcome;
+using enum StartRecord;
+
 const std::vector<Row> kTable = {
     // The boss arena: the summoner and its copies kill a player who does not fight; its crystal is out of reach.
-    {0, 1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {0, 1, 0, "idle", StartRecord::Taught, Outcome::DeathDefeat}, {0, 1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {0, 1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {0, 1, 1, "idle", StartRecord::Taught, Outcome::DeathDefeat}, {0, 1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {0, 1, 2, "defender", StartRecord::Taught, Outcome::Victory}, {0, 1, 2, "idle", StartRecord::Taught, Outcome::DeathDefeat}, {0, 1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
+    {0, 1, 0, "defender", Taught, Victory}, {0, 1, 0, "idle", Taught, DeathDefeat}, {0, 1, 0, "quitter", Taught, DeathDefeat},
+    {0, 1, 1, "defender", Taught, Victory}, {0, 1, 1, "idle", Taught, DeathDefeat}, {0, 1, 1, "quitter", Taught, DeathDefeat},
+    {0, 1, 2, "defender", Taught, Victory}, {0, 1, 2, "idle", Taught, DeathDefeat}, {0, 1, 2, "quitter", Taught, DeathDefeat},
     // The menu scenes: nothing to play, so every run lasts to its limit.
-    {1, 1, 0, "idle", StartRecord::Taught, Outcome::Timeout}, {1, 2, 0, "idle", StartRecord::Taught, Outcome::Timeout},
+    {1, 1, 0, "idle", Taught, Timeout}, {1, 2, 0, "idle", Taught, Timeout},
     // The lessons of the first academy and the day town on a fresh record; the plain levels below on the taught one.
-    {2, 1, 0, "tutor", StartRecord::Fresh, Outcome::Victory}, {2, 2, 0, "tutor", StartRecord::Fresh, Outcome::Victory},
-    {2, 3, 0, "tutor", StartRecord::Fresh, Outcome::Victory, 0, Outcome::Timeout},  // the tower lesson waits at {teach_dt_3} on a fresh record: the tutor charges no tower
-    {3, 1, 0, "tutor", StartRecord::Fresh, Outcome::Victory}, {3, 2, 0, "tutor", StartRecord::Fresh, Outcome::Victory}, {3, 3, 0, "tutor", StartRecord::Fresh, Outcome::Victory},
+    {2, 1, 0, "tutor", Fresh, Victory}, {2, 2, 0, "tutor", Fresh, Victory},
+    // Today: the tower lesson waits at {teach_dt_3} on a fresh record: the tutor charges no tower.
+    {2, 3, 0, "tutor", Fresh, Victory, 0, Timeout},
+    {3, 1, 0, "tutor", Fresh, Victory}, {3, 2, 0, "tutor", Fresh, Victory}, {3, 3, 0, "tutor", Fresh, Victory},
     // Story levels of scene 2.
-    {2, 1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {2, 1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {2, 1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {2, 1, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {2, 1, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {2, 1, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {2, 1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {2, 1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {2, 1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {2, 2, 0, "defender", StartRecord::Taught, Outcome::Victory}, {2, 2, 1, "defender", StartRecord::Taught, Outcome::Victory}, {2, 2, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {2, 2, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {2, 2, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {2, 2, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {2, 2, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {2, 2, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {2, 2, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {2, 3, 0, "defender", StartRecord::Taught, Outcome::Victory}, {2, 3, 1, "defender", StartRecord::Taught, Outcome::Victory}, {2, 3, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {2, 3, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat, 0, Outcome::DeathDefeat},  // the troll kills the standing player before the crystal falls
-    {2, 3, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {2, 3, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {2, 3, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {2, 3, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {2, 3, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
+    {2, 1, 0, "defender", Taught, Victory}, {2, 1, 1, "defender", Taught, Victory}, {2, 1, 2, "defender", Taught, Victory},
+    {2, 1, 0, "idle", Taught, CrystalDefeat}, {2, 1, 1, "idle", Taught, CrystalDefeat}, {2, 1, 2, "idle", Taught, CrystalDefeat},
+    {2, 1, 0, "quitter", Taught, DeathDefeat}, {2, 1, 1, "quitter", Taught, DeathDefeat}, {2, 1, 2, "quitter", Taught, DeathDefeat},
+    {2, 2, 0, "defender", Taught, Victory}, {2, 2, 1, "defender", Taught, Victory}, {2, 2, 2, "defender", Taught, Victory},
+    {2, 2, 0, "idle", Taught, CrystalDefeat}, {2, 2, 1, "idle", Taught, CrystalDefeat}, {2, 2, 2, "idle", Taught, CrystalDefeat},
+    {2, 2, 0, "quitter", Taught, DeathDefeat}, {2, 2, 1, "quitter", Taught, DeathDefeat}, {2, 2, 2, "quitter", Taught, DeathDefeat},
+    {2, 3, 0, "defender", Taught, Victory}, {2, 3, 1, "defender", Taught, Victory}, {2, 3, 2, "defender", Taught, Victory},
+    // Today: the troll kills the standing player before the crystal falls.
+    {2, 3, 0, "idle", Taught, CrystalDefeat, 0, DeathDefeat},
+    {2, 3, 1, "idle", Taught, CrystalDefeat}, {2, 3, 2, "idle", Taught, CrystalDefeat}, {2, 3, 0, "quitter", Taught, DeathDefeat},
+    {2, 3, 1, "quitter", Taught, DeathDefeat}, {2, 3, 2, "quitter", Taught, DeathDefeat},
     // Story levels of scene 3.
-    {3, 1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {3, 1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {3, 1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {3, 1, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {3, 1, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {3, 1, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {3, 1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {3, 1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {3, 1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {3, 2, 0, "defender", StartRecord::Taught, Outcome::Victory}, {3, 2, 1, "defender", StartRecord::Taught, Outcome::Victory}, {3, 2, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {3, 2, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat, 1, Outcome::Timeout},  // the preset towers hold the lists without a player
-    {3, 2, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat, 2},
-    {3, 2, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat, 3, Outcome::Timeout},  // the preset towers hold the lists without a player
-    {3, 2, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {3, 2, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {3, 2, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {3, 2, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 1, Outcome::CrystalDefeat},  // the crystal falls before the quitter dies
-    {3, 2, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 2}, {3, 2, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 3},
-    {3, 2, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 1, Outcome::CrystalDefeat},  // the crystal falls before the quitter dies
-    {3, 2, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 2}, {3, 2, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 3}, {3, 3, 0, "defender", StartRecord::Taught, Outcome::Victory},
-    {3, 3, 1, "defender", StartRecord::Taught, Outcome::Victory}, {3, 3, 2, "defender", StartRecord::Taught, Outcome::Victory}, {3, 3, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {3, 3, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {3, 3, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {3, 3, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {3, 3, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {3, 3, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
+    {3, 1, 0, "defender", Taught, Victory}, {3, 1, 1, "defender", Taught, Victory}, {3, 1, 2, "defender", Taught, Victory},
+    {3, 1, 0, "idle", Taught, CrystalDefeat}, {3, 1, 1, "idle", Taught, CrystalDefeat}, {3, 1, 2, "idle", Taught, CrystalDefeat},
+    {3, 1, 0, "quitter", Taught, DeathDefeat}, {3, 1, 1, "quitter", Taught, DeathDefeat}, {3, 1, 2, "quitter", Taught, DeathDefeat},
+    {3, 2, 0, "defender", Taught, Victory}, {3, 2, 1, "defender", Taught, Victory}, {3, 2, 2, "defender", Taught, Victory},
+    // Today: the preset towers hold the lists without a player.
+    {3, 2, 0, "idle", Taught, CrystalDefeat, 1, Timeout},
+    {3, 2, 0, "idle", Taught, CrystalDefeat, 2},
+    // Today: the preset towers hold the lists without a player.
+    {3, 2, 0, "idle", Taught, CrystalDefeat, 3, Timeout},
+    {3, 2, 1, "idle", Taught, CrystalDefeat}, {3, 2, 2, "idle", Taught, CrystalDefeat}, {3, 2, 0, "quitter", Taught, DeathDefeat},
+    // Today: the crystal falls before the quitter dies.
+    {3, 2, 1, "quitter", Taught, DeathDefeat, 1, CrystalDefeat},
+    {3, 2, 1, "quitter", Taught, DeathDefeat, 2}, {3, 2, 1, "quitter", Taught, DeathDefeat, 3},
+    // Today: the crystal falls before the quitter dies.
+    {3, 2, 2, "quitter", Taught, DeathDefeat, 1, CrystalDefeat},
+    {3, 2, 2, "quitter", Taught, DeathDefeat, 2}, {3, 2, 2, "quitter", Taught, DeathDefeat, 3}, {3, 3, 0, "defender", Taught, Victory},
+    {3, 3, 1, "defender", Taught, Victory}, {3, 3, 2, "defender", Taught, Victory}, {3, 3, 0, "idle", Taught, CrystalDefeat},
+    {3, 3, 1, "idle", Taught, CrystalDefeat}, {3, 3, 2, "idle", Taught, CrystalDefeat}, {3, 3, 0, "quitter", Taught, DeathDefeat},
+    {3, 3, 1, "quitter", Taught, DeathDefeat}, {3, 3, 2, "quitter", Taught, DeathDefeat},
     // Story levels of scene 4.
-    {4, 1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {4, 1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {4, 1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {4, 1, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {4, 1, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {4, 1, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {4, 1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {4, 1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {4, 1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {4, 2, 0, "defender", StartRecord::Taught, Outcome::Victory}, {4, 2, 1, "defender", StartRecord::Taught, Outcome::Victory}, {4, 2, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {4, 2, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {4, 2, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {4, 2, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {4, 2, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {4, 2, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {4, 2, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {4, 3, 0, "defender", StartRecord::Taught, Outcome::Victory}, {4, 3, 1, "defender", StartRecord::Taught, Outcome::Victory}, {4, 3, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {4, 3, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {4, 3, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {4, 3, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {4, 3, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {4, 3, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {4, 3, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
+    {4, 1, 0, "defender", Taught, Victory}, {4, 1, 1, "defender", Taught, Victory}, {4, 1, 2, "defender", Taught, Victory},
+    {4, 1, 0, "idle", Taught, CrystalDefeat}, {4, 1, 1, "idle", Taught, CrystalDefeat}, {4, 1, 2, "idle", Taught, CrystalDefeat},
+    {4, 1, 0, "quitter", Taught, DeathDefeat}, {4, 1, 1, "quitter", Taught, DeathDefeat}, {4, 1, 2, "quitter", Taught, DeathDefeat},
+    {4, 2, 0, "defender", Taught, Victory}, {4, 2, 1, "defender", Taught, Victory}, {4, 2, 2, "defender", Taught, Victory},
+    {4, 2, 0, "idle", Taught, CrystalDefeat}, {4, 2, 1, "idle", Taught, CrystalDefeat}, {4, 2, 2, "idle", Taught, CrystalDefeat},
+    {4, 2, 0, "quitter", Taught, DeathDefeat}, {4, 2, 1, "quitter", Taught, DeathDefeat}, {4, 2, 2, "quitter", Taught, DeathDefeat},
+    {4, 3, 0, "defender", Taught, Victory}, {4, 3, 1, "defender", Taught, Victory}, {4, 3, 2, "defender", Taught, Victory},
+    {4, 3, 0, "idle", Taught, CrystalDefeat}, {4, 3, 1, "idle", Taught, CrystalDefeat}, {4, 3, 2, "idle", Taught, CrystalDefeat},
+    {4, 3, 0, "quitter", Taught, DeathDefeat}, {4, 3, 1, "quitter", Taught, DeathDefeat}, {4, 3, 2, "quitter", Taught, DeathDefeat},
     // Story levels of scene 5.
-    {5, 1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {5, 1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {5, 1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {5, 1, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {5, 1, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {5, 1, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {5, 1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {5, 1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {5, 1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {5, 2, 0, "defender", StartRecord::Taught, Outcome::Victory}, {5, 2, 1, "defender", StartRecord::Taught, Outcome::Victory}, {5, 2, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {5, 2, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {5, 2, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {5, 2, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {5, 2, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {5, 2, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {5, 2, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {5, 3, 0, "defender", StartRecord::Taught, Outcome::Victory}, {5, 3, 1, "defender", StartRecord::Taught, Outcome::Victory}, {5, 3, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {5, 3, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {5, 3, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {5, 3, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {5, 3, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 1, Outcome::CrystalDefeat},  // issue 35: the opening archers wear the quitter down slower than the crystal
-    {5, 3, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 2},
-    {5, 3, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 3, Outcome::CrystalDefeat},  // issue 35: the opening archers wear the quitter down slower than the crystal
-    {5, 3, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {5, 3, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
+    {5, 1, 0, "defender", Taught, Victory}, {5, 1, 1, "defender", Taught, Victory}, {5, 1, 2, "defender", Taught, Victory},
+    {5, 1, 0, "idle", Taught, CrystalDefeat}, {5, 1, 1, "idle", Taught, CrystalDefeat}, {5, 1, 2, "idle", Taught, CrystalDefeat},
+    {5, 1, 0, "quitter", Taught, DeathDefeat}, {5, 1, 1, "quitter", Taught, DeathDefeat}, {5, 1, 2, "quitter", Taught, DeathDefeat},
+    {5, 2, 0, "defender", Taught, Victory}, {5, 2, 1, "defender", Taught, Victory}, {5, 2, 2, "defender", Taught, Victory},
+    {5, 2, 0, "idle", Taught, CrystalDefeat}, {5, 2, 1, "idle", Taught, CrystalDefeat}, {5, 2, 2, "idle", Taught, CrystalDefeat},
+    {5, 2, 0, "quitter", Taught, DeathDefeat}, {5, 2, 1, "quitter", Taught, DeathDefeat}, {5, 2, 2, "quitter", Taught, DeathDefeat},
+    {5, 3, 0, "defender", Taught, Victory}, {5, 3, 1, "defender", Taught, Victory}, {5, 3, 2, "defender", Taught, Victory},
+    {5, 3, 0, "idle", Taught, CrystalDefeat}, {5, 3, 1, "idle", Taught, CrystalDefeat}, {5, 3, 2, "idle", Taught, CrystalDefeat},
+    // Today: issue 35: the opening archers wear the quitter down slower than the crystal.
+    {5, 3, 0, "quitter", Taught, DeathDefeat, 1, CrystalDefeat},
+    {5, 3, 0, "quitter", Taught, DeathDefeat, 2},
+    // Today: issue 35: the opening archers wear the quitter down slower than the crystal.
+    {5, 3, 0, "quitter", Taught, DeathDefeat, 3, CrystalDefeat},
+    {5, 3, 1, "quitter", Taught, DeathDefeat}, {5, 3, 2, "quitter", Taught, DeathDefeat},
     // Story levels of scene 6.
-    {6, 1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {6, 1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {6, 1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {6, 1, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {6, 1, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {6, 1, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {6, 1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {6, 1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {6, 1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {6, 2, 0, "defender", StartRecord::Taught, Outcome::Victory}, {6, 2, 1, "defender", StartRecord::Taught, Outcome::Victory}, {6, 2, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {6, 2, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {6, 2, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {6, 2, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {6, 2, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {6, 2, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {6, 2, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {6, 3, 0, "defender", StartRecord::Taught, Outcome::Victory}, {6, 3, 1, "defender", StartRecord::Taught, Outcome::Victory}, {6, 3, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {6, 3, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {6, 3, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {6, 3, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {6, 3, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {6, 3, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {6, 3, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
+    {6, 1, 0, "defender", Taught, Victory}, {6, 1, 1, "defender", Taught, Victory}, {6, 1, 2, "defender", Taught, Victory},
+    {6, 1, 0, "idle", Taught, CrystalDefeat}, {6, 1, 1, "idle", Taught, CrystalDefeat}, {6, 1, 2, "idle", Taught, CrystalDefeat},
+    {6, 1, 0, "quitter", Taught, DeathDefeat}, {6, 1, 1, "quitter", Taught, DeathDefeat}, {6, 1, 2, "quitter", Taught, DeathDefeat},
+    {6, 2, 0, "defender", Taught, Victory}, {6, 2, 1, "defender", Taught, Victory}, {6, 2, 2, "defender", Taught, Victory},
+    {6, 2, 0, "idle", Taught, CrystalDefeat}, {6, 2, 1, "idle", Taught, CrystalDefeat}, {6, 2, 2, "idle", Taught, CrystalDefeat},
+    {6, 2, 0, "quitter", Taught, DeathDefeat}, {6, 2, 1, "quitter", Taught, DeathDefeat}, {6, 2, 2, "quitter", Taught, DeathDefeat},
+    {6, 3, 0, "defender", Taught, Victory}, {6, 3, 1, "defender", Taught, Victory}, {6, 3, 2, "defender", Taught, Victory},
+    {6, 3, 0, "idle", Taught, CrystalDefeat}, {6, 3, 1, "idle", Taught, CrystalDefeat}, {6, 3, 2, "idle", Taught, CrystalDefeat},
+    {6, 3, 0, "quitter", Taught, DeathDefeat}, {6, 3, 1, "quitter", Taught, DeathDefeat}, {6, 3, 2, "quitter", Taught, DeathDefeat},
     // Challenges: a list drawn anew at every start, so every seed plays its own.
-    {2, 0, 0, "defender", StartRecord::Taught, Outcome::Victory}, {2, 0, 1, "defender", StartRecord::Taught, Outcome::Victory}, {2, 0, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {2, 0, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {2, 0, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {2, 0, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {2, 0, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {2, 0, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {2, 0, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {3, 0, 0, "defender", StartRecord::Taught, Outcome::Victory, 1},
-    {3, 0, 0, "defender", StartRecord::Taught, Outcome::Victory, 2, Outcome::CrystalDefeat},  // issue 37: the crystal falls to the last groups
-    {3, 0, 0, "defender", StartRecord::Taught, Outcome::Victory, 3, Outcome::CrystalDefeat},  // issue 37: the crystal falls to the last groups
-    {3, 0, 1, "defender", StartRecord::Taught, Outcome::Victory}, {3, 0, 2, "defender", StartRecord::Taught, Outcome::Victory, 1},
-    {3, 0, 2, "defender", StartRecord::Taught, Outcome::Victory, 2, Outcome::CrystalDefeat},  // issue 37: the crystal falls to the last groups
-    {3, 0, 2, "defender", StartRecord::Taught, Outcome::Victory, 3}, {3, 0, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {3, 0, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {3, 0, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {3, 0, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {3, 0, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {3, 0, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {4, 0, 0, "defender", StartRecord::Taught, Outcome::Victory, 1}, {4, 0, 0, "defender", StartRecord::Taught, Outcome::Victory, 2},
-    {4, 0, 0, "defender", StartRecord::Taught, Outcome::Victory, 3, Outcome::CrystalDefeat},  // issue 37: the crystal falls to the last groups
-    {4, 0, 1, "defender", StartRecord::Taught, Outcome::Victory}, {4, 0, 2, "defender", StartRecord::Taught, Outcome::Victory}, {4, 0, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {4, 0, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {4, 0, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {4, 0, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {4, 0, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {4, 0, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {5, 0, 0, "defender", StartRecord::Taught, Outcome::Victory, 0, Outcome::CrystalDefeat},  // issue 37: the crystal falls to the last groups
-    {5, 0, 1, "defender", StartRecord::Taught, Outcome::Victory, 0, Outcome::CrystalDefeat},  // issue 37: the crystal falls to the last groups
-    {5, 0, 2, "defender", StartRecord::Taught, Outcome::Victory, 0, Outcome::CrystalDefeat},  // issue 37: the crystal falls to the last groups
-    {5, 0, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {5, 0, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {5, 0, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {5, 0, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {5, 0, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {5, 0, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
-    {6, 0, 0, "defender", StartRecord::Taught, Outcome::Victory}, {6, 0, 1, "defender", StartRecord::Taught, Outcome::Victory}, {6, 0, 2, "defender", StartRecord::Taught, Outcome::Victory, 1},
-    {6, 0, 2, "defender", StartRecord::Taught, Outcome::Victory, 2},
-    {6, 0, 2, "defender", StartRecord::Taught, Outcome::Victory, 3, Outcome::CrystalDefeat},  // issue 37: the crystal falls to the last groups
-    {6, 0, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {6, 0, 1, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {6, 0, 2, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
-    {6, 0, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 1}, {6, 0, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 2},
-    {6, 0, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 3, Outcome::CrystalDefeat},  // the crystal falls before the quitter dies
-    {6, 0, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat}, {6, 0, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat},
+    {2, 0, 0, "defender", Taught, Victory}, {2, 0, 1, "defender", Taught, Victory}, {2, 0, 2, "defender", Taught, Victory},
+    {2, 0, 0, "idle", Taught, CrystalDefeat}, {2, 0, 1, "idle", Taught, CrystalDefeat}, {2, 0, 2, "idle", Taught, CrystalDefeat},
+    {2, 0, 0, "quitter", Taught, DeathDefeat}, {2, 0, 1, "quitter", Taught, DeathDefeat}, {2, 0, 2, "quitter", Taught, DeathDefeat},
+    {3, 0, 0, "defender", Taught, Victory, 1},
+    // Today: issue 37: the crystal falls to the last groups.
+    {3, 0, 0, "defender", Taught, Victory, 2, CrystalDefeat},
+    {3, 0, 0, "defender", Taught, Victory, 3, CrystalDefeat},
+    {3, 0, 1, "defender", Taught, Victory}, {3, 0, 2, "defender", Taught, Victory, 1},
+    // Today: issue 37: the crystal falls to the last groups.
+    {3, 0, 2, "defender", Taught, Victory, 2, CrystalDefeat},
+    {3, 0, 2, "defender", Taught, Victory, 3}, {3, 0, 0, "idle", Taught, CrystalDefeat}, {3, 0, 1, "idle", Taught, CrystalDefeat},
+    {3, 0, 2, "idle", Taught, CrystalDefeat}, {3, 0, 0, "quitter", Taught, DeathDefeat}, {3, 0, 1, "quitter", Taught, DeathDefeat},
+    {3, 0, 2, "quitter", Taught, DeathDefeat}, {4, 0, 0, "defender", Taught, Victory, 1}, {4, 0, 0, "defender", Taught, Victory, 2},
+    // Today: issue 37: the crystal falls to the last groups.
+    {4, 0, 0, "defender", Taught, Victory, 3, CrystalDefeat},
+    {4, 0, 1, "defender", Taught, Victory}, {4, 0, 2, "defender", Taught, Victory}, {4, 0, 0, "idle", Taught, CrystalDefeat},
+    {4, 0, 1, "idle", Taught, CrystalDefeat}, {4, 0, 2, "idle", Taught, CrystalDefeat}, {4, 0, 0, "quitter", Taught, DeathDefeat},
+    {4, 0, 1, "quitter", Taught, DeathDefeat}, {4, 0, 2, "quitter", Taught, DeathDefeat},
+    // Today: issue 37: the crystal falls to the last groups.
+    {5, 0, 0, "defender", Taught, Victory, 0, CrystalDefeat},
+    {5, 0, 1, "defender", Taught, Victory, 0, CrystalDefeat},
+    {5, 0, 2, "defender", Taught, Victory, 0, CrystalDefeat},
+    {5, 0, 0, "idle", Taught, CrystalDefeat}, {5, 0, 1, "idle", Taught, CrystalDefeat}, {5, 0, 2, "idle", Taught, CrystalDefeat},
+    {5, 0, 0, "quitter", Taught, DeathDefeat}, {5, 0, 1, "quitter", Taught, DeathDefeat}, {5, 0, 2, "quitter", Taught, DeathDefeat},
+    {6, 0, 0, "defender", Taught, Victory}, {6, 0, 1, "defender", Taught, Victory}, {6, 0, 2, "defender", Taught, Victory, 1},
+    {6, 0, 2, "defender", Taught, Victory, 2},
+    // Today: issue 37: the crystal falls to the last groups.
+    {6, 0, 2, "defender", Taught, Victory, 3, CrystalDefeat},
+    {6, 0, 0, "idle", Taught, CrystalDefeat}, {6, 0, 1, "idle", Taught, CrystalDefeat}, {6, 0, 2, "idle", Taught, CrystalDefeat},
+    {6, 0, 0, "quitter", Taught, DeathDefeat, 1}, {6, 0, 0, "quitter", Taught, DeathDefeat, 2},
+    // Today: the crystal falls before the quitter dies.
+    {6, 0, 0, "quitter", Taught, DeathDefeat, 3, CrystalDefeat},
+    {6, 0, 1, "quitter", Taught, DeathDefeat}, {6, 0, 2, "quitter", Taught, DeathDefeat},
     // Escape levels: the crystal is far off the map, so no crystal defeat.
-    {2, -1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {2, -1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {2, -1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {2, -1, 0, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {2, -1, 1, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {2, -1, 2, "idle", StartRecord::Taught, Outcome::EscapeDefeat},
-    {2, -1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {2, -1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {2, -1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {3, -1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {3, -1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {3, -1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {3, -1, 0, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {3, -1, 1, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {3, -1, 2, "idle", StartRecord::Taught, Outcome::EscapeDefeat},
-    {3, -1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {3, -1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {3, -1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {4, -1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {4, -1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {4, -1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {4, -1, 0, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {4, -1, 1, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {4, -1, 2, "idle", StartRecord::Taught, Outcome::EscapeDefeat},
-    {4, -1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {4, -1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {4, -1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {5, -1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {5, -1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {5, -1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {5, -1, 0, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {5, -1, 1, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {5, -1, 2, "idle", StartRecord::Taught, Outcome::EscapeDefeat},
-    {5, -1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {5, -1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {5, -1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {6, -1, 0, "defender", StartRecord::Taught, Outcome::Victory}, {6, -1, 1, "defender", StartRecord::Taught, Outcome::Victory}, {6, -1, 2, "defender", StartRecord::Taught, Outcome::Victory},
-    {6, -1, 0, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {6, -1, 1, "idle", StartRecord::Taught, Outcome::EscapeDefeat}, {6, -1, 2, "idle", StartRecord::Taught, Outcome::EscapeDefeat},
-    {6, -1, 0, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {6, -1, 1, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
-    {6, -1, 2, "quitter", StartRecord::Taught, Outcome::DeathDefeat, 0, Outcome::EscapeDefeat},  // the enemies run through in about 80 s, before they kill the quitter
+    {2, -1, 0, "defender", Taught, Victory}, {2, -1, 1, "defender", Taught, Victory}, {2, -1, 2, "defender", Taught, Victory},
+    {2, -1, 0, "idle", Taught, EscapeDefeat}, {2, -1, 1, "idle", Taught, EscapeDefeat}, {2, -1, 2, "idle", Taught, EscapeDefeat},
+    // Today: the enemies run through in about 80 s, before they kill the quitter.
+    {2, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {2, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {2, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {3, -1, 0, "defender", Taught, Victory}, {3, -1, 1, "defender", Taught, Victory}, {3, -1, 2, "defender", Taught, Victory},
+    {3, -1, 0, "idle", Taught, EscapeDefeat}, {3, -1, 1, "idle", Taught, EscapeDefeat}, {3, -1, 2, "idle", Taught, EscapeDefeat},
+    // Today: the enemies run through in about 80 s, before they kill the quitter.
+    {3, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {3, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {3, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {4, -1, 0, "defender", Taught, Victory}, {4, -1, 1, "defender", Taught, Victory}, {4, -1, 2, "defender", Taught, Victory},
+    {4, -1, 0, "idle", Taught, EscapeDefeat}, {4, -1, 1, "idle", Taught, EscapeDefeat}, {4, -1, 2, "idle", Taught, EscapeDefeat},
+    // Today: the enemies run through in about 80 s, before they kill the quitter.
+    {4, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {4, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {4, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {5, -1, 0, "defender", Taught, Victory}, {5, -1, 1, "defender", Taught, Victory}, {5, -1, 2, "defender", Taught, Victory},
+    {5, -1, 0, "idle", Taught, EscapeDefeat}, {5, -1, 1, "idle", Taught, EscapeDefeat}, {5, -1, 2, "idle", Taught, EscapeDefeat},
+    // Today: the enemies run through in about 80 s, before they kill the quitter.
+    {5, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {5, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {5, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {6, -1, 0, "defender", Taught, Victory}, {6, -1, 1, "defender", Taught, Victory}, {6, -1, 2, "defender", Taught, Victory},
+    {6, -1, 0, "idle", Taught, EscapeDefeat}, {6, -1, 1, "idle", Taught, EscapeDefeat}, {6, -1, 2, "idle", Taught, EscapeDefeat},
+    // Today: the enemies run through in about 80 s, before they kill the quitter.
+    {6, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {6, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {6, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     // A seed at which a big enemy of the level opens a dark portal: the seeker leaves the level
     // ungraded for the arena, and the run follows it there.
-    {4, 3, 0, "seeker", StartRecord::Taught, Outcome::LeftForArena, 1, std::nullopt, Outcome::Victory},
+    {4, 3, 0, "seeker", Taught, LeftForArena, 1, std::nullopt, Victory},
     // Camera shows: every agent plays them as idle; nothing defends the crystal, and the first academy's never ends.
     {2, -3, 0, "idle", StartRecord::Taught, Outcome::Timeout}, {3, -3, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {4, -3, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat}, {6, -3, 0, "idle", StartRecord::Taught, Outcome::CrystalDefeat},
 };

@@ -23,7 +23,7 @@ struct Row {
     Outcome outcome;
     uint64_t seed = 0;   // 0: every seed of the run; otherwise that seed alone
     // A row whose expected outcome is not reached today: what it ends in instead. The
-    // comment beside it says why and which issue mends it.
+    // comment above it says why and which issue mends it.
     std::optional<Outcome> today = std::nullopt;
     // The seeker's run that leaves for the arena: the arena's own outcome.
     std::optional<Outcome> arena = std::nullopt;
