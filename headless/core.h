@@ -40,6 +40,9 @@ struct HostCore {
     double elapsed = 0;   // the current frame's time
     double difficulty = 0;  // the character data last loaded with LoadXml
     bool render3d = true;   // Global's EnableRender3D: the 3D scene is drawn
+    // The maximum-HP talent bonuses last handed over: the player's and every crystal's
+    // maximum is its record's plus these.
+    double playerMaxHpBonus = 0, crystalMaxHpBonus = 0;
     // Callback tables an entity let go of during the frame: a handler running on its table
     // may replace that table, so the old one lives on until the frame's end. The host's
     // calls then need not hold a table of their own.

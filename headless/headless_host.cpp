@@ -45,6 +45,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     // The talent data is written once the layout's windows have registered their ids
     // (the saved record is loaded before the layout).
     windows_.onLayoutLoaded = [this] { gameData_.refresh(); };
+    gameData_.onMaxHpBonus = [this] { world_.maxHpBonusChanged(); };
     host_ = std::make_unique<Host>(global_, level_, windows_, windows_, world_, world_, items_, property_, pets_,
                                    talents_, gameData_, battle_, functions_,
                                    core_.options.hostVersion);

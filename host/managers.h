@@ -90,6 +90,9 @@ public:
     virtual void ModifierData(std::string_view id, double dataType, double value) = 0;
     virtual void SetPlayerMaxHP(double bonus) = 0;
     virtual void SetCrystalMaxHP(double bonus) = 0;
+    // The maximum HP an actor of an attribute id ("ksr" the player, "crystal") made now
+    // would have: its record's with the bonus above; 0 for an id without a record.
+    virtual double GetMaxHP(std::string_view id) = 0;
 };
 
 class Battle {

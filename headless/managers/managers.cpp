@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "headless/managers/property_mgr.h"
+#include "headless/sim/attributes.h"
 #include <cstdlib>
 
 namespace ck::headless {
@@ -207,13 +208,25 @@ const std::map<double, double>* HGameDataMgr::modifiers(std::string_view id) con
 }
 
 void HGameDataMgr::SetPlayerMaxHP(double bonus) {
-    playerMaxHpBonus = bonus;
+    core_.playerMaxHpBonus = bonus;
     core_.journal.add("gamedata", "player max hp +" + FormatNumber(bonus));
+    if (onMaxHpBonus) onMaxHpBonus();
 }
 
 void HGameDataMgr::SetCrystalMaxHP(double bonus) {
-    crystalMaxHpBonus = bonus;
+    core_.crystalMaxHpBonus = bonus;
     core_.journal.add("gamedata", "crystal max hp +" + FormatNumber(bonus));
+    if (onMaxHpBonus) onMaxHpBonus();
+}
+
+double HGameDataMgr::GetMaxHP(std::string_view id) {
+    if (id == "ksr") return PlayerAttribute(core_.difficulty).maxHp + core_.playerMaxHpBonus;
+    const Attribute* a = FindAttribute(id, core_.difficulty);
+    if (!a) {
+        core_.journal.add("gamedata", "no attribute record " + std::string(id) + " for its maximum HP");
+        return 0;
+    }
+    return a->maxHp + (id == "crystal" ? core_.crystalMaxHpBonus : 0);
 }
 
 }  // namespace ck::headless

@@ -82,6 +82,9 @@ public:
     void ModifierData(std::string_view id, double dataType, double value) override;
     void SetPlayerMaxHP(double bonus) override;
     void SetCrystalMaxHP(double bonus) override;
+    double GetMaxHP(std::string_view id) override;
+    // The actors whose maximum takes the bonus are told of a change.
+    std::function<void()> onMaxHpBonus;
     // Has the logic write the talent data of every registered id (UpdateGameDataModifier).
     void refresh();
     // The data written to an id; null when none was.
@@ -89,7 +92,6 @@ public:
 
     std::vector<std::string> ids;
     std::map<std::string, std::map<double, double>, std::less<>> data;  // id -> data type -> value
-    double playerMaxHpBonus = 0, crystalMaxHpBonus = 0;
 
 private:
     HostCore& core_;

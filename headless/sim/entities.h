@@ -58,6 +58,7 @@ struct EntityState {
     std::string kind;
     Vector3 pos;
     double hp = 100, maxHp = 100;
+    double hpBonus = 0;  // the talent bonus within maxHp (the player, crystals)
     std::shared_ptr<LogicTable> callback;
     std::string attribute;
     double detectRange = 0, attackAI = 0, moveAI = 0;
@@ -136,6 +137,11 @@ struct EntityCore {
     }
 };
 
+// The maximum-HP talent bonus an entity of a kind takes (the player's, the crystals').
+inline double MaxHpBonus(Kind k, const HostCore& core) {
+    return k == Kind::Player ? core.playerMaxHpBonus : k == Kind::Crystal ? core.crystalMaxHpBonus : 0;
+}
+
 template <class Iface>
 class HEntity : public Iface, public EntityCore {
 public:
@@ -212,7 +218,8 @@ public:
 protected:
     // A record sets the maximum and fills the HP to it, and the fighting values it gives.
     void apply(const Attribute& a) {
-        st.maxHp = st.hp = a.maxHp;
+        st.hpBonus = MaxHpBonus(type, core_);
+        st.maxHp = st.hp = a.maxHp + st.hpBonus;
         st.exp = a.exp;
         if (a.speed > 0) st.speed = a.speed;
         if (a.damage > 0) st.damage = a.damage;

@@ -358,6 +358,17 @@ void World::setDifficulty(double d) {
     player_->fitDifficulty(d);
 }
 
+void World::maxHpBonusChanged() {
+    for (auto& e : all_) {
+        EntityState& st = e->st;
+        if (st.removed || (e->type != Kind::Player && e->type != Kind::Crystal)) continue;
+        const double bonus = MaxHpBonus(e->type, core_);
+        st.maxHp = std::max(0.0, st.maxHp - st.hpBonus + bonus);
+        st.hpBonus = bonus;
+        st.hp = std::min(st.hp, st.maxHp);
+    }
+}
+
 bool World::touch(Entity* e) {
     auto* c = dynamic_cast<HInteractive*>(e);
     if (!c || !c->st.inScene() || !c->shown || !c->enabled || !core_.logic) {

@@ -144,6 +144,9 @@ public:
     static EntityState& state(Entity* e) { return dynamic_cast<EntityCore&>(*e).st; }
     HPlayer& player() { return *player_; }
     void setDifficulty(double d);
+    // The maximum-HP talent bonuses changed: the player's and every crystal's maximum
+    // moves with them; the HP stays, but never above the new maximum.
+    void maxHpBonusChanged();
     double difficulty() const { return core_.difficulty; }
     HostCore& core() { return core_; }
     const SceneData* scene() const { return scene_; }

@@ -127,6 +127,36 @@ TEST(GameDataMgr, IdsInTheirOrderAndTheirData) {
 
 // The managers reach the store only with the record, in one document: a run that ends
 // before its next save leaves the last save whole.
+// The player's and every crystal's maximum is the record's plus the bonus last handed
+// over: a living actor keeps its HP, below its maximum, and a crystal made later starts full.
+TEST(GameDataMgr, MaximumHpBonusMovesThePlayersAndTheCrystalsMaximum) {
+    testing::HeadlessGame g;
+    auto& data = g.host().gameData();
+    Player& player = g.host().world().GetPlayer();
+    CrystalTower& early = g.host().world().NewCrystalTower();
+    early.LoadAttribute("crystal");
+    early.SetCurHP(1000);
+    const double base = player.GetMaxHP(), crystalBase = early.GetMaxHP();
+    data.SetPlayerMaxHP(300);
+    data.SetCrystalMaxHP(500);
+    EXPECT_EQ(player.GetMaxHP(), base + 300);
+    EXPECT_EQ(player.GetCurHP(), base);
+    EXPECT_EQ(early.GetMaxHP(), crystalBase + 500);
+    EXPECT_EQ(early.GetCurHP(), 1000);
+    EXPECT_EQ(data.GetMaxHP("ksr"), base + 300);
+    EXPECT_EQ(data.GetMaxHP("crystal"), crystalBase + 500);
+    CrystalTower& later = g.host().world().NewCrystalTower();
+    later.LoadAttribute("crystal");
+    EXPECT_EQ(later.GetCurHP(), crystalBase + 500);
+    // A smaller bonus lowers the maximum, and an HP above it with it.
+    data.SetCrystalMaxHP(100);
+    EXPECT_EQ(later.GetMaxHP(), crystalBase + 100);
+    EXPECT_EQ(later.GetCurHP(), crystalBase + 100);
+    EXPECT_EQ(early.GetCurHP(), 1000);
+    EXPECT_EQ(data.GetMaxHP("no_such_id"), 0);
+    EXPECT_EQ(g.journal().count("gamedata", "no attribute record no_such_id for its maximum HP"), 1u);
+}
+
 TEST(Managers, ARunDroppedBeforeItsSaveLeavesTheLastSaveWhole) {
     const testing::RecordFolder folder;
     double bag = 0;  // the starting bag's
