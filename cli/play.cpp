@@ -56,13 +56,15 @@ std::string_view StartRecordName(StartRecord r) {
         case StartRecord::Fresh: return "fresh";
         case StartRecord::Taught: return "taught";
         case StartRecord::File: return "file";
+        case StartRecord::Challenger: return "challenger";
     }
     return "fresh";
 }
 
-StartRecord DefaultRecord(std::string_view agent, bool hasFile) {
+StartRecord DefaultRecord(std::string_view agent, bool hasFile, double level) {
     if (hasFile) return StartRecord::File;
-    return agent == "tutor" || agent == "tutor-clear" ? StartRecord::Fresh : StartRecord::Taught;
+    if (agent == "tutor" || agent == "tutor-clear") return StartRecord::Fresh;
+    return level == 0 ? StartRecord::Challenger : StartRecord::Taught;
 }
 
 std::string FormatResult(const PlayResult& r) {
@@ -90,7 +92,7 @@ std::optional<std::string> LevelPlay::Check() const {
 
 // Made the way a player's record is: a game started fresh (so its first bag is given), the
 // lessons and unlocks set, one save; the run then reads it through the normal load.
-std::string LevelPlay::TaughtRecord(const PlayOptions& o) {
+std::string LevelPlay::TaughtRecord(const PlayOptions& o, bool challenger) {
     headless::HeadlessHost host;
     Game game(host.host());
     host.attach(game);
@@ -100,8 +102,27 @@ std::string LevelPlay::TaughtRecord(const PlayOptions& o) {
     g.g_numIsTeachEnchant = g.g_numIsTeachDt = g.g_numIsTeachFeed = 1;
     auto& entry = game.module<GameEntry>();
     // A story level is the newest open one; any other level of a map has its story levels open.
-    Value n = entry.GetLevelNum(o.scene, o.level > 0 ? o.level : entry.LevelNum(o.scene));
-    const double open = std::max(7.0, n.isNumber() ? n.asNumber() : 0.0);
+    const double last = entry.LevelNum(o.scene);
+    Value n = entry.GetLevelNum(o.scene, o.level > 0 ? o.level : last);
+    double open = std::max(7.0, n.isNumber() ? n.asNumber() : 0.0);
+    if (challenger && n.isNumber()) {
+        // Won as the level result wins them: each story level up to the map's last graded,
+        // the level after the last open.
+        open = std::max(open, n.asNumber() + 1);
+        for (double s = 2; s <= o.scene; ++s)
+            for (double l = 1; l <= entry.LevelNum(s); ++l) host.items().SetLevleGrade(o.difficulty, s, l, 6);
+        // The gold a player brings from those levels: we take 1,000 a level won, about a
+        // third of what the defender picks up in a story level at normal.
+        g.setGold(g.GetGold() + 1000 * n.asNumber());
+        // The tower lesson's point, and one for each other element, as its own level-ups earned them.
+        auto& talents = host.talents();
+        static constexpr const char* kTowers[] = {"FireTower", "IceTower", "ThunderTower"};
+        for (const char* tower : kTowers) {
+            if (talents.GetCurPoint(tower, "Grade1") > 0) continue;
+            if (talents.GetPlayerCurRemainPoint() < 1) talents.AddPlayerPoint(1);
+            talents.AddTalent(tower, "Grade1", 1);
+        }
+    }
     if (double* count = g.unlockCount(o.difficulty)) *count = open;
     // The harder difficulties open after normal.
     g.g_unlockNum = std::max(g.g_unlockNum, open);
@@ -115,8 +136,10 @@ bool LevelPlay::Boot() {
         error_ = *bad;
         return false;
     }
-    record_ = options_.record ? *options_.record : DefaultRecord(options_.agent, !host_.store().path().empty());
-    if (record_ == StartRecord::Taught) host_.store().preload(TaughtRecord(options_));
+    record_ = options_.record ? *options_.record
+                              : DefaultRecord(options_.agent, !host_.store().path().empty(), options_.level);
+    if (record_ == StartRecord::Taught || record_ == StartRecord::Challenger)
+        host_.store().preload(TaughtRecord(options_, record_ == StartRecord::Challenger));
     // A camera show has no interface to play, and walking its parked player up would
     // change what it shows.
     headless::Agent::Play(host_, options_.level == -3 ? "idle" : options_.agent);  // the name was checked

@@ -20,12 +20,14 @@ class HeadlessHost;
 namespace ck::play {
 
 // What a run starts from: a fresh record (the game's first start), a taught one (every
-// lesson passed and the levels up to the one played open) or the saved record file.
-enum class StartRecord { Fresh, Taught, File };
+// lesson passed and the levels up to the one played open), a challenger's (taught, the map's
+// story levels won and the first grade of each tower bought) or the saved record file.
+enum class StartRecord { Fresh, Taught, File, Challenger };
 std::string_view StartRecordName(StartRecord r);
 // The default without a record file: the tutor plays the lessons, so it starts fresh; every
-// other agent would only sit in them, so it starts taught. "tutor-clear" is a tutor.
-StartRecord DefaultRecord(std::string_view agent, bool hasFile);
+// other agent would only sit in them, so it starts taught, or, for a challenge (level 0), as
+// a player who has won the map's story levels comes to it. "tutor-clear" is a tutor.
+StartRecord DefaultRecord(std::string_view agent, bool hasFile, double level);
 
 struct PlayOptions {
     double scene = 4;
@@ -34,7 +36,7 @@ struct PlayOptions {
     std::string agent = "defender";
     double limit = 30 * 60;            // game seconds before the run ends as a timeout
     std::ostream* progress = nullptr;  // a line each game minute, where given
-    // None: DefaultRecord, by the agent and whether the host's store has a file.
+    // None: DefaultRecord, by the agent, whether the host's store has a file and the level.
     std::optional<StartRecord> record;
 };
 
@@ -64,7 +66,9 @@ public:
     std::optional<std::string> Check() const;
     // The taught record of a level: what a player who has passed every lesson and opened the
     // levels up to this one (at least seven, the first two maps) saved, in the store's format.
-    static std::string TaughtRecord(const PlayOptions& options);
+    // The challenger's adds the map's story levels won at the difficulty played (the level
+    // after them open, each graded 6) and a point on each tower's first grade.
+    static std::string TaughtRecord(const PlayOptions& options, bool challenger = false);
     // Start-up until the start menu has loaded and shows its main menu; false, with
     // `error()`, when it does not.
     bool Boot();

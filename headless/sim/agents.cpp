@@ -1,7 +1,9 @@
 #include "headless/sim/agents.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "headless/headless_host.h"
@@ -113,6 +115,24 @@ protected:
         if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false;
         return true;
     }
+    // The crystal's potion, taken from its button beside the crystal's bar once the crystal is
+    // down to this share of its health, while the button counts one held ("x3").
+    static constexpr double kHealBelow = 0.5;
+    bool healCrystal(HeadlessHost& host) {
+        WindowSystem& ws = host.windows();
+        HNode* count = ws.findControl("crystaladd", "Count");
+        HNode* button = ws.findControl("crystaladd", "AddHp");
+        if (!count || !button || !button->onScreen() || !button->usableNow()) return false;
+        const std::string& text = count->st.text;
+        if (text.size() < 2 || text[0] != 'x' || std::atof(text.c_str() + 1) < 1) return false;
+        const EntityCore* crystal = nullptr;
+        host.world().eachIn(group::kCrystal, [&](const EntityCore& c) {
+            if (!crystal && !host.world().offMap(c.st.pos)) crystal = &c;
+        });
+        if (!crystal || crystal->st.dead || !(crystal->st.hp < kHealBelow * crystal->st.maxHp)) return false;
+        return ws.click("crystaladd", "AddHp");
+    }
+
     double siteId_ = 0;    // the site it is tending
     long waited_ = 0;      // frames at that site without an order to give
     bool opened_ = false;  // it opened that site's element buttons
@@ -121,6 +141,7 @@ protected:
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return;
+        if (healCrystal(host)) return;
         if (keepOffPortals(host)) return;
         Vector3 post = Post(world);
         if (EntityCore* enemy = NearestEnemy(world, post, kGuardRadius); enemy && !nearPortal(host, enemy->st.pos)) {
@@ -151,11 +172,84 @@ class Quitter : public Agent {
         }
         if (keepOffPortals(host)) return;
         // It aims past the enemy, so it is always on the move and never stops to fight.
-        if (EntityCore* enemy = NearestEnemy(world, Post(world), 1e9); enemy && !nearPortal(host, enemy->st.pos)) {
-            Vector3 past = enemy->st.pos.Sub(me.st.pos);
-            past.Scale(kOvershoot / std::max(past.Length(), 1e-6));
-            world.walkTo(enemy->st.pos.Add(past));
+        EntityCore* enemy = NearestEnemy(world, Post(world), 1e9);
+        if (!enemy) {
+            // Nothing to walk into: it waits where it stands rather than stray over a drop.
+            if (me.st.hasGoal) world.walkTo(me.st.pos);
+            return;
         }
+        if (nearPortal(host, enemy->st.pos)) return;
+        Vector3 past = enemy->st.pos.Sub(me.st.pos);
+        past.Scale(kOvershoot / std::max(past.Length(), 1e-6));
+        Vector3 to = enemy->st.pos.Add(past);
+        if (const std::optional<Vector3> spot = StrikeSpot(world, me)) to = *spot;
+        // A health orb on the way would heal it: it goes round.
+        if (const Vector3* orb = HealthOrbOnWay(world, me.st.pos, to)) {
+            Vector3 way = to.Sub(me.st.pos), side{-way.z, 0, way.x};
+            const Vector3 off = orb->Sub(me.st.pos);
+            if (side.Dot(off) > 0) side.Scale(-1);
+            side.Scale((kOrbClearance + 1) / std::max(side.Length(), 1e-6));
+            to = orb->Add(side);
+            to.y = me.st.pos.y;
+        }
+        world.walkTo(to);
+    }
+
+    // An enemy strikes the nearest of player, towers and crystal it notices. While a dark
+    // wizard is on the field (it strikes from afar, where a walk into one enemy leaves the
+    // others at the crystal) the quitter stands just off the crystal towards the side most of
+    // the enemies round it stand on, so that those on that side strike him instead;
+    // elsewhere the walk-in wears him down sooner.
+    static constexpr double kStrikeRadius = 25, kStrikeOffset = 1.5;
+    static std::optional<Vector3> StrikeSpot(World& world, const HPlayer& me) {
+        const EntityCore* crystal = nullptr;
+        world.eachIn(group::kCrystal, [&](const EntityCore& c) {
+            if (!crystal && !world.offMap(c.st.pos)) crystal = &c;
+        });
+        if (!crystal || crystal->st.maxHp <= 0 || me.st.maxHp <= 0) return std::nullopt;
+        const double height = me.st.pos.y;
+        const Vector3 c = crystal->st.pos;
+        Vector3 side{0, 0, 0};
+        bool wizard = false;
+        world.eachIn(group::kEnemy, [&](const EntityCore& e) {
+            if (e.st.dead || e.st.dying()) return;
+            if (e.type == Kind::Enemy && static_cast<const HEnemy*>(e.self)->cls == EnemyClass::DarkWizard) wizard = true;
+            Vector3 d{e.st.pos.x - c.x, 0, e.st.pos.z - c.z};
+            const double len = d.Length();
+            if (len > kStrikeRadius || len < 1e-6) return;
+            d.Scale(1 / len);
+            side = side.Add(d);
+        });
+        const double len = side.Length();
+        if (!wizard || len < 1e-6) return std::nullopt;
+        side.Scale(kStrikeOffset / len);
+        return Vector3{c.x + side.x, height, c.z + side.z};
+    }
+
+    // The drop heals whoever walks within 3 of it; it is passed with room to spare.
+    static constexpr double kOrbClearance = 4;
+    // Shown is enough: the walk-over takes a drop that no touch could.
+    static bool IsHealthOrb(EntityCore& e) {
+        if (e.type != Kind::Interactive) return false;
+        auto* drop = static_cast<HInteractive*>(e.self);
+        return drop->func == kPickupTouch && drop->shown && drop->st.inScene() &&
+               drop->effect.find("drop_health") != std::string::npos;
+    }
+    static const Vector3* HealthOrbOnWay(World& world, const Vector3& from, const Vector3& to) {
+        const Vector3 a{from.x, 0, from.z}, b{to.x, 0, to.z};
+        const Vector3 way = b.Sub(a);
+        const double len2 = way.Length2();
+        const Vector3* found = nullptr;
+        world.eachIn(group::kClickable, [&](EntityCore& e) {
+            if (found || !IsHealthOrb(e)) return;
+            auto* drop = static_cast<HInteractive*>(e.self);
+            const Vector3 c{drop->st.pos.x, 0, drop->st.pos.z};
+            const double t = len2 < 1e-9 ? 0 : std::clamp(c.Sub(a).Dot(way) / len2, 0.0, 1.0);
+            Vector3 nearest = way;
+            nearest.Scale(t);
+            if (a.Add(nearest).Distance(c) < kOrbClearance) found = &drop->st.pos;
+        });
+        return found;
     }
 };
 

@@ -3,10 +3,14 @@
 // offers the tap, and keeps out of the portal circles: the teleport spheres and a
 // dark portal's walk-in circle.
 //   "defender": stays by the crystal (or the escape goal), walks to and fights the
-//               enemies that come within its radius, picks up the drops near it.
+//               enemies that come within its radius, picks up the drops near it, builds
+//               or raises a tower at a site near it, and takes the crystal's potion when
+//               the crystal is down to half.
 //   "idle":     does nothing else.
-//   "quitter":  walks into the enemies nearest the crystal without stopping to fight,
-//               dies, and turns the revive down.
+//   "quitter":  walks into the enemies nearest the crystal without stopping to fight
+//               (while a dark wizard is on the field it stands by the crystal, on the
+//               side the enemies round it come from), keeps off health orbs, dies, and
+//               turns the revive down.
 //   "seeker":   fights as the defender, but walks into a dark portal as soon as it is
 //               armed (3 s after it opened), and in the arena fights the boss and its copies.
 //   "tutor":    answers what the lessons ask (taps tips away, walks where the markers point,

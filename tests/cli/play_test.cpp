@@ -208,6 +208,36 @@ TEST(LevelPlay, TheStartingRecordFollowsTheAgentAndTheFile) {
     }
 }
 
+// A challenge starts the other agents from a record with the map won: its story levels graded
+// at the difficulty played, the next map's first level open, gold brought along and each
+// tower's first grade bought, so that a tower can be built.
+TEST(LevelPlay, AChallengeStartsFromTheChallengersRecord) {
+    EXPECT_EQ(play::DefaultRecord("defender", false, 0), play::StartRecord::Challenger);
+    EXPECT_EQ(play::DefaultRecord("idle", false, 1), play::StartRecord::Taught);
+    EXPECT_EQ(play::DefaultRecord("tutor", false, 0), play::StartRecord::Fresh);
+    EXPECT_EQ(play::DefaultRecord("quitter", true, 0), play::StartRecord::File);
+    EXPECT_EQ(play::StartRecordName(play::StartRecord::Challenger), "challenger");
+    Played p({.scene = 5, .level = 0, .difficulty = 2, .agent = "idle"});
+    ASSERT_TRUE(p.run.Boot()) << p.run.error();
+    auto& gl = p.g.logic().global();
+    EXPECT_TRUE(gl.g_bIceUnlocked && gl.g_bTrapTeach && gl.g_bDrugTeach && gl.g_bRewardPet1 && gl.g_bTraModeTeached);
+    EXPECT_EQ(*gl.unlockCount(2), 13);
+    EXPECT_EQ(gl.g_unlockNum, 13);
+    EXPECT_GE(gl.GetGold(), 12000);
+    auto& items = p.g.host().items();
+    for (double scene : {2.0, 5.0})
+        for (double level : {1.0, 3.0}) EXPECT_EQ(items.GetLevleGrade(2, scene, level), 6) << scene << " " << level;
+    EXPECT_EQ(items.GetLevleGrade(0, 5, 1), 0);
+    auto& talents = p.g.host().talents();
+    for (const char* tower : {"FireTower", "IceTower", "ThunderTower"}) {
+        EXPECT_EQ(talents.GetCurPoint(tower, "Grade1"), 1) << tower;
+        EXPECT_EQ(talents.GetCurPoint(tower, "Grade2"), 0) << tower;
+    }
+    p.run.Enter();
+    const play::PlayResult r = p.run.PlayToEnd();
+    EXPECT_NE(play::FormatResult(r).find(" record=challenger hash="), std::string::npos);
+}
+
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     auto hash = [](uint64_t seed) {
         Played p({.scene = 4, .level = 1, .agent = "idle"}, seed);

@@ -83,12 +83,7 @@ const std::vector<Row> kTable = {
     {5, 2, 0, "quitter", Taught, DeathDefeat}, {5, 2, 1, "quitter", Taught, DeathDefeat}, {5, 2, 2, "quitter", Taught, DeathDefeat},
     {5, 3, 0, "defender", Taught, Victory}, {5, 3, 1, "defender", Taught, Victory}, {5, 3, 2, "defender", Taught, Victory},
     {5, 3, 0, "idle", Taught, CrystalDefeat}, {5, 3, 1, "idle", Taught, CrystalDefeat}, {5, 3, 2, "idle", Taught, CrystalDefeat},
-    // Today: issue 35: the opening archers wear the quitter down slower than the crystal.
-    {5, 3, 0, "quitter", Taught, DeathDefeat, 1, CrystalDefeat},
-    {5, 3, 0, "quitter", Taught, DeathDefeat, 2},
-    // Today: issue 35: the opening archers wear the quitter down slower than the crystal.
-    {5, 3, 0, "quitter", Taught, DeathDefeat, 3, CrystalDefeat},
-    {5, 3, 1, "quitter", Taught, DeathDefeat}, {5, 3, 2, "quitter", Taught, DeathDefeat},
+    {5, 3, 0, "quitter", Taught, DeathDefeat}, {5, 3, 1, "quitter", Taught, DeathDefeat}, {5, 3, 2, "quitter", Taught, DeathDefeat},
     // Story levels of scene 6.
     {6, 1, 0, "defender", Taught, Victory}, {6, 1, 1, "defender", Taught, Victory}, {6, 1, 2, "defender", Taught, Victory},
     {6, 1, 0, "idle", Taught, CrystalDefeat}, {6, 1, 1, "idle", Taught, CrystalDefeat}, {6, 1, 2, "idle", Taught, CrystalDefeat},
@@ -100,39 +95,34 @@ const std::vector<Row> kTable = {
     {6, 3, 0, "idle", Taught, CrystalDefeat}, {6, 3, 1, "idle", Taught, CrystalDefeat}, {6, 3, 2, "idle", Taught, CrystalDefeat},
     {6, 3, 0, "quitter", Taught, DeathDefeat}, {6, 3, 1, "quitter", Taught, DeathDefeat}, {6, 3, 2, "quitter", Taught, DeathDefeat},
     // Challenges: a list drawn anew at every start, so every seed plays its own.
-    {2, 0, 0, "defender", Taught, Victory}, {2, 0, 1, "defender", Taught, Victory}, {2, 0, 2, "defender", Taught, Victory},
-    {2, 0, 0, "idle", Taught, CrystalDefeat}, {2, 0, 1, "idle", Taught, CrystalDefeat}, {2, 0, 2, "idle", Taught, CrystalDefeat},
-    {2, 0, 0, "quitter", Taught, DeathDefeat}, {2, 0, 1, "quitter", Taught, DeathDefeat}, {2, 0, 2, "quitter", Taught, DeathDefeat},
-    {3, 0, 0, "defender", Taught, Victory, 1},
-    // Today: issue 37: the crystal falls to the last groups.
-    {3, 0, 0, "defender", Taught, Victory, 2, CrystalDefeat},
-    {3, 0, 0, "defender", Taught, Victory, 3, CrystalDefeat},
-    {3, 0, 1, "defender", Taught, Victory}, {3, 0, 2, "defender", Taught, Victory, 1},
-    // Today: issue 37: the crystal falls to the last groups.
-    {3, 0, 2, "defender", Taught, Victory, 2, CrystalDefeat},
-    {3, 0, 2, "defender", Taught, Victory, 3}, {3, 0, 0, "idle", Taught, CrystalDefeat}, {3, 0, 1, "idle", Taught, CrystalDefeat},
-    {3, 0, 2, "idle", Taught, CrystalDefeat}, {3, 0, 0, "quitter", Taught, DeathDefeat}, {3, 0, 1, "quitter", Taught, DeathDefeat},
-    {3, 0, 2, "quitter", Taught, DeathDefeat}, {4, 0, 0, "defender", Taught, Victory, 1}, {4, 0, 0, "defender", Taught, Victory, 2},
-    // Today: issue 37: the crystal falls to the last groups.
-    {4, 0, 0, "defender", Taught, Victory, 3, CrystalDefeat},
-    {4, 0, 1, "defender", Taught, Victory}, {4, 0, 2, "defender", Taught, Victory}, {4, 0, 0, "idle", Taught, CrystalDefeat},
-    {4, 0, 1, "idle", Taught, CrystalDefeat}, {4, 0, 2, "idle", Taught, CrystalDefeat}, {4, 0, 0, "quitter", Taught, DeathDefeat},
-    {4, 0, 1, "quitter", Taught, DeathDefeat}, {4, 0, 2, "quitter", Taught, DeathDefeat},
-    // Today: issue 37: the crystal falls to the last groups.
-    {5, 0, 0, "defender", Taught, Victory, 0, CrystalDefeat},
-    {5, 0, 1, "defender", Taught, Victory, 0, CrystalDefeat},
-    {5, 0, 2, "defender", Taught, Victory, 0, CrystalDefeat},
-    {5, 0, 0, "idle", Taught, CrystalDefeat}, {5, 0, 1, "idle", Taught, CrystalDefeat}, {5, 0, 2, "idle", Taught, CrystalDefeat},
-    {5, 0, 0, "quitter", Taught, DeathDefeat}, {5, 0, 1, "quitter", Taught, DeathDefeat}, {5, 0, 2, "quitter", Taught, DeathDefeat},
-    {6, 0, 0, "defender", Taught, Victory}, {6, 0, 1, "defender", Taught, Victory}, {6, 0, 2, "defender", Taught, Victory, 1},
-    {6, 0, 2, "defender", Taught, Victory, 2},
-    // Today: issue 37: the crystal falls to the last groups.
-    {6, 0, 2, "defender", Taught, Victory, 3, CrystalDefeat},
-    {6, 0, 0, "idle", Taught, CrystalDefeat}, {6, 0, 1, "idle", Taught, CrystalDefeat}, {6, 0, 2, "idle", Taught, CrystalDefeat},
-    {6, 0, 0, "quitter", Taught, DeathDefeat, 1}, {6, 0, 0, "quitter", Taught, DeathDefeat, 2},
+    {2, 0, 0, "defender", Challenger, Victory}, {2, 0, 1, "defender", Challenger, Victory}, {2, 0, 2, "defender", Challenger, Victory},
+    {2, 0, 0, "idle", Challenger, CrystalDefeat}, {2, 0, 1, "idle", Challenger, CrystalDefeat}, {2, 0, 2, "idle", Challenger, CrystalDefeat},
+    {2, 0, 0, "quitter", Challenger, DeathDefeat}, {2, 0, 1, "quitter", Challenger, DeathDefeat}, {2, 0, 2, "quitter", Challenger, DeathDefeat},
+    {3, 0, 0, "defender", Challenger, Victory, 1},
+    // Today: issue 37: the day town's far sites stay unbuilt, and the crystal falls to the late groups.
+    {3, 0, 0, "defender", Challenger, Victory, 2, CrystalDefeat},
+    {3, 0, 0, "defender", Challenger, Victory, 3, CrystalDefeat},
+    {3, 0, 1, "defender", Challenger, Victory}, {3, 0, 2, "defender", Challenger, Victory, 1},
+    // Today: issue 37: the day town's far sites stay unbuilt, and the crystal falls to the late groups.
+    {3, 0, 2, "defender", Challenger, Victory, 2, CrystalDefeat},
+    {3, 0, 2, "defender", Challenger, Victory, 3}, {3, 0, 0, "idle", Challenger, CrystalDefeat}, {3, 0, 1, "idle", Challenger, CrystalDefeat},
+    {3, 0, 2, "idle", Challenger, CrystalDefeat}, {3, 0, 0, "quitter", Challenger, DeathDefeat}, {3, 0, 1, "quitter", Challenger, DeathDefeat},
+    {3, 0, 2, "quitter", Challenger, DeathDefeat}, {4, 0, 0, "defender", Challenger, Victory}, {4, 0, 1, "defender", Challenger, Victory},
+    {4, 0, 2, "defender", Challenger, Victory}, {4, 0, 0, "idle", Challenger, CrystalDefeat}, {4, 0, 1, "idle", Challenger, CrystalDefeat},
+    {4, 0, 2, "idle", Challenger, CrystalDefeat}, {4, 0, 0, "quitter", Challenger, DeathDefeat}, {4, 0, 1, "quitter", Challenger, DeathDefeat},
+    {4, 0, 2, "quitter", Challenger, DeathDefeat},
+    // Today: issue 37: four points at once, two first-grade towers within reach: the crystal falls to the last groups.
+    {5, 0, 0, "defender", Challenger, Victory, 0, CrystalDefeat},
+    {5, 0, 1, "defender", Challenger, Victory, 0, CrystalDefeat},
+    {5, 0, 2, "defender", Challenger, Victory, 0, CrystalDefeat},
+    {5, 0, 0, "idle", Challenger, CrystalDefeat}, {5, 0, 1, "idle", Challenger, CrystalDefeat}, {5, 0, 2, "idle", Challenger, CrystalDefeat},
+    {5, 0, 0, "quitter", Challenger, DeathDefeat}, {5, 0, 1, "quitter", Challenger, DeathDefeat}, {5, 0, 2, "quitter", Challenger, DeathDefeat},
+    {6, 0, 0, "defender", Challenger, Victory}, {6, 0, 1, "defender", Challenger, Victory}, {6, 0, 2, "defender", Challenger, Victory},
+    {6, 0, 0, "idle", Challenger, CrystalDefeat}, {6, 0, 1, "idle", Challenger, CrystalDefeat}, {6, 0, 2, "idle", Challenger, CrystalDefeat},
+    {6, 0, 0, "quitter", Challenger, DeathDefeat, 1}, {6, 0, 0, "quitter", Challenger, DeathDefeat, 2},
     // Today: the crystal falls before the quitter dies.
-    {6, 0, 0, "quitter", Taught, DeathDefeat, 3, CrystalDefeat},
-    {6, 0, 1, "quitter", Taught, DeathDefeat}, {6, 0, 2, "quitter", Taught, DeathDefeat},
+    {6, 0, 0, "quitter", Challenger, DeathDefeat, 3, CrystalDefeat},
+    {6, 0, 1, "quitter", Challenger, DeathDefeat}, {6, 0, 2, "quitter", Challenger, DeathDefeat},
     // Escape levels: the crystal is far off the map, so no crystal defeat.
     {2, -1, 0, "defender", Taught, Victory}, {2, -1, 1, "defender", Taught, Victory}, {2, -1, 2, "defender", Taught, Victory},
     {2, -1, 0, "idle", Taught, EscapeDefeat}, {2, -1, 1, "idle", Taught, EscapeDefeat}, {2, -1, 2, "idle", Taught, EscapeDefeat},
@@ -265,7 +255,7 @@ Played PlayOnce(const Row& row, uint64_t seed, Checks& check) {
         check(r.unlocked == unlockedBefore, "unlocked " + Num(r.unlocked) + ", not " + Num(unlockedBefore));
     }
     if (row.level == 0 && row.scene >= 2)
-        check(r.unlocked == std::max(7.0, (row.scene - 2) * 3 + 3), "the map's story levels not open");
+        check(r.unlocked == std::max(7.0, (row.scene - 2) * 3 + 4), "the map's story levels not won");
     if (row.level == -1) {
         const double limit = EscapeLimit(row.scene);
         check(r.limit == limit, "escape limit " + Num(r.limit) + ", not " + Num(limit));
