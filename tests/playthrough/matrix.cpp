@@ -47,8 +47,11 @@ const std::vector<Row> kTable = {
     // Story levels of scene 3.
     {3, 1, 0, "defender", Taught, Victory}, {3, 1, 1, "defender", Taught, Victory}, {3, 1, 2, "defender", Taught, Victory},
     {3, 1, 0, "idle", Taught, CrystalDefeat}, {3, 1, 1, "idle", Taught, CrystalDefeat}, {3, 1, 2, "idle", Taught, CrystalDefeat},
-    {3, 1, 0, "quitter", Taught, DeathDefeat}, {3, 1, 1, "quitter", Taught, DeathDefeat}, {3, 1, 2, "quitter", Taught, DeathDefeat},
-    {3, 2, 0, "defender", Taught, Victory}, {3, 2, 1, "defender", Taught, Victory}, {3, 2, 2, "defender", Taught, Victory},
+    {3, 1, 0, "quitter", Taught, DeathDefeat, 1}, {3, 1, 0, "quitter", Taught, DeathDefeat, 2},
+    // Today: the quitter stands by the crystal while a dark wizard is on the field, and the wizard stays to the limit.
+    {3, 1, 0, "quitter", Taught, DeathDefeat, 3, Timeout},
+    {3, 1, 1, "quitter", Taught, DeathDefeat}, {3, 1, 2, "quitter", Taught, DeathDefeat}, {3, 2, 0, "defender", Taught, Victory},
+    {3, 2, 1, "defender", Taught, Victory}, {3, 2, 2, "defender", Taught, Victory},
     // Today: the preset towers hold the lists without a player.
     {3, 2, 0, "idle", Taught, CrystalDefeat, 1, Timeout},
     {3, 2, 0, "idle", Taught, CrystalDefeat, 2},
@@ -83,7 +86,11 @@ const std::vector<Row> kTable = {
     {5, 2, 0, "quitter", Taught, DeathDefeat}, {5, 2, 1, "quitter", Taught, DeathDefeat}, {5, 2, 2, "quitter", Taught, DeathDefeat},
     {5, 3, 0, "defender", Taught, Victory}, {5, 3, 1, "defender", Taught, Victory}, {5, 3, 2, "defender", Taught, Victory},
     {5, 3, 0, "idle", Taught, CrystalDefeat}, {5, 3, 1, "idle", Taught, CrystalDefeat}, {5, 3, 2, "idle", Taught, CrystalDefeat},
-    {5, 3, 0, "quitter", Taught, DeathDefeat}, {5, 3, 1, "quitter", Taught, DeathDefeat}, {5, 3, 2, "quitter", Taught, DeathDefeat},
+    {5, 3, 0, "quitter", Taught, DeathDefeat, 1},
+    // Today: issue 35: the opening archers wear the quitter down slower than the crystal.
+    {5, 3, 0, "quitter", Taught, DeathDefeat, 2, CrystalDefeat},
+    {5, 3, 0, "quitter", Taught, DeathDefeat, 3, CrystalDefeat},
+    {5, 3, 1, "quitter", Taught, DeathDefeat}, {5, 3, 2, "quitter", Taught, DeathDefeat},
     // Story levels of scene 6.
     {6, 1, 0, "defender", Taught, Victory}, {6, 1, 1, "defender", Taught, Victory}, {6, 1, 2, "defender", Taught, Victory},
     {6, 1, 0, "idle", Taught, CrystalDefeat}, {6, 1, 1, "idle", Taught, CrystalDefeat}, {6, 1, 2, "idle", Taught, CrystalDefeat},
@@ -113,7 +120,10 @@ const std::vector<Row> kTable = {
     {4, 0, 2, "quitter", Challenger, DeathDefeat},
     // Today: issue 37: four points at once, two first-grade towers within reach: the crystal falls to the last groups.
     {5, 0, 0, "defender", Challenger, Victory, 0, CrystalDefeat},
-    {5, 0, 1, "defender", Challenger, Victory, 0, CrystalDefeat},
+    {5, 0, 1, "defender", Challenger, Victory, 1, CrystalDefeat},
+    {5, 0, 1, "defender", Challenger, Victory, 2, CrystalDefeat},
+    {5, 0, 1, "defender", Challenger, Victory, 3},
+    // Today: issue 37: four points at once, two first-grade towers within reach: the crystal falls to the last groups.
     {5, 0, 2, "defender", Challenger, Victory, 0, CrystalDefeat},
     {5, 0, 0, "idle", Challenger, CrystalDefeat}, {5, 0, 1, "idle", Challenger, CrystalDefeat}, {5, 0, 2, "idle", Challenger, CrystalDefeat},
     {5, 0, 0, "quitter", Challenger, DeathDefeat}, {5, 0, 1, "quitter", Challenger, DeathDefeat}, {5, 0, 2, "quitter", Challenger, DeathDefeat},
