@@ -9,6 +9,7 @@
 #include "headless/headless_host.h"
 #include "headless/sim/towers.h"
 #include "headless/sim/pickups.h"
+#include "headless/sim/tutor_market.h"
 #include "headless/sim/tutor_town.h"
 #include "headless/ui/controls_tables.h"
 
@@ -17,13 +18,18 @@ namespace ck::headless {
 namespace {
 
 
-// The crystal when it stands on the map, else the escape goal, else where the player is.
-Vector3 Post(World& world) {
+// The crystal when it stands on the map; nullptr when it stands off it (an escape level, the arena).
+const EntityCore* MapCrystal(World& world) {
     const EntityCore* crystal = nullptr;
     world.eachIn(group::kCrystal, [&](const EntityCore& c) {
         if (!crystal && !world.offMap(c.st.pos)) crystal = &c;
     });
-    if (crystal) return crystal->st.pos;
+    return crystal;
+}
+
+// The crystal when it stands on the map, else the escape goal, else where the player is.
+Vector3 Post(World& world) {
+    if (const EntityCore* crystal = MapCrystal(world)) return crystal->st.pos;
     if (const HGameTrigger* goal = world.goal()) return goal->st.pos;
     return world.player().st.pos;
 }
@@ -125,10 +131,7 @@ protected:
         if (!count || !button || !button->onScreen() || !button->usableNow()) return false;
         const std::string& text = count->st.text;
         if (text.size() < 2 || text[0] != 'x' || std::atof(text.c_str() + 1) < 1) return false;
-        const EntityCore* crystal = nullptr;
-        host.world().eachIn(group::kCrystal, [&](const EntityCore& c) {
-            if (!crystal && !host.world().offMap(c.st.pos)) crystal = &c;
-        });
+        const EntityCore* crystal = MapCrystal(host.world());
         if (!crystal || crystal->st.dead || !(crystal->st.hp < kHealBelow * crystal->st.maxHp)) return false;
         return ws.click("crystaladd", "AddHp");
     }
@@ -202,10 +205,7 @@ class Quitter : public Agent {
     // elsewhere the walk-in wears him down sooner.
     static constexpr double kStrikeRadius = 25, kStrikeOffset = 1.5;
     static std::optional<Vector3> StrikeSpot(World& world, const HPlayer& me) {
-        const EntityCore* crystal = nullptr;
-        world.eachIn(group::kCrystal, [&](const EntityCore& c) {
-            if (!crystal && !world.offMap(c.st.pos)) crystal = &c;
-        });
+        const EntityCore* crystal = MapCrystal(world);
         if (!crystal || crystal->st.maxHp <= 0 || me.st.maxHp <= 0) return std::nullopt;
         const double height = me.st.pos.y;
         const Vector3 c = crystal->st.pos;
@@ -297,15 +297,15 @@ public:
 
 private:
     DayTownLessons dayTown_;
-    unsigned arrowShown_ = 0;  // the arrow's showing it has answered
-    // The tower lesson sent it to the market: there it puts a point on the fire tower's first
-    // grade, so that a tower can be built and charged, once.
-    bool towerTalent_ = false;
+    MarketLessons market_;
+    // The arrow stays shown when it stops; a pointing is answered once, while it loops.
+    bool arrowAnswered_ = false;
 
     void play(HeadlessHost& host) override {
         // Each map's lessons are read only on that map: the first academy's arrow reading
         // would take a drawer button for the nearest control it knows.
         const double scene = host.level().loadedScene;
+        if (market_.play(host)) return;
         if (scene == 2 && firstAcademy(host)) return;
         if (scene == 3 && dayTown_.play(host)) return;
         Defender::play(host);
@@ -325,21 +325,14 @@ private:
             }
         }
         if (ws.isVisible("market")) {
-            if (towerTalent_) {
-                towerTalent_ = false;
-                ws.tapRow("market", "TabControl", 1);
-                ws.click("firetalent", "Fire_Grade1");
-                ws.click("talenttree", "AddTalentBt");
-                ws.click("talenttree", "Close");
-                return true;
-            }
             ws.click("market", "Close");
             return true;
         }
-        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && arrow->epoch != arrowShown_) {
-            arrowShown_ = arrow->epoch;
-            const HNode* tip = ws.findControl("prompt", "BackGround");
-            towerTalent_ = tip && ws.isVisible("prompt") && tip->st.text == "teach_pt_open";
+        const HNode* looping = ws.findControl("arrowfrm", "Arrow_St");
+        if (!looping || looping->st.animation == 0 || !ws.isVisible("arrowfrm")) arrowAnswered_ = false;
+        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && looping &&
+                                                     looping->st.animation != 0 && !arrowAnswered_) {
+            arrowAnswered_ = true;
             if (const auto [window, control] = pointedAt(host, *arrow); window) {
                 ws.click(window, control);
                 return true;
@@ -385,17 +378,17 @@ private:
             {"crystaladd", "AddHp"}, {"fight", "Head"}, {"fight", "PetState_Bt"}, {"fight", "IceBt"}, {"fight", "ThunderBt"}};
         std::pair<const char*, const char*> best{nullptr, nullptr};
         auto* frame = dynamic_cast<const HWindow*>(&arrow);
-        HNode* image = host.windows().findControl("arrowfrm", "Arrow");
+        HNode* image = host.windows().findControl("arrowfrm", "Arrow_St");
         if (!frame || !image) return best;
-        const ScreenRect size = image->rect;
+        const ScreenRect size = frame->rect;
         double bestD = 1e18;
         for (const auto& t : kTargets) {
             HNode* c = host.windows().findControl(t.first, t.second);
             if (!c) continue;
             const ScreenRect& r = c->rect;
             double x = r.CenterX(), y = r.CenterY();
-            if (image->st.image == "Arrow_Right") x = r.x - size.w / 2;
-            else if (image->st.image == "Arrow_Up") y = r.y + r.h + size.h / 2;
+            if (image->st.image == "ui/arrow_r.uim") x = r.x - size.w / 2;
+            else if (image->st.image == "ui/arrow_up.uim") y = r.y + r.h + size.h / 2;
             else y = r.y - size.h / 2;
             const double dx = x - frame->centerX, dy = y - frame->centerY;
             const double d = dx * dx + dy * dy;

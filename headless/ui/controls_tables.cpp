@@ -10,6 +10,15 @@ std::string Num(double n) { return FormatNumber(n); }
 
 void HTableItem::SetFont(const Value& text) { setText(text.toString(), text.toString()); }
 
+void ShiftRects(HNode& node, double dx, double dy) {
+    node.rect.x += dx;
+    node.rect.y += dy;
+    if (auto* kids = node.children())
+        for (auto& k : *kids) ShiftRects(*k.node, dx, dy);
+    if (node.kind() == UiKind::Table)
+        for (auto& row : static_cast<HTable&>(node).pool) ShiftRects(*row, dx, dy);
+}
+
 std::string HTableItem::describe() const {
     std::string out;
     if (hasCost) out = "cost " + Num(cost);

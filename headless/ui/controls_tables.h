@@ -11,6 +11,9 @@
 
 namespace ck::headless {
 
+// Moves a control and everything inside it (rows of tables included) by (dx, dy).
+void ShiftRects(HNode& node, double dx, double dy);
+
 template <class Iface>
 class HWindowT : public HControl<Iface> {
 public:
@@ -22,17 +25,29 @@ public:
         if (hide != -1) hideTime = hide;
     }
     void SetState(double s) override { state = s; }
-    double GetScreenWidth() override { return kScreenWidth; }
-    double GetScreenHeight() override { return kScreenHeight; }
+    // A top window's own size (the whole screen unless its layout gives one).
+    double GetScreenWidth() override { return this->parent ? kScreenWidth : this->rect.w; }
+    double GetScreenHeight() override { return this->parent ? kScreenHeight : this->rect.h; }
     double GetScreenCenterX() override { return centerX; }
     double GetScreenCenterY() override { return centerY; }
-    void MoveScreenCenterX(double v) override { centerX = v; }
-    void MoveScreenCenterY(double v) override { centerY = v; }
+    void MoveScreenCenterX(double v) override {
+        ShiftRects(*this, v - centerX, 0);
+        centerX = v;
+        moved = true;
+    }
+    void MoveScreenCenterY(double v) override {
+        ShiftRects(*this, 0, v - centerY);
+        centerY = v;
+        moved = true;
+    }
+    std::string describe() const override {
+        return moved ? "at " + FormatNumber(centerX) + "," + FormatNumber(centerY) : std::string();
+    }
     void EnableAutoUpdateScreen(bool on) override { autoUpdate = on; }
     std::vector<ChildSlot>* children() override { return &kids; }
 
     double showTime = 0, hideTime = 0, state = 0, centerX = 512, centerY = 384;
-    bool autoUpdate = true;
+    bool autoUpdate = true, moved = false;
     std::vector<ChildSlot> kids;
 };
 

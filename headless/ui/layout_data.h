@@ -43,6 +43,8 @@ struct WindowLayout {
     std::string_view tapHandler = {};
     // Controls the show effect starts hidden, for its key frames' handlers to reveal.
     std::vector<std::string_view> hiddenAtShow = {};
+    // The window's own size, centred on the screen until it is moved; 0 for the whole screen.
+    double width = 0, height = 0;
 };
 
 inline constexpr double kScreenWidth = 1024, kScreenHeight = 768;

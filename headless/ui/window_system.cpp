@@ -1,5 +1,7 @@
 #include "headless/ui/window_system.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace ck::headless {
@@ -93,6 +95,8 @@ HNode& WindowSystem::create(std::string_view name) {
     w->desc = desc;
     w->st.visible = false;
     w->rect = {0, 0, kScreenWidth, kScreenHeight};
+    if (desc && desc->width > 0 && desc->height > 0)
+        w->rect = {(kScreenWidth - desc->width) / 2, (kScreenHeight - desc->height) / 2, desc->width, desc->height};
     addKnownChildren(*w, desc, n);
     auto& ref = *w;
     auto [it, added] = windows_.emplace(n, std::move(w));
@@ -655,6 +659,51 @@ void WindowSystem::describe(const HNode& node, int depth, std::string& out) cons
         }
 }
 
+std::string WindowSystem::pointedAt(const HNode& pointer) const {
+    const HNode* face = pointer.find(pointer.st.name == "talkdialog" ? "talksym" : "Arrow_St");
+    // A stopped arrow stays on the screen but points at nothing any more.
+    if (!face || (pointer.st.name == "arrowfrm" && face->st.animation == 0)) return {};
+    const std::string& image = face->st.image;
+    const ScreenRect p = pointer.rect;
+    auto same = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    // Whether the pointer stands where its placement puts it against r.
+    auto fits = [&](const ScreenRect& r) {
+        if (pointer.st.name == "talkdialog") {
+            if (image.size() < 2) return false;
+            const char h = image[image.size() - 2], v = image.back();
+            const bool x = same(r.CenterX(), h == 'L' ? p.x : p.x + p.w);
+            return x && (v == 'T' ? same(r.y + r.h, p.y) : same(r.y, p.y + p.h));
+        }
+        if (image == "ui/arrow_l.uim") return same(r.x + r.w, p.x) && same(r.CenterY(), p.CenterY());
+        if (image == "ui/arrow_up.uim") return same(r.y + r.h, p.y) && same(r.CenterX(), p.CenterX());
+        if (image == "ui/arrow_r.uim") return same(r.x, p.x + p.w) && same(r.CenterY(), p.CenterY());
+        if (image == "ui/arrow_down.uim") return same(r.y, p.y + p.h) && same(r.CenterX(), p.CenterX());
+        return false;
+    };
+    std::string found, looping;
+    auto visit = [&](auto& self, const HNode& n, const std::string& window) -> void {
+        auto one = [&](const HNode& c, const std::string& in) {
+            if (!c.st.visible) return;
+            // Lessons point at buttons: the controls to press and the layouts' markers.
+            const bool pressable = c.kind() == UiKind::Button || c.kind() == UiKind::CheckButton;
+            if (pressable && fits(c.rect)) {
+                const std::string name = in + "." + c.st.name;
+                if (found.empty()) found = name;
+                if (c.st.animation != 0 && looping.empty()) looping = name;
+            }
+            self(self, c, UiKindIsA(c.kind(), UiKind::Window) ? c.st.name : in);
+        };
+        if (const auto* kids = n.children())
+            for (const auto& k : *kids) one(*k.node, window);
+        if (n.kind() == UiKind::Table)
+            for (const auto& r : static_cast<const HTable&>(n).rows)
+                if (r.item && r.item->st.visible) self(self, *r.item, r.item->st.name);
+    };
+    for (HNode* w : shownTopmostFirst())
+        if (w != &pointer) visit(visit, *w, w->st.name);
+    return looping.empty() ? found : looping;
+}
+
 std::string WindowSystem::screen() const {
     std::string out = std::string("3D ") + (core_.render3d ? "drawn" : "off") + ", game input " +
                       (gameInput_ ? "on" : "off") + "\n";
@@ -662,6 +711,8 @@ std::string WindowSystem::screen() const {
         out += w->st.name;
         if (std::string d = w->describe(); !d.empty()) out += " " + d;
         if (!w->st.usable) out += " greyed";
+        if (w->st.name == "talkdialog" || w->st.name == "arrowfrm")
+            if (std::string at = pointedAt(*w); !at.empty()) out += " pointing at " + at;
         out += "\n";
         describe(*w, 1, out);
     }

@@ -32,7 +32,9 @@ public:
     void AddActive(std::string_view name) override;
     void MoveToTop(std::string_view name) override;
     Value GetResolution() override { return Value::List({kScreenWidth, kScreenHeight}); }
-    double GetFrameScale() override { return 1; }  // the layout is drawn at its own size here
+    // The layout is drawn at its own size here unless a test sets another screen.
+    double GetFrameScale() override { return frameScale; }
+    double frameScale = 1;
 
     // UISystem
     void EnableGameInput(bool on) override;
@@ -76,6 +78,8 @@ public:
     // Whether the 3D scene is drawn and taps reach it, then every shown window, topmost
     // first, with its shown controls and what they show.
     std::string screen() const;
+    // The control the talk bubble or the arrow stands against, by its placement ("" when none).
+    std::string pointedAt(const HNode& pointer) const;
     // The host's end of a scene load: shown windows that bind the load-over event get it.
     void sceneLoaded();
     // A tab label chosen by a touch (OnClickLable, then OnSelectLable) or by the logic

@@ -33,6 +33,7 @@ struct RoutedCall {
     X(noitemtip, SetCurItemName)        \
     X(playerteach_ui, DrugTeach)        \
     X(playerteach_ui, HandleClickEvent) \
+    X(playerteach_ui, StartPlayerAndCrystalTalentTeach) \
     X(playerteach_ui, OnGetPetThunLv1)  \
     X(playerteach_ui, OnGetStaffFireLv2) \
     X(playerteach_ui, OnGetStaffIceLv1) \

@@ -5,11 +5,9 @@
 
 #include "host/ui/static.h"
 #include "logic/core/window_module.h"
+#include "logic/ui/playerteach_ui.h"
 
 namespace ck::ui {
-
-// The tutorial event of a finished reveal.
-inline constexpr double TE_PET_OPEN_EGG = 23;
 
 class openeggani : public WindowModule {
 public:

@@ -34,7 +34,6 @@ namespace {
 constexpr const char* kCategory = "pet";
 constexpr const char* kNone = "none";
 constexpr const char* kStartingPet = "pet4";
-constexpr double TE_SUMMON_PET_CLICK = 9, TE_Feed_Pet_Click = 10, TE_PET_FEED_HAM = 13;
 constexpr double kHungryTipSeconds = 4;
 constexpr const char* kLoseAnimations[] = {"ui/lose.uim", "ui/lose1.uim", "ui/lose2.uim"};
 // The pets whose model is drawn with the transparent material.

@@ -326,7 +326,9 @@ TEST(EquipUpgrade, LessonHooksReportOnceEach) {
     EXPECT_EQ(g.journal().count("route", "playerteach_ui.OnShowTalkPanel(equipupgrade,CloseTeach,2)"), 1u);
     ASSERT_TRUE(g.Click("equipupgrade", "Close"));
     EXPECT_EQ(g.journal().count("route", "playerteach_ui.HandleClickEvent(lp,wp,6)"), 1u);
+    g.call("playerteach_ui", "EndStoreTeach", {"lp", "wp", 0});  // the lesson step the report led to is over
     ASSERT_TRUE(g.open(kFire));
+    g.call("playerteach_ui", "EndStoreTeach", {"lp", "wp", 0});  // the ice step that upgrade began
     ASSERT_TRUE(g.Click("equipupgrade", "Close"));
     EXPECT_EQ(g.journal().count("route", "playerteach_ui.HandleClickEvent(lp,wp,6)"), 1u);
 }

@@ -8,6 +8,7 @@
 #include "logic/ui/drugtableitem.h"
 #include "logic/ui/equipupgrade.h"
 #include "logic/ui/market.h"
+#include "logic/ui/playerteach_ui.h"
 #include "logic/ui/tabdrugframe.h"
 #include "logic/ui/tabpetframe.h"
 #include "logic/ui/tabstaffframe.h"
@@ -300,6 +301,8 @@ TEST(Frameof3d, ExitHookReportsOnceAndTheMarketsHideNothing) {
     ASSERT_TRUE(g.detail(kFire));
     ASSERT_TRUE(g.Click("frameof3d", "Close"));
     EXPECT_EQ(g.rows("AbilityInfo"), 0u);
+    // The report's exit step locked the staff rows; free them to open the panel again.
+    g.call("playerteach_ui", "OnEnableTableItem", {"tabstaffframe", "stafftable", ui::TableIndex::TABLE_INDEX_NONE});
     ASSERT_TRUE(g.detail(kFire));
     ASSERT_TRUE(g.Click("frameof3d", "Close"));
     EXPECT_EQ(g.journal().count("route", report), 1u);

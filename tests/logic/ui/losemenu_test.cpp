@@ -70,7 +70,7 @@ TEST(DefeatScreen, AdviceFromSixUnlockedLevelsForSixSeconds) {
         EXPECT_EQ(g.menu().m_bMarketGuide, advice);
         if (!advice) continue;
         EXPECT_NE(g.control("losemenu", "GoMarket").animation, 0);  // the bubble points at it
-        EXPECT_EQ(g.control("talkdialog", "talksym").image, "Talk_LT");
+        EXPECT_EQ(g.control("talkdialog", "talksym").image, "Talk_Dialog_LT");
         g.Seconds(5.4);
         EXPECT_TRUE(g.shown("talkdialog"));  // 6 s after the third roller
         g.Seconds(0.2);

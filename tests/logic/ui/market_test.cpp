@@ -218,7 +218,9 @@ TEST(Market, TabLocksFollowTheLessonsPassedButNotDuringALesson) {
     g.call("market", "OnFirstOpenGoTeachIndex", {"lp", "wp", 39});
     g.open();
     EXPECT_EQ(g.routed("playerteach_ui.StartStaffUpgradeTeach(lp,wp,0)"), 1u);
-    EXPECT_EQ(usable(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(usable(), (std::vector<bool>{false, true, false}));  // the lesson's own tab alone
+    EXPECT_FALSE(g.Click("market", "Close"));
+    g.call("playerteach_ui", "HanleExitMarket", {});
     ASSERT_TRUE(g.Click("market", "Close"));
     g.open();  // the close ended the lesson and forgot its chain
     EXPECT_EQ(usable(), (std::vector<bool>{true, true, true}));
@@ -267,7 +269,8 @@ TEST(Market, BackKeyClosesOnlyWhileCloseIsUsable) {
     EXPECT_FALSE(g.tabs().labels[3].usable);
     EXPECT_EQ(g.gl().g_msg.toString(), "msg_waiting");
 
-    g.control("market", "Close").usable = true;
+    g.call("playerteach_ui", "HanleExitMarket", {});
+    g.ws().ShowWindow("talkdialog", false);  // the bubble over the close takes the key itself
     EXPECT_TRUE(g.PressKey(ui::KEY_ESC));
     EXPECT_FALSE(g.shown("market"));
     EXPECT_FALSE(g.paused());
@@ -278,8 +281,8 @@ TEST(Market, BackKeyClosesOnlyWhileCloseIsUsable) {
     EXPECT_EQ(g.routed("playerteach_ui.HandleClickEvent(lp,wp,7)"), 1u);
 }
 
-// Every marked lesson reaches the marking level's "msg_storeclosed" when the player
-// leaves the market; an unmarked close, or a second one, reports only the close.
+// Every marked lesson keeps the market open until its exit step, then reaches the marking
+// level's "msg_storeclosed" when the player leaves; a later close reports only the close.
 TEST(Market, MarkedLessonEndsWithStoreClosedAtTheClose) {
     for (double mark : {20.0, 21.0, 39.0, 44.0, 49.0, 50.0}) {
         SCOPED_TRACE(mark);
@@ -287,12 +290,13 @@ TEST(Market, MarkedLessonEndsWithStoreClosedAtTheClose) {
         g.call("market", "OnFirstOpenGoTeachIndex", {"lp", "wp", mark});
         g.open();
         EXPECT_EQ(g.m().GetFirstOpenGoTeachIndex(), 1000);
+        EXPECT_FALSE(g.Click("market", "Close"));
+        EXPECT_NE(g.gl().g_msg.toString(), "msg_storeclosed");
+        g.call("playerteach_ui", "HanleExitMarket", {});
         ASSERT_TRUE(g.Click("market", "Close"));
         EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
-        g.open();
-        ASSERT_TRUE(g.Click("market", "Close"));
-        EXPECT_EQ(g.gl().g_msg.toString(), "inventoryClosed");
         EXPECT_EQ(g.routed("playerteach_ui.HandleClickEvent(lp,wp,7)"), 1u);
+        EXPECT_FALSE(g.gl().IfOneTimeFree());
     }
 }
 

@@ -199,8 +199,11 @@ TEST(PlayerCrystalTalent, TutorialLocksAndOneShotReports) {
     EXPECT_EQ(g.call(kPage, "OnAddPlayerHpTeach", {"lp", "wp", 0}).asNumber(), 1);
     EXPECT_EQ(g.call(kPage, "OnAddCrystalHpTeach", {"lp", "wp", 0}).asNumber(), 1);
     for (int i = 0; i < 2; ++i) {
+        // Each report's lesson step locks the page to its next button; freed here.
         ASSERT_TRUE(g.Click(kPage, "AddPlayerHPTalent"));
+        g.page().EnbleAllBt();
         ASSERT_TRUE(g.Click(kPage, "AddCrystalHPTalent"));
+        g.page().EnbleAllBt();
         ASSERT_TRUE(g.Click(kPage, "AddPlayerRPS"));
     }
     EXPECT_EQ(g.journal().count("route", "playerteach_ui.HandleClickEvent(lp,wp,35)"), 1u);

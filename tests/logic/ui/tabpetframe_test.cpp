@@ -369,6 +369,8 @@ TEST(PetShop, SummonAndDismiss) {
     EXPECT_FALSE(g.control(g.row(pet4).c_str(), "PetSummonSym").visible);
     EXPECT_EQ(g.reports(9), 1u);
     EXPECT_EQ(g.reports(14), 1u);
+    // The summon report's exit step locks every row; the market's end would free them.
+    g.call("playerteach_ui", "OnEnableTableItem", {"tabpetframe", "pettable", 1000});
     // Pressed again on the summoned row: dismissed.
     ASSERT_TRUE(g.RowEvent("tabpetframe", "pettable", pet1, "goldpay"));
     EXPECT_EQ(g.page().m_iCurSummonIndex, 900);

@@ -230,6 +230,8 @@ TEST(StaffPage, LessonHooksReportTheirActionOnce) {
         for (const char* key : {c.key, c.again}) {
             ASSERT_TRUE(g.press(key, c.button));
             g.ws().ShowWindow("equipupgrade", false);
+            // The equip report's exit step locks every row; the market's end would free them.
+            g.call("playerteach_ui", "OnEnableTableItem", {"tabstaffframe", "stafftable", 1000});
         }
         EXPECT_EQ(g.journal().count("route", c.report), 1u);
     }

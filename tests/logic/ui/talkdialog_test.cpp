@@ -34,10 +34,11 @@ TEST(TalkBubble, DirectEventRoutesAfterItsTimerWithoutOk) {
 
 TEST(TalkBubble, TimedOkIsUsableAndItsTapIsDelivered) {
     UiKit g;
+    // 47: an event that moves no lesson on, so nothing shows the bubble again.
     auto& ok = g.control("talkdialog", "OK");
     EXPECT_FALSE(ok.usable);
     g.call("talkdialog", "SetText", {"teach_drug_cure"});
-    g.call("talkdialog", "SetEventType", {12});
+    g.call("talkdialog", "SetEventType", {47});
     g.call("talkdialog", "SetTimingMsg", {2});
     g.ws().ShowWindow("talkdialog", true);
     g.Seconds(2.1);
@@ -45,7 +46,7 @@ TEST(TalkBubble, TimedOkIsUsableAndItsTapIsDelivered) {
     EXPECT_TRUE(ok.usable);
     EXPECT_EQ(ok.animation, -1);
     EXPECT_TRUE(g.ws().click("talkdialog", "OK"));
-    EXPECT_EQ(Routed(g, 12), 1u);
+    EXPECT_EQ(Routed(g, 47), 1u);
     EXPECT_FALSE(g.shown("talkdialog"));
     EXPECT_FALSE(ok.visible);
     EXPECT_FALSE(ok.usable);

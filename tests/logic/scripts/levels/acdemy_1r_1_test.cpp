@@ -98,6 +98,7 @@ TEST(FirstAcademy, TheTutorPlaysTheThreeLessonsOnOneRecordThenTheDefenderPlainRu
             "market.OnFirstOpenGoTeachIndex(lp,wp,49)",
             "playerteach_ui.OnStopTeachArrow(lp,wp,0)",
             "playerteach_ui.StartTalentTeach(lp,wp,0)",
+            "playerteach_ui.StartPlayerAndCrystalTalentTeach(lp,wp,0)",
             "playerteach_ui.OnStopTeachArrow(fight,Head,3)",
             "tip {teach_pt_close_common}",
             "tutorial_step step_upgrade",
@@ -137,6 +138,7 @@ TEST(FirstAcademy, TheTutorPlaysTheThreeLessonsOnOneRecordThenTheDefenderPlainRu
             "fight.IsShowTalentBt(lp,wp,1)",
             "playerteach_ui.OnStopTeachArrow(lp,wp,0)",
             "playerteach_ui.StartTowerTalentTeach(lp,wp,0)",
+            "playerteach_ui.StartTalentTreeTeach(lp,wp,0)",
             "playerteach_ui.OnStopTeachArrow(lp,wp,0)",
             "playerteach_ui.OnStopTeachArrow(fight,Head,3)",
             "tip {teach_dt_2}",
@@ -181,6 +183,15 @@ TEST(FirstAcademy, TheTutorPlaysTheThreeLessonsOnOneRecordThenTheDefenderPlainRu
         if (level == 3) {
             EXPECT_EQ(rec["m_data102"], 1);
             EXPECT_EQ(rec["m_data101"], 1);
+            // The tower lesson's three first-grade nodes: each takes its point only where its
+            // requirement is met, so the run notes which did; the fire tower's is the one the
+            // charge lesson needs.
+            std::string taken;
+            for (const char* tower : {"FireTower", "IceTower", "ThunderTower"})
+                if (r.g.host().talents().GetCurPoint(tower, "Grade1") > 0) taken += std::string(taken.empty() ? "" : " ") + tower;
+            ::testing::Test::RecordProperty("grade1_taken", taken);
+            ::testing::Test::RecordProperty("towers_unlocked", FormatNumber(r.g.logic().global().g_unlockNum));
+            EXPECT_TRUE(taken.starts_with("FireTower")) << taken;
         }
     }
     for (double level = 1; level <= 3; ++level) {
