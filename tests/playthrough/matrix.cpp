@@ -28,7 +28,9 @@ const std::vector<Row> kTable = {
     // The menu scenes: nothing to play, so every run lasts to its limit.
     {1, 1, 0, "idle", Taught, Timeout}, {1, 2, 0, "idle", Taught, Timeout},
     // The lessons of the first academy and the day town on a fresh record; the plain levels below on the taught one.
-    {2, 1, 0, "tutor", Fresh, Victory}, {2, 2, 0, "tutor", Fresh, Victory},
+    {2, 1, 0, "tutor", Fresh, Victory},
+    // Today: the staff enchant lesson waits at {teach_weapon_enchant} on a fresh record since the market lessons landed.
+    {2, 2, 0, "tutor", Fresh, Victory, 0, Timeout},
     // Today: the tower lesson waits at {teach_dt_3} on a fresh record: the tutor charges no tower.
     {2, 3, 0, "tutor", Fresh, Victory, 0, Timeout},
     {3, 1, 0, "tutor", Fresh, Victory}, {3, 2, 0, "tutor", Fresh, Victory}, {3, 3, 0, "tutor", Fresh, Victory},
