@@ -9,11 +9,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <new>
 
 #include "cli/play.h"
 #include "headless/headless_host.h"
 #include "logic/core/game.h"
+#include "logic/scripts/levels/level_table.h"
 
 namespace {
 
@@ -63,9 +65,7 @@ long Changes(const headless::Journal& journal) {
     return n;
 }
 
-void StoryLevel(benchmark::State& state) {
-    const double level = static_cast<double>(state.range(0));
-    const double difficulty = static_cast<double>(state.range(1));
+void PlayStory(benchmark::State& state, double scene, double level, double difficulty) {
     double frameSeconds = 0, gameSeconds = 0;
     long frames = 0, steady = 0, steadyAllocations = 0, steadyAllocating = 0, busiestSteady = 0;
     for (auto _ : state) {
@@ -74,7 +74,7 @@ void StoryLevel(benchmark::State& state) {
         headless::HeadlessHost host(o);
         Game game(host.host());
         host.attach(game);
-        play::LevelPlay run(host, game, {.scene = 4, .level = level, .difficulty = difficulty});
+        play::LevelPlay run(host, game, {.scene = scene, .level = level, .difficulty = difficulty});
         if (!run.Boot()) {
             state.SkipWithError(run.error().c_str());
             return;
@@ -118,11 +118,116 @@ void StoryLevel(benchmark::State& state) {
     state.counters["allocating_steady_frames"] = static_cast<double>(steadyAllocating);
     state.counters["most_allocs_steady_frame"] = static_cast<double>(busiestSteady);
 }
+void StoryLevel(benchmark::State& state) {
+    PlayStory(state, 4, static_cast<double>(state.range(0)), static_cast<double>(state.range(1)));
+}
+void OtherStoryLevel(benchmark::State& state) {
+    PlayStory(state, static_cast<double>(state.range(0)), static_cast<double>(state.range(1)),
+              static_cast<double>(state.range(2)));
+}
+
 // Scene 4's story levels at each difficulty; level 3 at hell with seed 1 is the reference run.
 BENCHMARK(StoryLevel)
     ->ArgsProduct({{1, 2, 3}, {0, 1, 2}})
     ->ArgNames({"level", "difficulty"})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// The other maps' story levels, the same way.
+BENCHMARK(OtherStoryLevel)
+    ->ArgsProduct({{5, 6}, {1, 2, 3}, {0, 1, 2}})
+    ->ArgNames({"scene", "level", "difficulty"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The busiest wave of the busiest level: the last story level at hell, seed 1, where the
+// defender faces 24 live enemies at once (as many as any level holds at any difficulty;
+// of the three levels that reach 24 it is the longest). The level is played to its end;
+// the wave with the most live enemies at once is reported: the logic's own time per frame
+// (its load steps, Updates and entity frame handlers, without the simulation, which calls
+// the logic's event handlers as things happen), the simulation's, the whole frame's, and
+// the allocations of its steady frames; and the whole level's speed against game time.
+void BusiestWave(benchmark::State& state) {
+    struct Wave {
+        double peak = 0;
+        long frames = 0, steady = 0, steadyAllocations = 0;
+        headless::HeadlessHost::FrameTimes times;
+        double frameSeconds = 0;
+    };
+    std::map<double, Wave> waves;
+    double levelSeconds = 0, gameSeconds = 0;
+    long runs = 0;
+    for (auto _ : state) {
+        waves.clear();
+        headless::HeadlessOptions o;
+        o.seed = 1;
+        headless::HeadlessHost host(o);
+        Game game(host.host());
+        host.attach(game);
+        play::LevelPlay run(host, game, {.scene = 6, .level = 3, .difficulty = 2});
+        if (!run.Boot()) {
+            state.SkipWithError(run.error().c_str());
+            return;
+        }
+        run.Enter();
+        if (!run.WaitForStart()) {
+            state.SkipWithError(run.error().c_str());
+            return;
+        }
+        auto& world = host.world();
+        auto& journal = host.journal();
+        const double start = host.core().time;
+        long calm = 0;
+        const auto levelStart = std::chrono::steady_clock::now();
+        while (!run.outcome() && host.core().time - start < 30 * 60) {
+            const auto* table = game.module<scripts::LevelTables>().current();
+            Wave& wave = waves[table ? table->m_waveMgr.m_waveCnt : 0];
+            const size_t made = world.made(), live = world.live().size();
+            const long changes = Changes(journal), deaths = journal.total("death");
+            headless::HeadlessHost::FrameTimes times;
+            host.timeFrames(&times);
+            const long before = g_allocations;
+            auto t0 = std::chrono::steady_clock::now();
+            host.Frame();
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            const long allocations = g_allocations - before;
+            host.timeFrames(nullptr);
+            ++wave.frames;
+            wave.frameSeconds += took;
+            wave.times.input += times.input;
+            wave.times.logic += times.logic;
+            wave.times.simulation += times.simulation;
+            wave.times.rest += times.rest;
+            wave.peak = std::max(wave.peak, world.GetEnemyCount());
+            const bool quiet = world.made() == made && world.live().size() == live &&
+                               Changes(journal) == changes && journal.total("death") == deaths &&
+                               world.GetEnemyCount() > 0;
+            calm = quiet ? calm + 1 : 0;
+            if (calm > kSettleFrames) {
+                ++wave.steady;
+                wave.steadyAllocations += allocations;
+            }
+        }
+        levelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();
+        gameSeconds += host.core().time - start;
+        ++runs;
+    }
+    double busiest = 0;
+    for (const auto& [n, w] : waves)
+        if (w.peak > waves[busiest].peak) busiest = n;
+    const Wave& w = waves[busiest];
+    const double frames = static_cast<double>(std::max(w.frames, 1L));
+    state.counters["wave"] = busiest;
+    state.counters["live_peak"] = w.peak;
+    state.counters["logic_us"] = w.times.logic / frames * 1e6;
+    state.counters["simulation_us"] = w.times.simulation / frames * 1e6;
+    state.counters["agent_us"] = w.times.input / frames * 1e6;
+    state.counters["frame_us"] = w.frameSeconds / frames * 1e6;
+    state.counters["steady_frames"] = static_cast<double>(w.steady);
+    state.counters["allocs_per_steady_frame"] = w.steady ? static_cast<double>(w.steadyAllocations) / w.steady : 0;
+    state.counters["level_ms"] = runs ? levelSeconds / runs * 1e3 : 0;
+    state.counters["x_real_time"] = levelSeconds > 0 ? gameSeconds / levelSeconds : 0;
+}
+BENCHMARK(BusiestWave)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -83,7 +83,6 @@ std::optional<std::string> LevelPlay::Check() const {
     const PlayOptions& o = options_;
     if (!GameEntry::ScriptOf(o.scene, o.level))
         return "no level " + FormatNumber(o.level) + " in scene " + FormatNumber(o.scene);
-    if (o.scene == 1) return "scene 1 is the start menu, not a level to play";
     if (o.difficulty != 0 && o.difficulty != 1 && o.difficulty != 2)
         return "difficulty must be 0, 1 or 2, not " + FormatNumber(o.difficulty);
     if (!headless::Agent::Make(o.agent)) return "no agent " + o.agent;
@@ -244,7 +243,9 @@ PlayResult LevelPlay::PlayToEnd() {
     r.time = host_.core().time - start_;
     r.kills = g.g_totalKill - killsBefore_;
     r.gold = g.g_levelGold;
-    Value unlocked = g.GetUnlockNum();
+    // The last story level won moves the game on to the next difficulty: the count is the
+    // difficulty played's, not the one the game has moved to.
+    Value unlocked = g.GetUnlockNum(options_.difficulty);
     r.unlocked = unlocked.isNumber() ? unlocked.asNumber() : 0;
     if (const WaveMgr* waves = RunningWaves(game_)) {
         r.escaped = waves->m_enemyLost;

@@ -1,5 +1,6 @@
 #include "headless/headless_host.h"
 
+#include <chrono>
 #include <climits>
 
 namespace ck::headless {
@@ -41,6 +42,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
     world_.onLevelUp = [this] { talents_.onPlayerLevelUp(); };
     // Towers fight with their talent data over their attribute records.
     world_.towerModifiers = [this](std::string_view id) { return gameData_.modifiers(id); };
+    world_.towerModifierWrites = &gameData_.writes;
     // The talent data is written once the layout's windows have registered their ids
     // (the saved record is loaded before the layout).
     windows_.onLayoutLoaded = [this] { gameData_.refresh(); };
@@ -104,6 +106,16 @@ void HeadlessHost::Boot() {
 //  6. the window timers and effects, which a pause does not stop;
 //  7. the camera following its spline spots.
 void HeadlessHost::Frame() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point mark;
+    // The time since the last mark goes to `part`; without `times_` no clock is read.
+    auto lap = [&](double FrameTimes::*part) {
+        if (!times_) return;
+        const Clock::time_point now = Clock::now();
+        if (part) times_->*part += std::chrono::duration<double>(now - mark).count();
+        mark = now;
+    };
+    lap(nullptr);
     ++core_.frame;
     core_.journal.setFrame(core_.frame);
     // Bullet time slows the game's clock; the windows keep the player's own time.
@@ -114,7 +126,9 @@ void HeadlessHost::Frame() {
         core_.journal.error("frame without logic");
         return;
     }
+    lap(&FrameTimes::rest);
     if (input) input(*this);
+    lap(&FrameTimes::input);
     stepLoad();
     if (level_.trackLeft >= 0) {
         level_.trackLeft -= core_.elapsed;
@@ -129,12 +143,17 @@ void HeadlessHost::Frame() {
     if (!level_.IsPause()) {
         world_.tickLevelScripts();
         world_.tickActors();
+        lap(&FrameTimes::logic);
         world_.simulate(core_.elapsed);
+        lap(&FrameTimes::simulation);
+    } else {
+        lap(&FrameTimes::logic);
     }
     windows_.tick(core_.options.frameTime);
     world_.realTimePassed(core_.options.frameTime);
     global_.frameEnd();
     core_.letGo.clear();
+    lap(&FrameTimes::rest);
 }
 
 void HeadlessHost::Seconds(double s) {

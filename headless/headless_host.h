@@ -40,6 +40,15 @@ public:
     // Called first in every frame: the agent that plays, or a test's queued input.
     std::function<void(HeadlessHost&)> input;
 
+    // Seconds spent in each part of the frames since it was given (the benchmarks'): the
+    // input (the agent), the logic's own calls (the load steps, the camera's end, the
+    // global and level Updates, the entities' frame handlers), the simulation (which calls
+    // the logic's event handlers as things happen), and the windows, journal and rest.
+    struct FrameTimes {
+        double input = 0, logic = 0, simulation = 0, rest = 0;
+    };
+    void timeFrames(FrameTimes* times) { times_ = times; }
+
     HostCore& core() { return core_; }
     Journal& journal() { return core_.journal; }
     RandomSource& random() { return core_.random; }
@@ -75,6 +84,7 @@ private:
     HHostFunctions functions_;
     HSGlobal sGlobal_{world_, core_};
     std::unique_ptr<Host> host_;
+    FrameTimes* times_ = nullptr;
 };
 
 }  // namespace ck::headless

@@ -75,6 +75,10 @@ public:
 // The summoned pet in the scene.
 class PetActor : public Entity {
 public:
+    static constexpr unsigned kFamily = 8;
+    using FamilyClass = PetActor;
+    PetActor() { joinFamily(kFamily); }
+
     virtual void SetMaxGrade(double grade) = 0;
     virtual double GetCurGrade() = 0;
     virtual double GetCurLP() = 0;

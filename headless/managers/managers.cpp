@@ -47,12 +47,21 @@ void HUserItemMgr::AddItem(std::string_view category, std::string_view k) {
 }
 
 double HUserItemMgr::GetItemNum(std::string_view category, std::string_view k) {
-    // Asked every frame by what lies on the ground: the key is built in a kept buffer.
+    // Asked every frame by what lies on the ground: the last few answers are kept. No
+    // count is ever erased, so a count found stays where it is, and a key not found
+    // stays missing while the number of keys stays the same.
+    for (const Asked& a : asked_)
+        if ((a.count || a.keys == items_.size()) && a.category == category && a.key == k) return a.count ? *a.count : 0;
     lookup_.assign(category);
     lookup_ += '/';
     lookup_ += k;
     auto it = items_.find(lookup_);
-    return it == items_.end() ? 0 : it->second;
+    Asked& slot = asked_[nextAsked_++ % asked_.size()];
+    slot.category.assign(category);
+    slot.key.assign(k);
+    slot.count = it == items_.end() ? nullptr : &it->second;
+    slot.keys = items_.size();
+    return slot.count ? *slot.count : 0;
 }
 
 void HUserItemMgr::SetItemNum(std::string_view category, std::string_view k, double n) {
@@ -192,6 +201,7 @@ void HGameDataMgr::ModifierData(std::string_view id, double dataType, double val
         return;
     }
     data[std::string(id)][dataType] = value;
+    ++writes;
     core_.journal.add("gamedata", std::string(id) + " " + FormatNumber(dataType) + " = " + FormatNumber(value));
 }
 

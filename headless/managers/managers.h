@@ -1,6 +1,7 @@
 // The host's gameplay managers, in memory, persisted beside the saved record.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -67,6 +68,13 @@ private:
     HPropertyMgr* catalogue_ = nullptr;
     std::map<std::string, double, std::less<>> items_;
     std::string lookup_;  // GetItemNum's key
+    struct Asked {
+        std::string category, key;
+        const double* count = nullptr;  // null: no such key among `keys` keys
+        size_t keys = static_cast<size_t>(-1);
+    };
+    std::array<Asked, 4> asked_;  // GetItemNum's last answers
+    size_t nextAsked_ = 0;
     std::map<std::string, double, std::less<>> grades_;  // best grade by "difficulty/scene/level"
     std::set<double> pending_, awarded_;
     std::map<int, std::string> staff_;
@@ -92,6 +100,7 @@ public:
 
     std::vector<std::string> ids;
     std::map<std::string, std::map<double, double>, std::less<>> data;  // id -> data type -> value
+    unsigned long long writes = 0;  // raised by each ModifierData
 
 private:
     HostCore& core_;

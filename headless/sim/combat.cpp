@@ -146,8 +146,17 @@ void World::towersFight(double) {
         if (c->type != Kind::Tower || !c->st.inGroup(group::kTower)) continue;
         auto* t = static_cast<HDefenseTower*>(c->self);
         if (!t->active || c->st.attackWait > 0) continue;
-        const TowerValues v = ApplyTalents(t->record, t->interval,
-                                           towerModifiers ? towerModifiers(c->st.attribute) : nullptr);
+        auto& f = t->fighting;
+        if (!towerModifierWrites || !f.known || f.writes != *towerModifierWrites || f.interval != t->interval ||
+            f.record.range != t->record.range || f.record.damage != t->record.damage || f.attribute != c->st.attribute) {
+            f.values = ApplyTalents(t->record, t->interval, towerModifiers ? towerModifiers(c->st.attribute) : nullptr);
+            f.known = true;
+            f.writes = towerModifierWrites ? *towerModifierWrites : 0;
+            f.interval = t->interval;
+            f.record = t->record;
+            f.attribute = c->st.attribute;
+        }
+        const TowerValues& v = f.values;
         if (v.range <= 0) continue;
         EntityCore* target = nearestEnemy(c->st.pos, v.range);
         if (!target) continue;

@@ -49,6 +49,15 @@ public:
     double interval = 1;
     bool active = false;
     TowerRecord record;  // of the attribute id in force
+    // The values last worked out, and what they were worked out from.
+    struct Fighting {
+        TowerValues values;
+        std::string attribute;
+        TowerRecord record;
+        double interval = 0;
+        unsigned long long writes = 0;
+        bool known = false;
+    } fighting;
 };
 
 }  // namespace ck::headless

@@ -99,6 +99,9 @@ public:
     std::function<void()> onLevelUp;  // the player reached a grade
     // The talent data written to a tower attribute id; null for none.
     std::function<const std::map<double, double>*(std::string_view id)> towerModifiers;
+    // Raised by every write of that data: a tower keeps its values while it stands. Without
+    // it the values are worked out at each shot.
+    const unsigned long long* towerModifierWrites = nullptr;
 
     // Walk orders (game input): the player walks to a point, or to an enemy and fights it.
     void walkTo(const Vector3& p);

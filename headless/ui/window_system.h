@@ -148,10 +148,13 @@ private:
     // The same windows hashed by name (the views are the keys above): the logic and the
     // driver ask for windows by name every frame.
     struct NameHash {
+        using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string_view, HNode*, NameHash> windowIndex_;
-    std::map<std::string, HNode*, std::less<>> frames_;  // table rows by template name + index
+    // Table rows by template name + index; hashed too, as a name that is no window is
+    // looked for here as well.
+    std::unordered_map<std::string, HNode*, NameHash, std::equal_to<>> frames_;
     std::vector<HNode*> timed_;                           // controls whose state runs with time
     std::vector<std::unique_ptr<HNode>> strays_;         // answers to misuse
     std::vector<std::unique_ptr<HTableItem>> retired_;   // rows cleared from their tables, freed next frame

@@ -378,6 +378,7 @@ double playerteach_ui::EndStoreTeach(const Value&, const Value&, const Value&) {
     OnStopTeachArrow({}, {}, {});
     EnableTalentBt({}, {}, 1);
     EnableStoreBt({}, {}, 1);
+    game().module<player_crystal_talent>().EnbleAllBt();
     OnEnableTalentLable({}, {}, TabControlIndex::LAB_INDEX_NONE);
     SetUsable(layout, equipupgrade::kWindow, {"Close", "DiaBt", "GoldBt"}, true);
     SetUsable(layout, "frameof3d", {"GoldBt", "DiaBt", "Close"}, true);

@@ -1,5 +1,6 @@
-// Whole levels played to their end by the agents under a fixed seed: a change in how the
-// battle plays shows as a changed row.
+// LevelPlay itself: the starting record, the result line, the limit, what it refuses, and
+// the tutor's road through the day town on one record. The table of every level's outcome
+// is the play matrix (tests/playthrough).
 #include "cli/play.h"
 
 #include <gtest/gtest.h>
@@ -36,169 +37,6 @@ struct Played {
     play::LevelPlay run;
 };
 
-struct Case {
-    double level, difficulty;
-    const char* agent;
-    Outcome outcome;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << "level " << c.level << " difficulty " << c.difficulty << " " << c.agent;
-}
-
-class SecondAcademyPlay : public ::testing::TestWithParam<Case> {};
-
-// The taught record opens the level as the newest one: a win opens the next.
-TEST_P(SecondAcademyPlay, EndsAsItsRowSays) {
-    const Case& c = GetParam();
-    Played p({.scene = 4, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
-    ASSERT_TRUE(p.run.Boot()) << p.run.error();
-    auto& gl = p.g.logic().global();
-    EXPECT_EQ(gl.g_unlockNum, 6 + c.level);
-    p.run.Enter();
-    const play::PlayResult r = p.run.PlayToEnd();
-    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
-    std::string winFist;
-    for (const auto& l : p.g.journal().lines())
-        if (l.text.find("win_fist") != std::string::npos) winFist = l.text;
-    if (c.outcome == Outcome::Victory) {
-        ASSERT_TRUE(r.grade);
-        EXPECT_GE(*r.grade, 1);
-        EXPECT_LE(*r.grade, 6);
-        EXPECT_GT(r.kills, 0);
-    }
-    // Each difficulty keeps its own count.
-    if (c.outcome == Outcome::Victory) {
-        EXPECT_EQ(r.unlocked, 7 + c.level);
-        const std::string value = FormatNumber(c.difficulty) + "_3_" + FormatNumber(c.level);
-        EXPECT_NE(winFist.find(value), std::string::npos) << winFist;
-    } else {
-        EXPECT_EQ(winFist, "");
-    }
-    if (c.outcome != Outcome::Victory || c.difficulty != 0) {
-        EXPECT_EQ(gl.g_unlockNum, 6 + c.level);
-    }
-}
-
-constexpr Case kRows[] = {
-    {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
-    {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
-    {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
-    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
-    {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
-    {2, 0, "idle", Outcome::CrystalDefeat},  {3, 0, "idle", Outcome::CrystalDefeat},
-    {1, 0, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
-    {3, 0, "quitter", Outcome::DeathDefeat},
-};
-
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    const Case& c = info.param;
-    return "level" + std::to_string(static_cast<int>(c.level)) + "_difficulty" +
-           std::to_string(static_cast<int>(c.difficulty)) + "_" + c.agent;
-}
-
-INSTANTIATE_TEST_SUITE_P(Agents, SecondAcademyPlay, ::testing::ValuesIn(kRows), CaseName);
-
-class NightTownPlay : public ::testing::TestWithParam<Case> {};
-
-// The taught record opens the level as the newest one: a win opens the next at every difficulty.
-TEST_P(NightTownPlay, EndsAsItsRowSays) {
-    const Case& c = GetParam();
-    Played p({.scene = 5, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
-    ASSERT_TRUE(p.run.Boot()) << p.run.error();
-    p.run.Enter();
-    const play::PlayResult r = p.run.PlayToEnd();
-    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
-    if (c.outcome == Outcome::Victory) {
-        ASSERT_TRUE(r.grade);
-        EXPECT_GE(*r.grade, 1);
-        EXPECT_EQ(r.unlocked, 10 + c.level);
-    }
-}
-
-constexpr Case kNightRows[] = {
-    {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
-    {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
-    {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
-    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
-    {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
-    {1, 1, "idle", Outcome::CrystalDefeat},  {1, 2, "idle", Outcome::CrystalDefeat},
-    {2, 0, "idle", Outcome::CrystalDefeat},  {2, 1, "idle", Outcome::CrystalDefeat},
-    {2, 2, "idle", Outcome::CrystalDefeat},  {3, 0, "idle", Outcome::CrystalDefeat},
-    {3, 1, "idle", Outcome::CrystalDefeat},  {3, 2, "idle", Outcome::CrystalDefeat},
-    {1, 0, "quitter", Outcome::DeathDefeat}, {1, 1, "quitter", Outcome::DeathDefeat},
-    {1, 2, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
-    {2, 1, "quitter", Outcome::DeathDefeat}, {2, 2, "quitter", Outcome::DeathDefeat},
-    {3, 0, "quitter", Outcome::DeathDefeat}, {3, 1, "quitter", Outcome::DeathDefeat},
-    {3, 2, "quitter", Outcome::DeathDefeat},
-};
-
-INSTANTIATE_TEST_SUITE_P(Agents, NightTownPlay, ::testing::ValuesIn(kNightRows), CaseName);
-
-// On this seed a big enemy of the second academy map's third level opens a dark portal (the
-// taught record has the day town's pet reward picked up): the seeker leaves the level ungraded
-// for the arena, the run follows it there and the seeker wins it, the same way on every run.
-TEST(LevelPlay, TheSeekerLeavesForTheArenaAndWinsIt) {
-    auto play = [] {
-        Played p({.scene = 4, .level = 3, .agent = "seeker"}, 3);
-        EXPECT_TRUE(p.run.Boot()) << p.run.error();
-        auto& gl = p.g.logic().global();
-        EXPECT_TRUE(gl.g_bRewardPet1);
-        // The starting pet stays at home: at the seeker's side it wins the level before the portal.
-        gl.SetCurSummonPet("none");
-        const double unlocked = gl.g_unlockNum;
-        p.run.Enter();
-        const play::PlayResult left = p.run.PlayToEnd();
-        EXPECT_EQ(left.outcome, Outcome::LeftForArena) << play::FormatResult(left);
-        EXPECT_FALSE(left.grade);
-        EXPECT_EQ(left.unlocked, unlocked);
-        const play::PlayResult arena = p.run.FollowToArena();
-        EXPECT_EQ(arena.outcome, Outcome::Victory) << play::FormatResult(arena);
-        EXPECT_EQ(arena.grade, 6);
-        EXPECT_EQ(gl.g_unlockNum, unlocked);
-        EXPECT_EQ(p.g.journal().count("analytics", "boss_win 0"), 1u);
-        return arena.hash;
-    };
-    EXPECT_EQ(play(), play());
-}
-
-TEST(LevelPlay, TheArenaIsLostToTheFinalDeath) {
-    Played p({.scene = 0, .level = 1, .agent = "quitter"});
-    const play::PlayResult r = p.run.Run();
-    EXPECT_EQ(r.outcome, Outcome::DeathDefeat) << play::FormatResult(r);
-    EXPECT_EQ(p.g.journal().count("analytics", "boss_lose 0"), 1u);
-}
-
-class MinePlay : public ::testing::TestWithParam<Case> {};
-
-// A direct run, as the command plays it: the taught record, with the level the newest one,
-// so a first run, and no tower points, since the mine keeps what the previous level (here
-// start-up) left.
-TEST_P(MinePlay, EndsAsItsRowSays) {
-    const Case& c = GetParam();
-    Played p({.scene = 6, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
-    ASSERT_TRUE(p.run.Boot()) << p.run.error();
-    p.run.Enter();
-    ASSERT_TRUE(p.run.WaitForStart()) << p.run.error();
-    EXPECT_EQ(p.g.logic().global().g_dtPoint, 0);
-    const play::PlayResult r = p.run.PlayToEnd();
-    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
-}
-
-constexpr Case kMineRows[] = {
-    {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
-    {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
-    {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
-    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
-    {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
-    {1, 1, "idle", Outcome::CrystalDefeat},  {1, 2, "idle", Outcome::CrystalDefeat},
-    {2, 0, "idle", Outcome::CrystalDefeat},  {2, 1, "idle", Outcome::CrystalDefeat},
-    {2, 2, "idle", Outcome::CrystalDefeat},  {3, 0, "idle", Outcome::CrystalDefeat},
-    {3, 1, "idle", Outcome::CrystalDefeat},  {3, 2, "idle", Outcome::CrystalDefeat},
-};
-
-INSTANTIATE_TEST_SUITE_P(Agents, MinePlay, ::testing::ValuesIn(kMineRows), CaseName);
-
 // A camera show: nothing defends the crystal, the first academy's never ends, and every
 // agent plays it as idle, so all three give one outcome and one journal.
 TEST(LevelPlay, CameraShowsEndAlikeForEveryAgent) {
@@ -221,119 +59,6 @@ TEST(LevelPlay, CameraShowsEndAlikeForEveryAgent) {
         }
     }
 }
-
-// The challenge levels draw their lists anew at every start: each seed plays its own.
-struct ChallengeCase {
-    double scene, difficulty;
-    uint64_t seed;
-    const char* agent;
-    Outcome outcome;
-};
-
-void PrintTo(const ChallengeCase& c, std::ostream* os) {
-    *os << "scene " << c.scene << " difficulty " << c.difficulty << " seed " << c.seed << " " << c.agent;
-}
-
-class ChallengePlay : public ::testing::TestWithParam<ChallengeCase> {};
-
-// A won challenge opens no level (the challenger's record has the map's story levels won,
-// the next map's first open) and is graded like any other.
-TEST_P(ChallengePlay, EndsAsItsRowSays) {
-    const ChallengeCase& c = GetParam();
-    Played p({.scene = c.scene, .level = 0, .difficulty = c.difficulty, .agent = c.agent}, c.seed);
-    ASSERT_TRUE(p.run.Boot()) << p.run.error();
-    p.run.Enter();
-    ASSERT_TRUE(p.run.WaitForStart()) << p.run.error();
-    EXPECT_TRUE(p.g.logic().global().g_bChl);
-    const play::PlayResult r = p.run.PlayToEnd();
-    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
-    EXPECT_EQ(r.record, play::StartRecord::Challenger);
-    EXPECT_EQ(r.unlocked, std::max(7.0, (c.scene - 2) * 3 + 4));
-    if (c.outcome == Outcome::Victory) {
-        ASSERT_TRUE(r.grade);
-        EXPECT_GE(*r.grade, 1);
-        EXPECT_GT(r.kills, 0);
-    }
-}
-
-constexpr ChallengeCase kChallengeRows[] = {
-    {2, 0, 1, "defender", Outcome::Victory},       {2, 0, 2, "defender", Outcome::Victory},
-    {2, 0, 3, "defender", Outcome::Victory},       {2, 2, 1, "defender", Outcome::Victory},
-    {2, 2, 2, "defender", Outcome::Victory},       {2, 2, 3, "defender", Outcome::Victory},
-    // The day town's far sites stay unbuilt: the crystal falls to the late groups on these seeds.
-    {3, 0, 1, "defender", Outcome::Victory},       {3, 0, 2, "defender", Outcome::CrystalDefeat},
-    {3, 0, 3, "defender", Outcome::CrystalDefeat}, {3, 2, 1, "defender", Outcome::Victory},
-    {3, 2, 2, "defender", Outcome::CrystalDefeat}, {3, 2, 3, "defender", Outcome::Victory},
-    {4, 0, 1, "defender", Outcome::Victory},       {4, 0, 2, "defender", Outcome::Victory},
-    {4, 0, 3, "defender", Outcome::Victory},       {4, 2, 1, "defender", Outcome::Victory},
-    {4, 2, 2, "defender", Outcome::Victory},       {4, 2, 3, "defender", Outcome::Victory},
-    // Four points at once, two first-grade towers within reach: the crystal falls to the last groups.
-    {5, 0, 1, "defender", Outcome::CrystalDefeat}, {5, 0, 2, "defender", Outcome::CrystalDefeat},
-    {5, 0, 3, "defender", Outcome::CrystalDefeat}, {5, 2, 1, "defender", Outcome::CrystalDefeat},
-    {5, 2, 2, "defender", Outcome::CrystalDefeat}, {5, 2, 3, "defender", Outcome::CrystalDefeat},
-    {6, 0, 1, "defender", Outcome::Victory},       {6, 0, 2, "defender", Outcome::Victory},
-    {6, 0, 3, "defender", Outcome::Victory}, {6, 2, 1, "defender", Outcome::Victory},
-    {6, 2, 2, "defender", Outcome::Victory},       {6, 2, 3, "defender", Outcome::Victory},
-    {2, 0, 1, "idle", Outcome::CrystalDefeat},     {2, 0, 2, "idle", Outcome::CrystalDefeat},
-    {2, 0, 3, "idle", Outcome::CrystalDefeat},     {2, 2, 1, "idle", Outcome::CrystalDefeat},
-    {2, 2, 2, "idle", Outcome::CrystalDefeat},     {2, 2, 3, "idle", Outcome::CrystalDefeat},
-    {3, 0, 1, "idle", Outcome::CrystalDefeat},     {3, 0, 2, "idle", Outcome::CrystalDefeat},
-    {3, 0, 3, "idle", Outcome::CrystalDefeat},     {3, 2, 1, "idle", Outcome::CrystalDefeat},
-    {3, 2, 2, "idle", Outcome::CrystalDefeat},     {3, 2, 3, "idle", Outcome::CrystalDefeat},
-    {4, 0, 1, "idle", Outcome::CrystalDefeat},     {4, 0, 2, "idle", Outcome::CrystalDefeat},
-    {4, 0, 3, "idle", Outcome::CrystalDefeat},     {4, 2, 1, "idle", Outcome::CrystalDefeat},
-    {4, 2, 2, "idle", Outcome::CrystalDefeat},     {4, 2, 3, "idle", Outcome::CrystalDefeat},
-    {5, 0, 1, "idle", Outcome::CrystalDefeat},     {5, 0, 2, "idle", Outcome::CrystalDefeat},
-    {5, 0, 3, "idle", Outcome::CrystalDefeat},     {5, 2, 1, "idle", Outcome::CrystalDefeat},
-    {5, 2, 2, "idle", Outcome::CrystalDefeat},     {5, 2, 3, "idle", Outcome::CrystalDefeat},
-    {6, 0, 1, "idle", Outcome::CrystalDefeat},     {6, 0, 2, "idle", Outcome::CrystalDefeat},
-    {6, 0, 3, "idle", Outcome::CrystalDefeat},     {6, 2, 1, "idle", Outcome::CrystalDefeat},
-    {6, 2, 2, "idle", Outcome::CrystalDefeat},     {6, 2, 3, "idle", Outcome::CrystalDefeat},
-};
-
-std::string ChallengeCaseName(const ::testing::TestParamInfo<ChallengeCase>& info) {
-    const ChallengeCase& c = info.param;
-    return "scene" + std::to_string(static_cast<int>(c.scene)) + "_difficulty" +
-           std::to_string(static_cast<int>(c.difficulty)) + "_seed" + std::to_string(c.seed) + "_" + c.agent;
-}
-
-INSTANTIATE_TEST_SUITE_P(Agents, ChallengePlay, ::testing::ValuesIn(kChallengeRows), ChallengeCaseName);
-
-class DayTownPlay : public ::testing::TestWithParam<Case> {};
-
-// A record past the map's lessons and rewards and the level won: the battle alone.
-TEST_P(DayTownPlay, EndsAsItsRowSays) {
-    const Case& c = GetParam();
-    Played p({.scene = 3, .level = c.level, .difficulty = c.difficulty, .agent = c.agent});
-    ASSERT_TRUE(p.run.Boot()) << p.run.error();
-    auto& gl = p.g.logic().global();
-    // The introduction follows the count at normal, whatever the difficulty played.
-    gl.SetUnlockNum(4 + c.level, 0);
-    gl.SetUnlockNum(4 + c.level, c.difficulty);
-    gl.g_bTrapTeach = gl.g_bDrugTeach = gl.g_bRewardWand1 = gl.g_bRewardPet1 = true;
-    p.run.Enter();
-    const play::PlayResult r = p.run.PlayToEnd();
-    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
-    if (c.outcome == Outcome::Victory) {
-        ASSERT_TRUE(r.grade);
-        EXPECT_EQ(r.unlocked, 4 + c.level);
-    }
-}
-
-constexpr Case kDayTownRows[] = {
-    {1, 0, "defender", Outcome::Victory},    {1, 1, "defender", Outcome::Victory},
-    {1, 2, "defender", Outcome::Victory},    {2, 0, "defender", Outcome::Victory},
-    {2, 1, "defender", Outcome::Victory},    {2, 2, "defender", Outcome::Victory},
-    {3, 0, "defender", Outcome::Victory},    {3, 1, "defender", Outcome::Victory},
-    {3, 2, "defender", Outcome::Victory},    {1, 0, "idle", Outcome::CrystalDefeat},
-    // The second level's preset towers hold its lists without a player; in the third, with
-    // the record's summoned pet beside the standing player, the crystal falls first.
-    {2, 0, "idle", Outcome::Timeout},        {3, 0, "idle", Outcome::CrystalDefeat},
-    {1, 0, "quitter", Outcome::DeathDefeat}, {2, 0, "quitter", Outcome::DeathDefeat},
-    {3, 0, "quitter", Outcome::DeathDefeat},
-};
-
-INSTANTIATE_TEST_SUITE_P(Agents, DayTownPlay, ::testing::ValuesIn(kDayTownRows), CaseName);
 
 // The day town's story levels played in turn by the tutor on one record, which the first
 // academy map's three levels have left at unlock count 4.
@@ -448,69 +173,6 @@ TEST_F(DayTownTutor, TheTrapLessonFollowsItsOwnFlag) {
     EXPECT_FALSE(Saved().g_bRewardWand1);
 }
 
-// The escape levels: the idle player lets every enemy through and loses at the limit;
-// the defender at the goal wins, graded by the share of the limit used. The day town's
-// runs last about 35 game minutes.
-struct EscapeCase {
-    double scene, difficulty;
-    const char* agent;
-    Outcome outcome;
-    double limit;
-};
-
-void PrintTo(const EscapeCase& c, std::ostream* os) {
-    *os << "scene " << c.scene << " difficulty " << c.difficulty << " " << c.agent;
-}
-
-class EscapePlay : public ::testing::TestWithParam<EscapeCase> {};
-
-TEST_P(EscapePlay, EndsAsItsRowSays) {
-    const EscapeCase& c = GetParam();
-    Played p({.scene = c.scene, .level = -1, .difficulty = c.difficulty, .agent = c.agent, .limit = 60 * 60});
-    ASSERT_TRUE(p.run.Boot()) << p.run.error();
-    p.run.Enter();
-    ASSERT_TRUE(p.run.WaitForStart()) << p.run.error();
-    const double unlocked = p.g.logic().global().g_unlockNum;
-    const play::PlayResult r = p.run.PlayToEnd();
-    EXPECT_EQ(r.outcome, c.outcome) << play::FormatResult(r);
-    EXPECT_EQ(r.limit, c.limit);
-    EXPECT_EQ(r.unlocked, unlocked);  // an escape level opens none
-    ASSERT_TRUE(r.grade);
-    if (c.outcome == Outcome::EscapeDefeat) {
-        EXPECT_EQ(r.escaped, c.limit);
-        EXPECT_EQ(*r.grade, 1);
-    } else {
-        EXPECT_LT(r.escaped, c.limit);
-        EXPECT_EQ(*r.grade, std::clamp(std::ceil(6 * (1 - r.escaped / c.limit)), 1.0, 6.0)) << play::FormatResult(r);
-    }
-}
-
-constexpr EscapeCase kEscapeRows[] = {
-    {2, 0, "defender", Outcome::Victory, 15},   {2, 1, "defender", Outcome::Victory, 15},
-    {2, 2, "defender", Outcome::Victory, 15},   {3, 0, "defender", Outcome::Victory, 20},
-    {3, 1, "defender", Outcome::Victory, 20},   {3, 2, "defender", Outcome::Victory, 20},
-    {4, 0, "defender", Outcome::Victory, 25},   {4, 1, "defender", Outcome::Victory, 25},
-    {4, 2, "defender", Outcome::Victory, 25},   {5, 0, "defender", Outcome::Victory, 35},
-    {5, 1, "defender", Outcome::Victory, 35},   {5, 2, "defender", Outcome::Victory, 35},
-    {6, 0, "defender", Outcome::Victory, 35},   {6, 1, "defender", Outcome::Victory, 35},
-    {6, 2, "defender", Outcome::Victory, 35},   {2, 0, "idle", Outcome::EscapeDefeat, 15},
-    {2, 1, "idle", Outcome::EscapeDefeat, 15},  {2, 2, "idle", Outcome::EscapeDefeat, 15},
-    {3, 0, "idle", Outcome::EscapeDefeat, 20},  {3, 1, "idle", Outcome::EscapeDefeat, 20},
-    {3, 2, "idle", Outcome::EscapeDefeat, 20},  {4, 0, "idle", Outcome::EscapeDefeat, 25},
-    {4, 1, "idle", Outcome::EscapeDefeat, 25},  {4, 2, "idle", Outcome::EscapeDefeat, 25},
-    {5, 0, "idle", Outcome::EscapeDefeat, 35},  {5, 1, "idle", Outcome::EscapeDefeat, 35},
-    {5, 2, "idle", Outcome::EscapeDefeat, 35},  {6, 0, "idle", Outcome::EscapeDefeat, 35},
-    {6, 1, "idle", Outcome::EscapeDefeat, 35},  {6, 2, "idle", Outcome::EscapeDefeat, 35},
-};
-
-std::string EscapeCaseName(const ::testing::TestParamInfo<EscapeCase>& info) {
-    const EscapeCase& c = info.param;
-    return "scene" + std::to_string(static_cast<int>(c.scene)) + "_difficulty" +
-           std::to_string(static_cast<int>(c.difficulty)) + "_" + c.agent;
-}
-
-INSTANTIATE_TEST_SUITE_P(Agents, EscapePlay, ::testing::ValuesIn(kEscapeRows), EscapeCaseName);
-
 // Without a record file the tutor starts fresh and plays the opening tutorial; any other
 // agent starts taught and plays the level plain; with a file the run names the file.
 TEST(LevelPlay, TheStartingRecordFollowsTheAgentAndTheFile) {
@@ -585,6 +247,26 @@ TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {
     EXPECT_NE(hash(1), hash(2));
 }
 
+// The last story level won moves the game on to the next difficulty; the result still
+// counts the levels open at the difficulty played.
+TEST(LevelPlay, TheUnlockCountIsTheDifficultyPlayed) {
+    Played p({.scene = 6, .level = 3, .agent = "defender"});
+    const play::PlayResult r = p.run.Run();
+    ASSERT_EQ(r.outcome, Outcome::Victory) << play::FormatResult(r);
+    EXPECT_EQ(r.unlocked, 16);
+    EXPECT_EQ(p.g.logic().global().GetUnlockNum(1), Value(1.0));
+}
+
+// A menu scene loads as the scene list names it and runs to the limit: nothing to fight.
+TEST(LevelPlay, AMenuSceneRunsToItsLimit) {
+    Played p({.scene = 1, .level = 2, .agent = "idle", .limit = 60});
+    const play::PlayResult r = p.run.Run();
+    EXPECT_EQ(r.outcome, Outcome::Timeout) << play::FormatResult(r);
+    EXPECT_EQ(p.g.host().level().loadedLevel, 2);
+    EXPECT_EQ(r.kills, 0);
+    EXPECT_FALSE(r.grade);
+}
+
 TEST(LevelPlay, ARunPastItsLimitEndsAsATimeout) {
     Played p({.scene = 4, .level = 1, .agent = "defender", .limit = 30});
     const play::PlayResult r = p.run.Run();
@@ -599,7 +281,7 @@ TEST(LevelPlay, RefusesWhatIsNoLevelToPlay) {
         const char* error;
     } cases[] = {
         {{.scene = 4, .level = 4}, "no level 4 in scene 4"},
-        {{.scene = 1, .level = 1}, "scene 1 is the start menu, not a level to play"},
+        {{.scene = 1, .level = 3}, "no level 3 in scene 1"},
         {{.scene = 4, .level = 1, .difficulty = 3}, "difficulty must be 0, 1 or 2, not 3"},
         {{.scene = 4, .level = 1, .agent = "hero"}, "no agent hero"},
     };

@@ -174,5 +174,29 @@ TEST(Combat, AWardHarmsWhoStandsInItAtItsRateForItsLife) {
     }
 }
 
+// A tower keeps its fighting values from shot to shot; talent data written to its id,
+// or another id, counts from its next shot.
+TEST(Combat, ATowersNextShotTakesItsNewTalentDataAndRecord) {
+    Ground g;
+    DefenseTower& t = g.world().NewDefenseTower();
+    t.SetPos({0, 0, 0});
+    t.SetAttributeId("dt_fire");
+    t.SetAttackInterval(10);
+    t.ActiveTower();
+    g.world().AddEntityRef(&t, group::kTower);
+    Enemy& e = g.enemy({10, 0, 0});
+    g.game.Seconds(1);
+    const double shot = Ground::lost(e);
+    ASSERT_GT(shot, 0);
+    auto& data = g.game.host().gameData();
+    data.AddModifierEntity("dt_fire");
+    data.ModifierData("dt_fire", 0, 1);  // fire attack doubled
+    g.game.Seconds(10);
+    EXPECT_DOUBLE_EQ(Ground::lost(e), 3 * shot);
+    t.SetAttributeId("dt_ice");  // 25 against fire's 40, without the fire data
+    g.game.Seconds(10);
+    EXPECT_DOUBLE_EQ(Ground::lost(e), 3 * shot + shot * 25 / 40);
+}
+
 }  // namespace
 }  // namespace ck

@@ -146,9 +146,12 @@ TEST(TeachEvents, DispatchAndAnswers) {
         const std::string before = g.ws().screen();
         const size_t journal = g.journal().lines().size();
         EXPECT_EQ(g.call("playerteach_ui", "HandleClickEvent", {"lp", "wp", c.code}).asNumber(), c.answer);
-        if (*c.line) EXPECT_TRUE(g.journal().contains("print", c.line));
-        else EXPECT_EQ(g.journal().lines().size(), journal);
-        if (!*c.line) EXPECT_EQ(g.ws().screen(), before);
+        if (*c.line) {
+            EXPECT_TRUE(g.journal().contains("print", c.line));
+        } else {
+            EXPECT_EQ(g.journal().lines().size(), journal);
+            EXPECT_EQ(g.ws().screen(), before);
+        }
     }
 }
 
@@ -308,7 +311,9 @@ TEST(TeachBattle, PotionLessons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         testing::BattleHud g;
-        if (g.shown("itemlist")) ASSERT_TRUE(g.Click("fight", "ItemShow"));
+        if (g.shown("itemlist")) {
+            ASSERT_TRUE(g.Click("fight", "ItemShow"));
+        }
         ASSERT_FALSE(g.shown("itemlist"));
         if (c.held > 0) g.hold(c.item, c.held);
         const double before = std::max(0.0, g.held(c.item));
