@@ -6,6 +6,6 @@
 
 namespace ck {
 
-inline constexpr int kHostVersion = 8;
+inline constexpr int kHostVersion = 9;
 
 }  // namespace ck
