@@ -299,7 +299,7 @@ int main(int argc, char** argv) {
 
     if (playCmd->parsed()) {
         play.limit = playMinutes * 60;
-        play.record = ck::play::DefaultRecord(play.agent, !playOpts.savePath.empty(), play.level);
+        play.record = ck::play::DefaultRecord(play.agent, !playOpts.savePath.empty(), play.level, play.scene);
         play.progress = &std::cerr;
         playOpts.seed = static_cast<uint64_t>(playSeed);
         if (playTrace) playOpts.journalLines = ck::headless::Journal::kDefaultBound;

@@ -57,13 +57,15 @@ std::string_view StartRecordName(StartRecord r) {
         case StartRecord::Taught: return "taught";
         case StartRecord::File: return "file";
         case StartRecord::Challenger: return "challenger";
+        case StartRecord::Tutored: return "tutored";
     }
     return "fresh";
 }
 
-StartRecord DefaultRecord(std::string_view agent, bool hasFile, double level) {
+StartRecord DefaultRecord(std::string_view agent, bool hasFile, double level, double scene) {
     if (hasFile) return StartRecord::File;
-    if (agent == "tutor" || agent == "tutor-clear") return StartRecord::Fresh;
+    if (agent == "tutor" || agent == "tutor-clear")
+        return scene == 2 && (level == 2 || level == 3) ? StartRecord::Tutored : StartRecord::Fresh;
     return level == 0 ? StartRecord::Challenger : StartRecord::Taught;
 }
 
@@ -131,15 +133,33 @@ std::string LevelPlay::TaughtRecord(const PlayOptions& o, bool challenger) {
     return host.store().memory();
 }
 
+// The first academy's levels before o.level, each won (or not) by the same agent on the record
+// the one before it left.
+std::string LevelPlay::TutoredRecord(const PlayOptions& o) {
+    std::string record;
+    for (double l = 1; l < o.level; ++l) {
+        headless::HeadlessHost host;
+        Game game(host.host());
+        host.attach(game);
+        host.store().preload(record);
+        LevelPlay run(host, game, {.scene = o.scene, .level = l, .agent = o.agent, .record = StartRecord::Fresh});
+        run.Run();
+        record = host.store().memory();
+    }
+    return record;
+}
+
 bool LevelPlay::Boot() {
     if (auto bad = Check()) {
         error_ = *bad;
         return false;
     }
     record_ = options_.record ? *options_.record
-                              : DefaultRecord(options_.agent, !host_.store().path().empty(), options_.level);
+                              : DefaultRecord(options_.agent, !host_.store().path().empty(), options_.level,
+                                              options_.scene);
     if (record_ == StartRecord::Taught || record_ == StartRecord::Challenger)
         host_.store().preload(TaughtRecord(options_, record_ == StartRecord::Challenger));
+    if (record_ == StartRecord::Tutored) host_.store().preload(TutoredRecord(options_));
     // A camera show has no interface to play, and walking its parked player up would
     // change what it shows.
     headless::Agent::Play(host_, options_.level == -3 ? "idle" : options_.agent);  // the name was checked

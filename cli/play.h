@@ -22,12 +22,14 @@ namespace ck::play {
 // What a run starts from: a fresh record (the game's first start), a taught one (every
 // lesson passed and the levels up to the one played open), a challenger's (taught, the map's
 // story levels won and the first grade of each tower bought) or the saved record file.
-enum class StartRecord { Fresh, Taught, File, Challenger };
+enum class StartRecord { Fresh, Taught, File, Challenger, Tutored };
 std::string_view StartRecordName(StartRecord r);
 // The default without a record file: the tutor plays the lessons, so it starts fresh; every
 // other agent would only sit in them, so it starts taught, or, for a challenge (level 0), as
 // a player who has won the map's story levels comes to it. "tutor-clear" is a tutor.
-StartRecord DefaultRecord(std::string_view agent, bool hasFile, double level);
+// The tutor starts a first-academy level after the first on the record its own runs of the
+// levels before it leave, as a player comes to it; level 1 and every other map on a fresh one.
+StartRecord DefaultRecord(std::string_view agent, bool hasFile, double level, double scene = 0);
 
 struct PlayOptions {
     double scene = 4;
@@ -69,6 +71,7 @@ public:
     // The challenger's adds the map's story levels won at the difficulty played (the level
     // after them open, each graded 6) and a point on each tower's first grade.
     static std::string TaughtRecord(const PlayOptions& options, bool challenger = false);
+    static std::string TutoredRecord(const PlayOptions& options);
     // Start-up until the start menu has loaded and shows its main menu; false, with
     // `error()`, when it does not.
     bool Boot();

@@ -217,6 +217,12 @@ TEST(LevelPlay, AChallengeStartsFromTheChallengersRecord) {
     EXPECT_EQ(play::DefaultRecord("tutor", false, 0), play::StartRecord::Fresh);
     EXPECT_EQ(play::DefaultRecord("quitter", true, 0), play::StartRecord::File);
     EXPECT_EQ(play::StartRecordName(play::StartRecord::Challenger), "challenger");
+    // The tutor comes to the first academy's later levels with what the earlier ones gave.
+    EXPECT_EQ(play::DefaultRecord("tutor", false, 1, 2), play::StartRecord::Fresh);
+    EXPECT_EQ(play::DefaultRecord("tutor", false, 3, 2), play::StartRecord::Tutored);
+    EXPECT_EQ(play::DefaultRecord("tutor-clear", false, 2, 3), play::StartRecord::Fresh);
+    EXPECT_EQ(play::DefaultRecord("tutor", true, 2, 2), play::StartRecord::File);
+    EXPECT_EQ(play::StartRecordName(play::StartRecord::Tutored), "tutored");
     Played p({.scene = 5, .level = 0, .difficulty = 2, .agent = "idle"});
     ASSERT_TRUE(p.run.Boot()) << p.run.error();
     auto& gl = p.g.logic().global();

@@ -68,7 +68,7 @@ TEST(Playthrough, TheTableCoversEveryListedLevel) {
         EXPECT_EQ(ds, expect) << pair.first << " " << pair.second;
     }
     // Each row asks for the record its agent starts from without a record file.
-    for (const Row& row : Table()) EXPECT_EQ(row.record, play::DefaultRecord(row.agent, false, row.level)) << Command(row, 1);
+    for (const Row& row : Table()) EXPECT_EQ(row.record, play::DefaultRecord(row.agent, false, row.level, row.scene)) << Command(row, 1);
 }
 
 // A row whose expectation is wrong fails, and its line says all that repeats the run.

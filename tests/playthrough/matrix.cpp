@@ -29,10 +29,7 @@ const std::vector<Row> kTable = {
     {1, 1, 0, "idle", Taught, Timeout}, {1, 2, 0, "idle", Taught, Timeout},
     // The lessons of the first academy and the day town on a fresh record; the plain levels below on the taught one.
     {2, 1, 0, "tutor", Fresh, Victory},
-    // Today: the staff enchant lesson waits at {teach_weapon_enchant} on a fresh record since the market lessons landed.
-    {2, 2, 0, "tutor", Fresh, Victory, 0, Timeout},
-    // Today: the tower lesson waits at {teach_dt_3} on a fresh record: the tutor charges no tower.
-    {2, 3, 0, "tutor", Fresh, Victory, 0, Timeout},
+    {2, 2, 0, "tutor", Tutored, Victory}, {2, 3, 0, "tutor", Tutored, Victory},
     {3, 1, 0, "tutor", Fresh, Victory}, {3, 2, 0, "tutor", Fresh, Victory}, {3, 3, 0, "tutor", Fresh, Victory},
     // Story levels of scene 2.
     {2, 1, 0, "defender", Taught, Victory}, {2, 1, 1, "defender", Taught, Victory}, {2, 1, 2, "defender", Taught, Victory},
