@@ -86,7 +86,7 @@ const std::vector<Row> kTable = {
     {5, 3, 0, "defender", Taught, Victory}, {5, 3, 1, "defender", Taught, Victory}, {5, 3, 2, "defender", Taught, Victory},
     {5, 3, 0, "idle", Taught, CrystalDefeat}, {5, 3, 1, "idle", Taught, CrystalDefeat}, {5, 3, 2, "idle", Taught, CrystalDefeat},
     {5, 3, 0, "quitter", Taught, DeathDefeat, 1},
-    // Today: issue 35: the opening archers wear the quitter down slower than the crystal.
+    // Today: the opening archers wear the quitter down slower than the crystal.
     {5, 3, 0, "quitter", Taught, DeathDefeat, 2, CrystalDefeat},
     {5, 3, 0, "quitter", Taught, DeathDefeat, 3, CrystalDefeat},
     {5, 3, 1, "quitter", Taught, DeathDefeat}, {5, 3, 2, "quitter", Taught, DeathDefeat},
@@ -105,11 +105,11 @@ const std::vector<Row> kTable = {
     {2, 0, 0, "idle", Challenger, CrystalDefeat}, {2, 0, 1, "idle", Challenger, CrystalDefeat}, {2, 0, 2, "idle", Challenger, CrystalDefeat},
     {2, 0, 0, "quitter", Challenger, DeathDefeat}, {2, 0, 1, "quitter", Challenger, DeathDefeat}, {2, 0, 2, "quitter", Challenger, DeathDefeat},
     {3, 0, 0, "defender", Challenger, Victory, 1},
-    // Today: issue 37: the day town's far sites stay unbuilt, and the crystal falls to the late groups.
+    // Today: the day town's far sites stay unbuilt, and the crystal falls to the late groups.
     {3, 0, 0, "defender", Challenger, Victory, 2, CrystalDefeat},
     {3, 0, 0, "defender", Challenger, Victory, 3, CrystalDefeat},
     {3, 0, 1, "defender", Challenger, Victory}, {3, 0, 2, "defender", Challenger, Victory, 1},
-    // Today: issue 37: the day town's far sites stay unbuilt, and the crystal falls to the late groups.
+    // Today: the day town's far sites stay unbuilt, and the crystal falls to the late groups.
     {3, 0, 2, "defender", Challenger, Victory, 2, CrystalDefeat},
     {3, 0, 2, "defender", Challenger, Victory, 3}, {3, 0, 0, "idle", Challenger, CrystalDefeat}, {3, 0, 1, "idle", Challenger, CrystalDefeat},
     {3, 0, 2, "idle", Challenger, CrystalDefeat}, {3, 0, 0, "quitter", Challenger, DeathDefeat}, {3, 0, 1, "quitter", Challenger, DeathDefeat},
@@ -117,12 +117,12 @@ const std::vector<Row> kTable = {
     {4, 0, 2, "defender", Challenger, Victory}, {4, 0, 0, "idle", Challenger, CrystalDefeat}, {4, 0, 1, "idle", Challenger, CrystalDefeat},
     {4, 0, 2, "idle", Challenger, CrystalDefeat}, {4, 0, 0, "quitter", Challenger, DeathDefeat}, {4, 0, 1, "quitter", Challenger, DeathDefeat},
     {4, 0, 2, "quitter", Challenger, DeathDefeat},
-    // Today: issue 37: four points at once, two first-grade towers within reach: the crystal falls to the last groups.
+    // Today: four points at once, two first-grade towers within reach: the crystal falls to the last groups.
     {5, 0, 0, "defender", Challenger, Victory, 0, CrystalDefeat},
     {5, 0, 1, "defender", Challenger, Victory, 1, CrystalDefeat},
     {5, 0, 1, "defender", Challenger, Victory, 2, CrystalDefeat},
     {5, 0, 1, "defender", Challenger, Victory, 3},
-    // Today: issue 37: four points at once, two first-grade towers within reach: the crystal falls to the last groups.
+    // Today: four points at once, two first-grade towers within reach: the crystal falls to the last groups.
     {5, 0, 2, "defender", Challenger, Victory, 0, CrystalDefeat},
     {5, 0, 0, "idle", Challenger, CrystalDefeat}, {5, 0, 1, "idle", Challenger, CrystalDefeat}, {5, 0, 2, "idle", Challenger, CrystalDefeat},
     {5, 0, 0, "quitter", Challenger, DeathDefeat}, {5, 0, 1, "quitter", Challenger, DeathDefeat}, {5, 0, 2, "quitter", Challenger, DeathDefeat},
