@@ -211,6 +211,13 @@ void playerteach_ui::OnFireEnchantStep() {
     StaffEnchantStep(TeachItemNameIndex::ITEM_FIRE_STAFF_LV1, "teach_openstore_staff_enchant", false);
 }
 void playerteach_ui::OnIceEnchantStep() {
+    // A record without the ice staff would have the step point at a purchase it may not afford.
+    const auto ice = TeachItemName(TeachItemNameIndex::ITEM_ICE_STAFF_LV1);
+    if (!ice || host().items().GetItemNum("wand", *ice) <= 0) {
+        Print("the enchant lesson finds no ice staff held: it goes on to the market's close");
+        HanleExitMarket();
+        return;
+    }
     StaffEnchantStep(TeachItemNameIndex::ITEM_ICE_STAFF_LV1, "teach_openstore_staff_enchant2", true);
 }
 void playerteach_ui::OnFreeFireUpgradeStep() { StaffFreeUpgradeStep(false); }

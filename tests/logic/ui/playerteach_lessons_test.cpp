@@ -20,11 +20,12 @@ using testing::ControlOf;
 using testing::UiKit;
 
 struct Lesson : UiKit {
-    Lesson() {
+    explicit Lesson(bool iceStaff = true) {
         host().world().LoadProperty("scripts/property");
         gl().setGold(100000);
         gl().setDiamond(100);
-        for (const char* key : {"FireBall_lv1", "FireBall_lv2", "IceBlade_lv1"}) host().items().AddItem("wand", key);
+        for (const char* key : {"FireBall_lv1", "FireBall_lv2", "IceBlade_lv1"})
+            if (iceStaff || std::string_view(key) != "IceBlade_lv1") host().items().AddItem("wand", key);
     }
     headless::HTabControl& tabs(const char* window) { return ControlOf<headless::HTabControl>(*this, window, "TabControl"); }
     std::vector<double> usableTabs(const char* window) {
@@ -234,6 +235,153 @@ TEST(MarketLessons, TapsOffTheTaughtControlAndEscapeChangeNothing) {
     poke("exit");
     ASSERT_TRUE(g.Click("market", "Close"));
     EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
+}
+
+}  // namespace
+}  // namespace ck
+
+namespace ck {
+namespace {
+
+// One taught action of a lesson: a tap on a control, or on a tab when `tab` is set. A window
+// "@staff:KEY", "@pet:KEY" or "@egg:KEY" is the row of that item.
+struct TaughtStep {
+    const char* window;
+    const char* control;
+    double tab = -1;
+    double seconds = 0;
+};
+
+struct LessonCase {
+    const char* name;
+    double mark;
+    std::vector<TaughtStep> steps;
+};
+
+std::string RowOf(Lesson& g, const std::string& window) {
+    auto byName = [&](const char* table, const std::string& key) {
+        const char* owner = std::string_view(table) == "stafftable" ? "tabstaffframe" : "tabpetframe";
+        return FormatNumber(ControlOf<headless::HTable>(g, owner, table).OnSelectByName(key));
+    };
+    if (window.rfind("@staff:", 0) == 0) return "stafftableitem" + byName("stafftable", window.substr(7));
+    if (window.rfind("@pet:", 0) == 0) return "pettableitem" + byName("pettable", window.substr(5));
+    if (window.rfind("@egg:", 0) == 0) return "peteggframe" + byName("pettable", window.substr(5));
+    return window;
+}
+
+// At every step of every market and talent lesson, taps in random order on every other button
+// (answering ones included) with Escape among them: the lesson never ends early, no money moves
+// but by the taught taps, and the taught control answers from every state the taps reach.
+TEST(MarketLessons, RandomTapsAndEscapeNeverEndALessonEarlyNorMoveMoney) {
+    const LessonCase cases[] = {
+        {"staff", ui::TE_FIRST_OPEN_MARKET_GO_STAFF,
+         {{"market", "TabControl", 2}, {"@staff:FireBall_lv2", "goldpay"}, {"market", "Close"}}},
+        {"enchant", ui::TE_FIRST_OPEN_MARKET_GO_STAFF_UPGRADE,
+         {{"market", "TabControl", 2},
+          {"@staff:FireBall_lv1", "diamondpay"},
+          {"equipupgrade", "GoldBt", -1, 5},
+          {"equipupgrade", "Close"},
+          {"@staff:IceBlade_lv1", "diamondpay"},
+          {"equipupgrade", "GoldBt", -1, 5},
+          {"equipupgrade", "Close"},
+          {"market", "Close"}}},
+        {"pet", ui::TE_FIRST_OPEN_MARKET_GO_PET,
+         {{"market", "TabControl", 5},
+          {"@egg:egglv0", "goldpayegg", -1, 3},
+          {"@pet:pet1", "goldpay"},
+          {"market", "Close"}}},
+        {"feed", ui::TE_FIRST_OPEN_MARKET_GO_PET_FEED,
+         {{"market", "TabControl", 5},
+          {"@pet:pet4", "diamondpay", -1, 3},
+          {"talkdialog", "OK"},
+          {"frameof3d", "DiaBt", -1, 3},
+          {"talkdialog", "OK"},
+          {"frameof3d", "Exp2"},
+          {"frameof3d", "Close"},
+          {"market", "Close"}}},
+        {"player talent", ui::TE_FIRST_OPEN_MARKET_GO_PLAYER_TALENT,
+         {{"player_crystal_talent", "AddPlayerHPTalent"},
+          {"player_crystal_talent", "AddCrystalHPTalent"},
+          {"market", "Close"}}},
+        {"tower talent", ui::TE_FIRST_OPEN_MARKET_GO_DFSTOWER_TALENT,
+         {{"market", "TabControl", 1},
+          {"firetalent", "Fire_Grade1"},
+          {"talenttree", "AddTalentBt", -1, 1},
+          {"talenttree", "TabControl", 1},
+          {"icetalent", "Ice_Grade1"},
+          {"talenttree", "AddTalentBt", -1, 1},
+          {"talenttree", "TabControl", 2},
+          {"thundertalent", "Thunder_Grade1"},
+          {"talenttree", "AddTalentBt", -1, 1},
+          {"talenttree", "Close"},
+          {"market", "Close"}}},
+    };
+    for (const LessonCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lesson g;
+        std::mt19937 rng(11);
+        g.mark(c.mark);
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const TaughtStep& s = c.steps[i];
+            const std::string window = RowOf(g, s.window);
+            const std::string taught = s.tab < 0 ? window + "." + s.control : std::string();
+            SCOPED_TRACE("step " + std::to_string(i) + " " + window + "." + s.control);
+            const double gold = g.gl().GetGold(), diamonds = g.gl().GetDiamond();
+            auto answers = [&] {
+                const auto now = g.ws().answeringControls();
+                return taught.empty() || std::find(now.begin(), now.end(), taught) != now.end();
+            };
+            ASSERT_TRUE(answers());
+            std::string lost;
+            for (int round = 0; round < 2 && lost.empty(); ++round) {
+                auto buttons = AllButtons(g.ws());
+                std::shuffle(buttons.begin(), buttons.end(), rng);
+                for (const auto& [w, name] : buttons) {
+                    if (w + "." + name == taught) continue;
+                    g.Click(w.c_str(), name.c_str());
+                    if (rng() % 4 == 0) g.PressKey(ui::KEY_ESC);
+                    if (!answers()) {
+                        lost = w + "." + name;
+                        break;
+                    }
+                }
+            }
+            EXPECT_EQ(lost, "") << "the taught control stops answering after this tap";
+            EXPECT_NE(g.gl().g_msg.toString(), "msg_storeclosed");
+            EXPECT_EQ(g.gl().GetGold(), gold);
+            EXPECT_EQ(g.gl().GetDiamond(), diamonds);
+            if (!lost.empty()) break;
+            if (s.tab >= 0) ASSERT_TRUE(g.TapRow(window, s.control, s.tab));
+            else ASSERT_TRUE(g.Click(window, s.control));
+            if (s.seconds > 0) g.Seconds(s.seconds);
+        }
+        EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
+    }
+}
+
+// A record without the ice staff: the enchant lesson's second round goes straight to the
+// market's close, so the lesson still ends, and moves no money on the way.
+TEST(MarketLessons, EnchantWithoutTheIceStaffGoesOnToTheClose) {
+    Lesson g(false);
+    ASSERT_EQ(g.host().items().GetItemNum("wand", "IceBlade_lv1"), 0);
+    g.mark(ui::TE_FIRST_OPEN_MARKET_GO_STAFF_UPGRADE);
+    const double gold = g.gl().GetGold(), diamonds = g.gl().GetDiamond();
+    ASSERT_TRUE(g.TapRow("market", "TabControl", 2));
+    ASSERT_TRUE(g.Click(g.staffRow("FireBall_lv1").c_str(), "diamondpay"));
+    ASSERT_TRUE(g.Click("equipupgrade", "GoldBt"));
+    g.Seconds(5);
+    ASSERT_TRUE(g.Click("equipupgrade", "Close"));
+    EXPECT_EQ(g.journal().count("print", "the enchant lesson finds no ice staff held: it goes on to the market's close"), 1u);
+    EXPECT_NE(g.gl().g_msg.toString(), "msg_storeclosed");
+    EXPECT_EQ(g.text("talkdialog", "TalkFont"), "teach_pet_exit");
+    EXPECT_EQ(g.gl().GetDiamond(), diamonds);
+    ASSERT_TRUE(g.Click("market", "Close"));
+    EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
+    EXPECT_EQ(g.gl().GetGold(), gold);
+    EXPECT_EQ(g.gl().GetDiamond(), diamonds);
+    g.ws().ShowWindow("market", true);
+    ASSERT_TRUE(g.Click("market", "Close"));
+    EXPECT_EQ(g.gl().g_msg.toString(), "inventoryClosed");
 }
 
 }  // namespace
