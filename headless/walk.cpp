@@ -71,6 +71,7 @@ public:
         if (cmd == "touch" && args(1)) return touch(w[1]);
         if (cmd == "agent" && args(1)) return agent(w[1], {});
         if (cmd == "agent" && args(3) && w[2] == "until") return agent(w[1], w[3]);
+        if (cmd == "agent" && w.size() >= 5 && w[2] == "until" && w[3] == "screen") return agent(w[1], {}, Rest(line, 4));
         if (cmd == "slide" && args(3) && Number(w[3], n)) return done(ui.slide(w[1], w[2], n));
         if (cmd == "open" && args(1)) {
             ui.ShowWindow(w[1], true);
@@ -105,9 +106,9 @@ private:
         return {};
     }
 
-    // The agent plays until the level's result screen shows (or, given a window, until
-    // the first frame that shows it), then hands back to the walk before its next move.
-    std::string agent(const std::string& name, const std::string& window) {
+    // The agent plays until the level's result screen shows (or, given a window or a text,
+    // until the first frame that shows it), then hands back to the walk before its next move.
+    std::string agent(const std::string& name, const std::string& window, const std::string& text = {}) {
         if (!Agent::Play(*host_, name)) return "no agent " + name;
         const auto& level = host_->level();
         if (level.loads == 0 || level.loadedScene == 1) {
@@ -116,14 +117,17 @@ private:
         }
         auto& ui = host_->windows();
         const auto ended = [&] { return ui.isVisible("winmenu") || ui.isVisible("losemenu"); };
-        const auto reached = [&] { return window.empty() ? ended() : ui.isVisible(window); };
+        const auto reached = [&] {
+            if (!text.empty()) return ui.screen().find(text) != std::string::npos;
+            return window.empty() ? ended() : ui.isVisible(window);
+        };
         const double until = host_->core().time + kAgentLimit;
-        // A window still up from before the step counts only once a frame has shown it again.
-        if (!window.empty()) host_->Frame();
+        // A window or text still up from before the step counts only once a frame has shown it again.
+        if (!window.empty() || !text.empty()) host_->Frame();
         while (!reached() && !ended() && host_->core().time < until) host_->Frame();
         host_->input = nullptr;
         if (reached()) return {};
-        if (ended()) return "the level ended before " + window + " showed";
+        if (ended()) return "the level ended before " + (text.empty() ? window : "\"" + text + "\"") + " showed";
         return "the level did not end within " + FormatNumber(kAgentLimit / 60) + " minutes";
     }
     // Game seconds an agent may take over a level.

@@ -97,6 +97,33 @@ TEST(Walk, TheAgentWinsALevelAndThePrizesOutliveTheRun) {
     EXPECT_EQ(again.host().items().items(), items);
 }
 
+// An agent stopped by a text of the screen: it plays to the first frame that shows it, and a
+// text that never shows stops the walk once the level ends.
+TEST(Walk, TheAgentPlaysUntilTheScreenShowsAText) {
+    struct Case {
+        const char* until;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"agent defender until screen FireBt (UiCheckButton)\nexpect hidden winmenu\nexpect running\n", 0, "journal hash: "},
+        {"agent defender until screen no such text\n", 1,
+         "walk stopped at line 6: the level ended before \"no such text\" showed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.until);
+        testing::HeadlessGame g;
+        testing::ListFixtureLevel<1>(g.logic());
+        g.Boot();
+        std::istringstream in(std::string("tick 8\nopen selectsence\nevent selectsence ScenceTable 0 ScenceEnterBt\n"
+                                          "event selectsence LevelTable 0 SelectLevelBt\ntick 6\n") +
+                              c.until);
+        std::ostringstream out;
+        EXPECT_EQ(headless::RunWalk(g.host(), in, out), c.status);
+        EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+    }
+}
+
 }  // namespace
 }  // namespace ck
 
