@@ -201,7 +201,9 @@ int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts)
         std::ifstream in(chain[i]);
         // The walks played first show their screens only when they stop.
         std::ostringstream quiet;
-        status = Status(*host, ck::headless::RunWalk(*host, in, last ? std::cout : quiet, restart));
+        // A restart inside the walk replaces the host, so it is asked for its saves only after.
+        const int walked = ck::headless::RunWalk(*host, in, last ? std::cout : quiet, restart);
+        status = Status(*host, walked);
         if (failedSaves > 0) status = 1;
         if (status != 0 && !last) std::cout << "(while playing " << chain[i] << " first)\n" << quiet.str();
         memory = host->store().memory();
