@@ -169,6 +169,17 @@ Scenario::Schedule Acdemy1rStory::StaffReveal(const StaffRevealPlan& plan) {
     };
 }
 
+void Acdemy1rStory::OnClearedField(Scenario& sc) {
+    if (!FollowLastEnemy()) return;
+    if (!CrystalDestroyed()) {
+        sc.nextStep();
+        WaveSwitch(false);
+    } else {
+        WaveSwitch(true);
+        sc.setSwitch(false);
+    }
+}
+
 void Acdemy1rStory::AppendSteps(Scenario::Schedule& to, Scenario::Schedule steps) {
     to.insert(to.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
 }
@@ -548,16 +559,9 @@ void acdemy_1r_1::WriteSchedules() {
     // The ice staff.
     S::Schedule s3 = {
         {0, "Print1", false,
-         [this, waves](S& sc) {
+         [this](S& sc) {
              m_waveMgr.m_bSkipWinCount = true;
-             if (!FollowLastEnemy()) return;
-             if (!CrystalDestroyed()) {
-                 sc.nextStep();
-                 waves(false);
-             } else {
-                 waves(true);
-                 sc.setSwitch(false);
-             }
+             OnClearedField(sc);
          }},
     };
     AppendSteps(s3, StaffReveal({0, "staff_ice_1", "scene/effects/dt/dec_dt_tran_ice.fxp", "audio/ui_dtbing.ogg", 2}));

@@ -74,6 +74,9 @@ public:
     // left the first one's place is kept; on the cleared field with the crystal standing
     // the waves stop and the staff drops there (at the crystal when no enemy was seen).
     bool FollowLastEnemy();
+    // The lesson's wait for the cleared field: with the crystal standing the waves stop and
+    // the reveal goes on; with it fallen the waves run on and the lesson stops.
+    void OnClearedField(Scenario& sc);
     std::shared_ptr<pickable_item> DropStaff(const char* kind);
     // The staff's reveal after the field is cleared: the movie bars and the drop, the
     // camera on the staff, its effect and sound, the staff shown, the camera back on the

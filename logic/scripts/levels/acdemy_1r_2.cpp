@@ -140,16 +140,7 @@ void acdemy_1r_2::WriteSchedules() {
     // The thunder staff.
     S::Schedule s2 = {
         {0, "Print1", false,
-         [this, waves](S& sc) {
-             if (!FollowLastEnemy()) return;
-             if (!CrystalDestroyed()) {
-                 sc.nextStep();
-                 waves(false);
-             } else {
-                 waves(true);
-                 sc.setSwitch(false);
-             }
-         }},
+         [this](S& sc) { OnClearedField(sc); }},
     };
     AppendSteps(s2, StaffReveal({0.3, "staff_lightning_1", "scene/effects/dt/dec_dt_tran_thunder.fxp", "audio/ui_dtdian.ogg", 1}));
     AppendSteps(s2, {
