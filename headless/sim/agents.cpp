@@ -1,6 +1,7 @@
 #include "headless/sim/agents.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "headless/headless_host.h"
 #include "headless/sim/towers.h"
 #include "headless/sim/pickups.h"
+#include "headless/sim/records.h"
 #include "headless/sim/tutor_market.h"
 #include "headless/sim/tutor_town.h"
 #include "headless/ui/controls_tables.h"
@@ -165,7 +167,41 @@ protected:
 };
 
 class Quitter : public Agent {
-    static constexpr double kOvershoot = 1;
+    // Frames between its choices of where to stand; in between it keeps to the choice.
+    static constexpr long kReplan = 6;
+    // It aims this far past where it goes, so that it is always on the move: the player
+    // fights of itself once it stands still.
+    static constexpr double kStride = 1;
+    // Blows reaching no further than this are melee blows: they strike a player in the way.
+    static constexpr double kMeleeReach = 4;
+    // The rings round the crystal it weighs besides where the enemies stand: against it,
+    // a little to one side (nearer than the crystal to the enemies on that side), at its
+    // edge, and out to where the casters stand.
+    static constexpr double kRings[] = {0.3, 1.5, 2, 4, 7, 10, 13};
+    // The enemies come to the crystal: it goes no farther from it than this to stand
+    // among them (the casters strike from a little nearer), and meets those farther
+    // off on their way only while none is nearer.
+    static constexpr double kStay = 16;
+    static constexpr int kDirections = 16;
+    // With the field down to a straggler or two that would take longer than this to end
+    // him, for this long, while the last wave is still to come, he shoots at them so
+    // that the waves move on.
+    static constexpr size_t kStragglers = 2;
+    static constexpr double kStallSeconds = 600, kStallFor = 20;
+    // Seconds ahead it weighs a spot for; another spot draws him off his walk into the
+    // enemy nearest the crystal only when it beats that walk by this share and this
+    // floor (a share of his health over those seconds).
+    static constexpr double kHorizon = 30, kSwitchShare = 0.25, kSwitchFloor = 0.02;
+
+    struct Choice {
+        EntityCore* anchor = nullptr;  // the enemy it stands on, followed as it moves
+        Vector3 at;                    // else the place
+        double pressure = 0;           // blows a second it expects there
+    };
+    Choice choice_;
+    long chosenAt_ = -kReplan;
+    double stalled_ = 0;  // seconds the field has been down to feeble stragglers
+
     void play(HeadlessHost& host) override {
         World& world = host.world();
         HPlayer& me = world.player();
@@ -173,22 +209,39 @@ class Quitter : public Agent {
             if (host.windows().isVisible("revive")) host.windows().click("revive", "QuitBt");
             return;
         }
+        if (me.st.frozen || !me.st.inScene()) return;
         if (keepOffPortals(host)) return;
-        // It aims past the enemy, so it is always on the move and never stops to fight.
-        EntityCore* enemy = NearestEnemy(world, Post(world), 1e9);
-        if (!enemy) {
+        const long frame = host.core().frame;
+        const double dt = host.core().options.frameTime;
+        if (frame - chosenAt_ >= kReplan || (choice_.anchor && !Alive(*choice_.anchor))) {
+            choice_ = Choose(host);
+            chosenAt_ = frame;
+        }
+        if (Stalled(host, dt)) {
+            if (EntityCore* enemy = NearestEnemy(world, me.st.pos, 1e9); enemy && !nearPortal(host, enemy->st.pos)) {
+                if (me.attackOrder != enemy->self) world.attack(enemy->self);
+                return;
+            }
+        }
+        std::optional<Vector3> spot;
+        if (choice_.anchor && Alive(*choice_.anchor)) spot = choice_.anchor->st.pos;
+        else if (choice_.pressure > 0) spot = choice_.at;
+        else if (EntityCore* enemy = NearestEnemy(world, Post(world), 1e9); enemy && !nearPortal(host, enemy->st.pos))
+            spot = enemy->st.pos;  // nothing would strike him anywhere yet: he meets them on their way
+        if (!spot) {
             // Nothing to walk into: it waits where it stands rather than stray over a drop.
             if (me.st.hasGoal) world.walkTo(me.st.pos);
             return;
         }
-        if (nearPortal(host, enemy->st.pos)) return;
-        Vector3 past = enemy->st.pos.Sub(me.st.pos);
-        past.Scale(kOvershoot / std::max(past.Length(), 1e-6));
-        Vector3 to = enemy->st.pos.Add(past);
-        if (const std::optional<Vector3> spot = StrikeSpot(world, me)) to = *spot;
+        Vector3 way = spot->Sub(me.st.pos);
+        way.y = 0;
+        if (way.Length() < 1e-6) way = {1, 0, 0};
+        way.Scale(kStride / way.Length());
+        Vector3 to = spot->Add(way);
+        to.y = spot->y;
         // A health orb on the way would heal it: it goes round.
         if (const Vector3* orb = HealthOrbOnWay(world, me.st.pos, to)) {
-            Vector3 way = to.Sub(me.st.pos), side{-way.z, 0, way.x};
+            Vector3 side{-way.z, 0, way.x};
             const Vector3 off = orb->Sub(me.st.pos);
             if (side.Dot(off) > 0) side.Scale(-1);
             side.Scale((kOrbClearance + 1) / std::max(side.Length(), 1e-6));
@@ -198,32 +251,127 @@ class Quitter : public Agent {
         world.walkTo(to);
     }
 
-    // An enemy strikes the nearest of player, towers and crystal it notices. While a dark
-    // wizard is on the field (it strikes from afar, where a walk into one enemy leaves the
-    // others at the crystal) the quitter stands just off the crystal towards the side most of
-    // the enemies round it stand on, so that those on that side strike him instead;
-    // elsewhere the walk-in wears him down sooner.
-    static constexpr double kStrikeRadius = 25, kStrikeOffset = 1.5;
-    static std::optional<Vector3> StrikeSpot(World& world, const HPlayer& me) {
-        const EntityCore* crystal = MapCrystal(world);
-        if (!crystal || crystal->st.maxHp <= 0 || me.st.maxHp <= 0) return std::nullopt;
-        const double height = me.st.pos.y;
-        const Vector3 c = crystal->st.pos;
-        Vector3 side{0, 0, 0};
-        bool wizard = false;
-        world.eachIn(group::kEnemy, [&](const EntityCore& e) {
-            if (e.st.dead || e.st.dying()) return;
-            if (e.type == Kind::Enemy && static_cast<const HEnemy*>(e.self)->cls == EnemyClass::DarkWizard) wizard = true;
-            Vector3 d{e.st.pos.x - c.x, 0, e.st.pos.z - c.z};
-            const double len = d.Length();
-            if (len > kStrikeRadius || len < 1e-6) return;
-            d.Scale(1 / len);
-            side = side.Add(d);
+    static bool Alive(const EntityCore& e) { return e.st.inGroup(group::kEnemy) && !e.st.dead && !e.st.dying(); }
+
+    // What an enemy strikes, as a player learns it by playing: the player always (mode 1);
+    // else (modes 2 and 3) the nearest of player, working towers and crystal within its
+    // detect range, the crystal when none is; the crystal in any other mode. A melee blow
+    // strikes a player in its way whatever it aims at. An enemy on its road strikes only
+    // what it passes within reach; one that walks free comes to what it aims at, except in
+    // an escape level, where it walks into the goal.
+    struct Field {
+        const EntityCore* crystal = nullptr;
+        std::vector<Vector3> towers;
+        bool escape = false;
+    };
+    struct Blows {
+        double player = 0, crystal = 0;  // blows a second
+    };
+    static void Strikes(const EntityCore& e, const Vector3& p, const Field& f, Blows& out) {
+        const auto& st = e.st;
+        if (st.damage <= 0) return;
+        // A self-destructor's blast is its one blow.
+        const bool once = e.type == Kind::Enemy && static_cast<const HEnemy*>(e.self)->cls == EnemyClass::SelfMurder;
+        const double rate = st.damage / (once ? kHorizon : std::max(st.attackInterval, 0.1));
+        const double d = st.pos.Distance(p);
+        const double toCrystal = f.crystal ? st.pos.Distance(f.crystal->st.pos) : 1e18;
+        enum { kPlayer, kCrystal, kOther } aim = kCrystal;
+        if (st.attackAI == 1) aim = kPlayer;
+        else if (st.attackAI == 2 || st.attackAI == 3) {
+            double nearest = st.detectRange;
+            aim = kCrystal;
+            if (d <= nearest) nearest = d, aim = kPlayer;
+            for (const Vector3& t : f.towers)
+                if (const double dt = st.pos.Distance(t); dt <= nearest) nearest = dt, aim = kOther;
+            if (toCrystal <= nearest) aim = kCrystal;
+        }
+        const bool comes = !f.escape && st.speed > 0 && !(st.moveAI == 1 && st.hasGoal);
+        if (st.attackRange <= kMeleeReach && d <= st.attackRange + kActorRadius) aim = kPlayer, out.player += rate;
+        else if (aim == kPlayer && (comes || d <= st.attackRange + kActorRadius)) out.player += rate;
+        else if (aim == kCrystal && f.crystal && (comes || toCrystal <= st.attackRange + kCrystalRadius)) out.crystal += rate;
+    }
+
+    // Where the enemies on the field would end him soonest against the crystal: the share
+    // of his health struck a second, less the crystal's, over the next moments, the walk
+    // there counted at what he stands in now.
+    Choice Choose(HeadlessHost& host) const {
+        World& world = host.world();
+        const HPlayer& me = world.player();
+        Field field;
+        field.crystal = MapCrystal(world);
+        field.escape = world.goal() != nullptr;
+        world.eachIn(group::kTower, [&](const EntityCore& c) {
+            if (c.type == Kind::Tower && static_cast<const HDefenseTower*>(c.self)->active && !world.offMap(c.st.pos))
+                field.towers.push_back(c.st.pos);
         });
-        const double len = side.Length();
-        if (!wizard || len < 1e-6) return std::nullopt;
-        side.Scale(kStrikeOffset / len);
-        return Vector3{c.x + side.x, height, c.z + side.z};
+        std::vector<EntityCore*> enemies;
+        world.eachIn(group::kEnemy, [&](EntityCore& e) {
+            if (Alive(e)) enemies.push_back(&e);
+        });
+        const double myHp = std::max(me.st.hp, 1.0);
+        const double crystalHp = field.crystal ? std::max(field.crystal->st.hp, 1.0) : 1e18;
+        auto race = [&](const Vector3& p, Blows& b) {
+            b = {};
+            for (const EntityCore* e : enemies) Strikes(*e, p, field, b);
+            return b.player / myHp - b.crystal / crystalHp;
+        };
+        Blows here;
+        const double now = race(me.st.pos, here);
+        const double speed = me.st.speed > 0 ? me.st.speed : PlayerFight().speed;
+        auto worthOf = [&](const Vector3& p, Blows& b) {
+            const double r = race(p, b);
+            const double walk = std::min(kHorizon, me.st.pos.Distance(p) / speed);
+            return now * walk + r * (kHorizon - walk);
+        };
+        // By default he walks into the enemy nearest the crystal; another spot must be
+        // clearly better to draw him off.
+        Choice best;
+        double bestWorth = -1e18;
+        if (EntityCore* first = NearestEnemy(world, Post(world), 1e9); first && !nearPortal(host, first->st.pos)) {
+            Blows b;
+            bestWorth = worthOf(first->st.pos, b);
+            best = {first, first->st.pos, b.player};
+        }
+        const double bar = bestWorth + kSwitchShare * std::abs(bestWorth) + kSwitchFloor;
+        bestWorth = std::max(bestWorth, bar);
+        auto weigh = [&](EntityCore* anchor, const Vector3& p) {
+            if (world.offMap(p)) return;
+            Blows b;
+            const double worth = worthOf(p, b);
+            if (worth <= bestWorth || nearPortal(host, p)) return;
+            bestWorth = worth;
+            best = {anchor, p, b.player};
+        };
+        for (EntityCore* e : enemies)
+            if (!field.crystal || e->st.pos.Distance(field.crystal->st.pos) <= kStay) weigh(e, e->st.pos);
+        if (field.crystal) {
+            const Vector3 c = field.crystal->st.pos;
+            for (double r : kRings)
+                for (int k = 0; k < kDirections; ++k) {
+                    const double a = 2 * 3.14159265358979 * k / kDirections;
+                    weigh(nullptr, {c.x + r * std::cos(a), me.st.pos.y, c.z + r * std::sin(a)});
+                }
+        }
+        return best;
+    }
+
+    // The field is down to stragglers too feeble to end him soon, and has been for a
+    // while, with a wave still to come (as the wave banner last read).
+    bool Stalled(HeadlessHost& host, double dt) {
+        World& world = host.world();
+        size_t alive = 0;
+        world.eachIn(group::kEnemy, [&](const EntityCore& e) { alive += Alive(e) ? 1 : 0; });
+        const double hp = world.player().st.hp;
+        const bool feeble = alive > 0 && alive <= kStragglers &&
+                            (choice_.pressure <= 0 || hp / choice_.pressure > kStallSeconds);
+        stalled_ = feeble ? stalled_ + dt : 0;
+        return stalled_ > kStallFor && WavesToCome(host);
+    }
+    static bool WavesToCome(HeadlessHost& host) {
+        const HNode* cur = host.windows().findControl("nextwavetip", "Cur");
+        const HNode* total = host.windows().findControl("nextwavetip", "Total");
+        if (!cur || !total || cur->st.text.empty() || total->st.text.empty()) return false;
+        return std::atof(cur->st.text.c_str()) < std::atof(total->st.text.c_str());
     }
 
     // The drop heals whoever walks within 3 of it; it is passed with room to spare.

@@ -7,10 +7,12 @@
 //               or raises a tower at a site near it, and takes the crystal's potion when
 //               the crystal is down to half.
 //   "idle":     does nothing else.
-//   "quitter":  walks into the enemies nearest the crystal without stopping to fight
-//               (while a dark wizard is on the field it stands by the crystal, on the
-//               side the enemies round it come from), keeps off health orbs, dies, and
-//               turns the revive down.
+//   "quitter":  walks into the enemy nearest the crystal without stopping to fight, or
+//               stands where the enemies it sees would strike him clearly harder than
+//               the crystal (among the crystal's attackers, on the side most come from,
+//               before the casters); shoots only a feeble straggler that holds the field
+//               while the wave banner says more waves are to come; keeps off health
+//               orbs, dies, and turns the revive down.
 //   "seeker":   fights as the defender, but walks into a dark portal as soon as it is
 //               armed (3 s after it opened), and in the arena fights the boss and its copies.
 //   "tutor":    answers what the lessons ask (taps tips away, walks where the markers point,

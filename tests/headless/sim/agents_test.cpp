@@ -5,6 +5,7 @@
 #include "logic/scripts/drop.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/portal_arena.h"
+#include "logic/ui/uiglobal.h"
 #include "tests/support/fixture_routes.h"
 #include "tests/support/headless_game.h"
 
@@ -40,6 +41,18 @@ struct Battle {
             enemies.push_back(&e);
             game.Seconds(every);
         }
+    }
+    // A goblin standing at `at`, past the route points, striking by its attack mode.
+    Enemy& Goblin(const Vector3& at, const char* kind, double attackMode) {
+        Enemy& e = world().NewEnemy(EnemyClass::GoblinWarrior);
+        e.LoadAttribute(kind);
+        e.SetPos(at);
+        e.SetAttackAI(attackMode);
+        e.SetDetectRange(6);
+        for (double stage : {1, 2, 3}) e.SetTriggerLevel(stage);
+        world().AddEntityRef(&e, group::kEnemy);
+        enemies.push_back(&e);
+        return e;
     }
     int Killed() const {
         int n = 0;
@@ -102,6 +115,40 @@ TEST(Agents, TheQuitterWalksIntoThemAndDies) {
     b.game.Seconds(60);
     EXPECT_TRUE(b.world().GetPlayer().IsLifeOver());
     EXPECT_EQ(b.Killed(), 0);
+}
+
+// Three goblins strike the crystal from one side and a lone one, nearer, from the other:
+// walking into the nearest would leave the three at it; the quitter stands where the three
+// strike him, and falls while the crystal stands.
+TEST(Agents, TheQuitterDrawsTheCrystalsAttackersOntoHimself) {
+    Battle b("quitter");
+    const Vector3 c = b.crystal->GetPos();
+    b.Goblin(c.Add({-2.9, 0, 0}), "gbl_ft_lv4", 3);
+    for (double z : {-0.8, 0.0, 0.8}) b.Goblin(c.Add({3.3, 0, z}), "gbl_ft_lv4", 3);
+    for (int s = 0; s < 300 && !b.world().GetPlayer().IsLifeOver(); ++s) b.game.Seconds(1);
+    EXPECT_TRUE(b.world().GetPlayer().IsLifeOver());
+    EXPECT_GT(b.crystal->GetCurHP(), 0.5 * b.crystal->GetMaxHP());
+    EXPECT_EQ(b.Killed(), 0);
+}
+
+// A straggler too feeble to end him holds the wave: the quitter shoots it while the wave
+// banner says more waves are to come, and leaves it alone in the last, where its death
+// would win the level.
+TEST(Agents, TheQuitterShootsAStragglerOnlyBeforeTheLastWave) {
+    const struct {
+        double wave, waves;
+        bool shot;
+    } cases[] = {{2, 4, true}, {4, 4, false}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.wave);
+        Battle b("quitter");
+        b.game.logic().module<ui::uiglobal>().SetNextWaveProgress(t.wave, t.waves);
+        b.Goblin(b.world().GetPlayer().GetPos().Add({10, 0, 0}), "gbl_ft_lv2", 1);
+        b.game.Seconds(15);
+        EXPECT_EQ(b.Killed(), 0);  // not at once
+        b.game.Seconds(30);
+        EXPECT_EQ(b.Killed(), t.shot ? 1 : 0);
+    }
 }
 
 // A dark portal on the way back to the crystal: the defender walks around it, the seeker
