@@ -334,8 +334,18 @@ class Quitter : public Agent {
         }
         const double bar = bestWorth + kSwitchShare * std::abs(bestWorth) + kSwitchFloor;
         bestWorth = std::max(bestWorth, bar);
+        // A spot by a health orb would heal him.
+        std::vector<Vector3> orbs;
+        world.eachIn(group::kClickable, [&](EntityCore& e) {
+            if (IsHealthOrb(e)) orbs.push_back(e.st.pos);
+        });
+        auto byOrb = [&](const Vector3& p) {
+            for (const Vector3& o : orbs)
+                if (Vector3{p.x - o.x, 0, p.z - o.z}.Length() < kOrbClearance) return true;
+            return false;
+        };
         auto weigh = [&](EntityCore* anchor, const Vector3& p) {
-            if (world.offMap(p)) return;
+            if (world.offMap(p) || byOrb(p)) return;
             Blows b;
             const double worth = worthOf(p, b);
             if (worth <= bestWorth || nearPortal(host, p)) return;
