@@ -229,8 +229,14 @@ WalkHeader ReadWalkHeader(std::istream& walk) {
     return h;
 }
 
-int RunWalk(HeadlessHost& first, std::istream& walk, std::ostream& out, const WalkRestart& restart) {
+int RunWalk(HeadlessHost& first, std::istream& walk, std::ostream& out, const WalkRestart& restart,
+            std::set<std::string>* reached) {
     Walker walker(first, restart);
+    // An `open` step shows a window without a player's way to it, so it reaches nothing.
+    const auto collect = [&](bool keep) {
+        auto shown = walker.host().windows().takeShown();
+        if (reached && keep) reached->merge(shown);
+    };
     int lineNo = 0;
     int steps = 0;
     for (std::string line; std::getline(walk, line);) {
@@ -241,7 +247,9 @@ int RunWalk(HeadlessHost& first, std::istream& walk, std::ostream& out, const Wa
         line = line.substr(first);
         out << "> " << line << "\n";
         ++steps;
+        collect(true);
         std::string failed = walker.step(line);
+        collect(Words(line).front() != "open");
         out << walker.host().windows().screen();
         if (!failed.empty()) {
             out << "walk stopped at line " << lineNo << ": " << failed << "\n";

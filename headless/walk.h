@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <iosfwd>
 #include <string>
@@ -38,8 +39,10 @@ using WalkRestart = std::function<HeadlessHost*(HeadlessHost& dropped)>;
 
 // Plays the walk on a booted host; 0 when every step held, 1 otherwise (a walk with
 // no step holds nothing, and fails). Ends with the journal's running hash, carried on
-// through every restart.
-int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out, const WalkRestart& restart = {});
+// through every restart. Given `reached`, adds to it every window shown while the walk
+// played (the boots' included), but for what its `open` steps show.
+int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out, const WalkRestart& restart = {},
+            std::set<std::string>* reached = nullptr);
 
 // What a walk starts from, from the comment lines at its head: "# record: NAME" (a
 // prepared record of the records/ folder beside the walk) and "# after: OTHER.walk"
