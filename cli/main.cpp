@@ -1,6 +1,7 @@
 // `crystalkeep boot`: starts the game logic in the headless host, runs frames and
 // tells what a player would have seen and heard; `walk` plays a player's steps;
 // `play` plays a level to its end with an agent.
+#include <algorithm>
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdint>
@@ -178,6 +179,14 @@ int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts,
                 return 1;
             }
             if (header.seed) walkOpts.seed = *header.seed;
+            if (!header.channel.empty()) {
+                if (std::find(kChannels.begin(), kChannels.end(), header.channel) == kChannels.end()) {
+                    std::cerr << "crystalkeep: " << chain[i] << ": # channel: " << header.channel
+                              << " names no channel of the game\n";
+                    return 1;
+                }
+                walkOpts.channel = header.channel;
+            }
         }
         // A restart drops the game as a killed program would, and boots on what it saved:
         // the file under --save, else the record it left in memory.

@@ -216,6 +216,7 @@ WalkHeader ReadWalkHeader(std::istream& walk) {
         if (words.size() != 2) continue;
         if (words[0] == "record:" && h.record.empty()) h.record = words[1];
         if (words[0] == "after:" && h.after.empty()) h.after = words[1];
+        if (words[0] == "channel:" && h.channel.empty()) h.channel = words[1];
         if (words[0] == "seed:" && !h.seed) {
             const std::string& n = words[1];
             char* end = nullptr;

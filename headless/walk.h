@@ -52,6 +52,8 @@ struct WalkHeader {
     std::string after;
     // "# seed: N" chooses the host's seed for this walk, whatever the command was given.
     std::optional<uint64_t> seed;
+    // "# channel: ID" chooses the app channel for this walk, whatever the command was given.
+    std::string channel;
     std::string error;  // a header line that is not understood, "" when none
 };
 WalkHeader ReadWalkHeader(std::istream& walk);

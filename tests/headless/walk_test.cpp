@@ -159,16 +159,19 @@ namespace ck {
 namespace {
 
 // The head lines: the first of each kind counts; a seed outside its range is refused.
-TEST(Walk, HeadLinesNameTheRecordTheWalkBeforeAndTheSeed) {
+TEST(Walk, HeadLinesNameTheRecordTheWalkBeforeTheSeedAndTheChannel) {
     struct Case {
         const char* head;
         const char* record;
         const char* after;
         std::optional<uint64_t> seed;
         bool error;
+        const char* channel = "";
     };
     const Case cases[] = {
-        {"# record: a.json\n# after: b.walk\n# seed: 7\n# seed: 8\ntick 1\n# seed: 9\n", "a.json", "b.walk", 7, false},
+        {"# record: a.json\n# after: b.walk\n# seed: 7\n# seed: 8\n# channel: ios_formal\n# channel: android\ntick 1\n"
+         "# seed: 9\n",
+         "a.json", "b.walk", 7, false, "ios_formal"},
         {"# seed: 4294967295\n", "", "", 4294967295ULL, false},
         {"# seed: 4294967296\n", "", "", std::nullopt, true},
         {"# seed: -1\n", "", "", std::nullopt, true},
@@ -183,6 +186,7 @@ TEST(Walk, HeadLinesNameTheRecordTheWalkBeforeAndTheSeed) {
         EXPECT_EQ(h.after, c.after);
         EXPECT_EQ(h.seed, c.seed);
         EXPECT_EQ(!h.error.empty(), c.error) << h.error;
+        EXPECT_EQ(h.channel, c.channel);
     }
 }
 
