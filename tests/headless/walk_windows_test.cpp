@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,9 +13,15 @@
 namespace ck::headless {
 namespace {
 
+const WindowLayout* FindIn(const std::vector<WindowLayout>& layout, const std::string& name) {
+    for (const auto& l : layout)
+        if (l.name == name) return &l;
+    return nullptr;
+}
+
 // What does not hold in a window list ("NAME | what opens it" a line) against the layout:
-// a window left out, a name the layout does not know, and a window that nothing opens
-// without a test of this program that shows it.
+// a window left out, a name the layout does not know, an opener control it does not
+// have, and a window that nothing opens without a test of this program that shows it.
 std::vector<std::string> ListProblems(const std::string& text, const std::vector<WindowLayout>& layout,
                                       const std::function<bool(const std::string&)>& testExists) {
     std::vector<std::string> out;
@@ -33,10 +40,14 @@ std::vector<std::string> ListProblems(const std::string& text, const std::vector
         const std::string opener = from == std::string::npos ? std::string() : line.substr(from);
         if (opener.empty()) out.push_back(name + " says nothing of what opens it");
         listed[name] = opener;
-        const WindowLayout* w = nullptr;
-        for (const auto& l : layout)
-            if (l.name == name) w = &l;
+        const WindowLayout* w = FindIn(layout, name);
         if (!w || w->rowTemplate) out.push_back(name + " is no window of the layout");
+        // A control named as an opener, "window.control", is one of the layout's.
+        static const std::regex kControl(R"(([A-Za-z_0-9]+)\.([A-Za-z_0-9]+))");
+        for (std::sregex_iterator m(opener.begin(), opener.end(), kControl), end; m != end; ++m) {
+            const auto* of = FindIn(layout, (*m)[1].str());
+            if (of && !FindControlLayout(*of, (*m)[2].str())) out.push_back(name + " names no control " + m->str());
+        }
         if (!opener.starts_with("no opener") && !opener.starts_with("no walk")) continue;
         static constexpr std::string_view kBy = "tested shown directly by ";
         const auto by = opener.find(kBy);
@@ -79,7 +90,8 @@ TEST(WalkWindows, TheListNamesEveryWindowOfTheLayout) {
 }
 
 TEST(WalkWindows, AListWithAWindowLeftOutFails) {
-    const std::vector<WindowLayout> layout = {{"market", {}}, {"fight", {}}, {"row", {}, {}, {}, true}};
+    const std::vector<WindowLayout> layout = {
+        {"market", {}}, {"fight", {{"Head", UiKind::Button}}}, {"row", {}, {}, {}, true}};
     const auto known = [](const std::string& t) { return t == "A.B"; };
     struct Case {
         const char* list;
@@ -94,6 +106,7 @@ TEST(WalkWindows, AListWithAWindowLeftOutFails) {
         {"market | x\nfight | no walk: a channel; tested shown directly by A.B, A.C\n",
          {"fight names the test A.C, which is not there"}},
         {"market x\nfight | y\n", {"no \"|\" in: market x", "market is not listed"}},
+        {"market | fight.Head, fight.Tail, other.Tail\nfight | y\n", {"market names no control fight.Tail"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
