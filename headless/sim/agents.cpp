@@ -267,6 +267,10 @@ class Quitter : public Agent {
     struct Blows {
         double player = 0, crystal = 0;  // blows a second
     };
+    // Kept between choices, so that a choice builds no lists anew.
+    Field field_;
+    std::vector<EntityCore*> enemies_;
+    std::vector<Vector3> orbs_;
     static void Strikes(const EntityCore& e, const Vector3& p, const Field& f, Blows& out) {
         const auto& st = e.st;
         if (st.damage <= 0) return;
@@ -294,17 +298,19 @@ class Quitter : public Agent {
     // Where the enemies on the field would end him soonest against the crystal: the share
     // of his health struck a second, less the crystal's, over the next moments, the walk
     // there counted at what he stands in now.
-    Choice Choose(HeadlessHost& host) const {
+    Choice Choose(HeadlessHost& host) {
         World& world = host.world();
         const HPlayer& me = world.player();
-        Field field;
+        Field& field = field_;
+        field.towers.clear();
         field.crystal = MapCrystal(world);
         field.escape = world.goal() != nullptr;
         world.eachIn(group::kTower, [&](const EntityCore& c) {
             if (c.type == Kind::Tower && static_cast<const HDefenseTower*>(c.self)->active && !world.offMap(c.st.pos))
                 field.towers.push_back(c.st.pos);
         });
-        std::vector<EntityCore*> enemies;
+        std::vector<EntityCore*>& enemies = enemies_;
+        enemies.clear();
         world.eachIn(group::kEnemy, [&](EntityCore& e) {
             if (Alive(e)) enemies.push_back(&e);
         });
@@ -335,7 +341,8 @@ class Quitter : public Agent {
         const double bar = bestWorth + kSwitchShare * std::abs(bestWorth) + kSwitchFloor;
         bestWorth = std::max(bestWorth, bar);
         // A spot by a health orb would heal him.
-        std::vector<Vector3> orbs;
+        std::vector<Vector3>& orbs = orbs_;
+        orbs.clear();
         world.eachIn(group::kClickable, [&](EntityCore& e) {
             if (IsHealthOrb(e)) orbs.push_back(e.st.pos);
         });
