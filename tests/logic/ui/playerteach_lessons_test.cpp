@@ -176,6 +176,42 @@ TEST(TalentLessons, TreeCloseFreesNodesAndTabsButNotTheCommonReset) {
     EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
 }
 
+// Event 34 runs the player HP step alone: the same step as the lesson's start, but the
+// talent buttons keep answering; its press then moves on to the crystal's step.
+TEST(TalentLessons, EventThirtyFourRunsThePlayerHpStepWithoutGreyingTheTalentButtons) {
+    const struct {
+        const char* name;
+        std::function<void(Lesson&)> start;
+        bool talentButtons;  // the tree's buttons and the market's close still answer
+    } cases[] = {
+        {"event 34",
+         [](Lesson& g) { g.call("playerteach_ui", "HandleClickEvent", {"lp", "wp", ui::TE_TALENT_Lab_Player_Cry_Click}); },
+         true},
+        {"the lesson's start", [](Lesson& g) { g.call("playerteach_ui", "StartPlayerAndCrystalTalentTeach", {}); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lesson g;
+        g.ws().ShowWindow("market", true);
+        for (const char* button : {"AddTalentBt", "ResetPlayerPt_Bt", "Close"}) ASSERT_TRUE(g.usable("talenttree", button));
+        c.start(g);
+        EXPECT_EQ(g.text("talkdialog", "TalkFont"), "teach_pt_pl_hp");
+        EXPECT_NE(g.Screen().find("pointing at player_crystal_talent.AddPlayerHPteach"), std::string::npos) << g.Screen();
+        EXPECT_TRUE(g.usable("player_crystal_talent", "AddPlayerHPTalent"));
+        for (const char* add : {"AddPlayerRPS", "AddCrystalHPTalent", "AddCrystalRPS"})
+            EXPECT_FALSE(g.usable("player_crystal_talent", add)) << add;
+        EXPECT_FALSE(g.usable("market", "ResetCommonTalent"));
+        for (const char* button : {"AddTalentBt", "ResetPlayerPt_Bt", "Close"})
+            EXPECT_EQ(g.usable("talenttree", button), c.talentButtons) << button;
+        EXPECT_EQ(g.usable("market", "Close"), c.talentButtons);
+        ASSERT_TRUE(g.Click("player_crystal_talent", "AddPlayerHPTalent"));
+        EXPECT_EQ(g.routed(ui::TE_TALENT_ADD_PLAYER_HP), 1u);
+        EXPECT_EQ(g.text("talkdialog", "TalkFont"), "teach_pt_cry_hp");
+        EXPECT_TRUE(g.usable("player_crystal_talent", "AddCrystalHPTalent"));
+        EXPECT_FALSE(g.usable("player_crystal_talent", "AddPlayerHPTalent"));
+    }
+}
+
 }  // namespace
 }  // namespace ck
 
