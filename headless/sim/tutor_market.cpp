@@ -8,12 +8,13 @@ namespace ck::headless {
 namespace {
 
 // What lies under each marker the lessons point at, as the real layout draws them: the
-// marker sits over that control of its own window or row (over a tab label, by its index).
+// marker sits over that control of its own window or row (over a tab label or a table's
+// row, by its index; over its own row where the control is empty).
 struct Marker {
     std::string_view window;  // the window, or the row template for a row's marker
     std::string_view marker;
     std::string_view control;
-    double tab = -1;
+    double index = -1;
 };
 constexpr Marker kMarkers[] = {
     {"market", "StaffChoose", "TabControl", 2},
@@ -35,33 +36,57 @@ constexpr Marker kMarkers[] = {
     {"pettableitem", "SummonTeach", "goldpay"},
     {"pettableitem", "FeedTeach", "diamondpay"},
     {"peteggframe", "OpenEggTeach", "goldpayegg"},
+    {"traplist", "Trap1", "TrapItemList", 0},
+    {"traplist", "Ward2", "TrapItemList", 4},
+    {"druglistFrm", "DrugTeach", ""},
 };
 
 }  // namespace
 
-bool MarketLessons::Tap(HeadlessHost& host, std::string_view target) {
+std::string PointedAt(HeadlessHost& host, std::string_view pointer) {
     WindowSystem& w = host.windows();
+    HNode* frame = w.isVisible(pointer) ? w.findFrame(pointer) : nullptr;
+    return frame ? w.pointedAt(*frame) : std::string();
+}
+
+std::optional<TapAim> MarketLessons::Aim(HeadlessHost& host, std::string_view target) {
     const size_t dot = target.find('.');
-    if (dot == std::string_view::npos) return false;
-    const std::string window(target.substr(0, dot));
-    std::string control(target.substr(dot + 1));
-    HNode* frame = w.findFrame(window);
-    if (!frame) return false;
+    if (dot == std::string_view::npos) return std::nullopt;
+    TapAim aim{std::string(target.substr(0, dot)), std::string(target.substr(dot + 1))};
+    HNode* frame = host.windows().findFrame(aim.window);
+    if (!frame) return std::nullopt;
     // A row's frame is named by its template and index; its markers are the template's.
     const bool row = frame->kind() == UiKind::TableItem;
-    const std::string_view kind = row ? std::string_view(frame->rowModule) : std::string_view(window);
+    const std::string_view kind = row ? std::string_view(frame->rowModule) : std::string_view(aim.window);
     for (const Marker& m : kMarkers)
-        if (m.window == kind && m.marker == control) {
-            if (m.tab >= 0) return w.tapRow(window, m.control, m.tab);
-            control = m.control;
+        if (m.window == kind && m.marker == aim.control) {
+            aim.control = m.control;
+            if (m.index >= 0) {
+                aim.index = m.index;
+                return aim;
+            }
             break;
         }
     if (row)
         if (auto* table = dynamic_cast<HTable*>(frame->parent))
             for (size_t i = 0; i < table->rows.size(); ++i)
-                if (table->rows[i].item == frame)
-                    return w.rowEvent(table->st.window, table->st.name, static_cast<double>(i), control);
-    return w.click(window, control);
+                if (table->rows[i].item == frame) {
+                    TapAim inRow{table->st.window, table->st.name, static_cast<double>(i), aim.control};
+                    return inRow;
+                }
+    return aim;
+}
+
+bool MarketLessons::Tap(HeadlessHost& host, const TapAim& aim) {
+    WindowSystem& w = host.windows();
+    if (aim.index < 0) return w.click(aim.window, aim.control);
+    if (aim.button.empty()) return w.tapRow(aim.window, aim.control, aim.index);
+    return w.rowEvent(aim.window, aim.control, aim.index, aim.button);
+}
+
+bool MarketLessons::Tap(HeadlessHost& host, std::string_view target) {
+    const std::optional<TapAim> aim = Aim(host, target);
+    return aim && Tap(host, *aim);
 }
 
 bool MarketLessons::play(HeadlessHost& host) {
@@ -73,7 +98,7 @@ bool MarketLessons::play(HeadlessHost& host) {
     if (HNode* ok = w.findControl("talkdialog", "OK"); ok && ok->st.visible && ok->usableNow())
         return w.click("talkdialog", "OK");
     // A bubble at a bar or a label points at nothing to tap: its step moves on by itself.
-    const std::string target = w.pointedAt(*frame);
+    const std::string target = PointedAt(host, "talkdialog");
     if (target.empty()) return true;
     const double now = host.core().time;
     if (frame->epoch != epoch_ || target != target_) {

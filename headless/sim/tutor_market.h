@@ -4,6 +4,7 @@
 // refused or the lesson lets it pass without moving on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,14 +12,29 @@ namespace ck::headless {
 
 class HeadlessHost;
 
+// Where a finger lands on what a pointer names: a control of a window or row, a row or tab
+// label of a table or tab control (`index`), or a button inside such a row (`button`).
+struct TapAim {
+    std::string window, control;
+    double index = -1;
+    std::string button;
+};
+
+// The control that the bubble or the arrow points at, as the screen dump names it ("" when
+// the pointer is hidden, stopped or points at no button).
+std::string PointedAt(HeadlessHost& host, std::string_view pointer);
+
 class MarketLessons {
 public:
     // True when a lesson bubble showed in the market or the talent tree and it acted on it
     // (or waits for the step's timer or its OK).
     bool play(HeadlessHost& host);
 
-    // A tap on "window.control" as a player's finger lands there: a marker's tap reaches the
-    // control beneath it, a row's button goes through its row. False when nothing took it.
+    // Where a tap on "window.control" lands: a marker's tap reaches the control beneath it,
+    // a row's button goes through its row. None for a name the screen does not show.
+    static std::optional<TapAim> Aim(HeadlessHost& host, std::string_view target);
+    // The tap itself; false when nothing took it.
+    static bool Tap(HeadlessHost& host, const TapAim& aim);
     static bool Tap(HeadlessHost& host, std::string_view target);
 
     // Game seconds a taken tap is given to move the lesson on before it is tapped again;
