@@ -333,7 +333,7 @@ private:
         const HNode* looping = ws.findControl("arrowfrm", "Arrow_St");
         if (!looping || looping->st.animation == 0 || !ws.isVisible("arrowfrm")) arrowAnswered_ = false;
         if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && !arrowAnswered_)
-            if (const std::string target = ws.pointedAt(*arrow); !target.empty() && MarketLessons::Tap(host, target)) {
+            if (const std::string target = ws.pointedAt(*arrow); !target.empty() && TapAt(host, target)) {
                 arrowAnswered_ = true;
                 return true;
             }

@@ -49,7 +49,7 @@ std::string PointedAt(HeadlessHost& host, std::string_view pointer) {
     return frame ? w.pointedAt(*frame) : std::string();
 }
 
-std::optional<TapAim> MarketLessons::Aim(HeadlessHost& host, std::string_view target) {
+std::optional<TapAim> AimOf(HeadlessHost& host, std::string_view target) {
     const size_t dot = target.find('.');
     if (dot == std::string_view::npos) return std::nullopt;
     TapAim aim{std::string(target.substr(0, dot)), std::string(target.substr(dot + 1))};
@@ -77,16 +77,16 @@ std::optional<TapAim> MarketLessons::Aim(HeadlessHost& host, std::string_view ta
     return aim;
 }
 
-bool MarketLessons::Tap(HeadlessHost& host, const TapAim& aim) {
+bool TapAt(HeadlessHost& host, const TapAim& aim) {
     WindowSystem& w = host.windows();
     if (aim.index < 0) return w.click(aim.window, aim.control);
     if (aim.button.empty()) return w.tapRow(aim.window, aim.control, aim.index);
     return w.rowEvent(aim.window, aim.control, aim.index, aim.button);
 }
 
-bool MarketLessons::Tap(HeadlessHost& host, std::string_view target) {
-    const std::optional<TapAim> aim = Aim(host, target);
-    return aim && Tap(host, *aim);
+bool TapAt(HeadlessHost& host, std::string_view target) {
+    const std::optional<TapAim> aim = AimOf(host, target);
+    return aim && TapAt(host, *aim);
 }
 
 bool MarketLessons::play(HeadlessHost& host) {
@@ -110,7 +110,7 @@ bool MarketLessons::play(HeadlessHost& host) {
     }
     // A refused tap is tried again at the next frame; a taken one only once the lesson has
     // let it pass for a while.
-    if (tries_ < kTries && Tap(host, target)) {
+    if (tries_ < kTries && TapAt(host, target)) {
         ++tries_;
         tappedAt_ = now;
     }

@@ -1,7 +1,8 @@
 // What the tutor agents do in the market's and the talents' lessons, read off the screen as
 // a player reads them: the control the bubble points at, as the screen dump names it, is
 // tapped (a lesson marker stands for the control it is drawn over), again while a tap is
-// refused or the lesson lets it pass without moving on.
+// refused or the lesson lets it pass without moving on. The taps on what a pointer names
+// serve the tutor's other lessons too.
 #pragma once
 
 #include <optional>
@@ -23,19 +24,18 @@ struct TapAim {
 // The control that the bubble or the arrow points at, as the screen dump names it ("" when
 // the pointer is hidden, stopped or points at no button).
 std::string PointedAt(HeadlessHost& host, std::string_view pointer);
+// Where a tap on "window.control" lands: a marker's tap reaches the control beneath it, a
+// row's button goes through its row. None for a name the screen does not show.
+std::optional<TapAim> AimOf(HeadlessHost& host, std::string_view target);
+// The tap itself, as a player's finger makes it; false when nothing took it.
+bool TapAt(HeadlessHost& host, const TapAim& aim);
+bool TapAt(HeadlessHost& host, std::string_view target);
 
 class MarketLessons {
 public:
     // True when a lesson bubble showed in the market or the talent tree and it acted on it
     // (or waits for the step's timer or its OK).
     bool play(HeadlessHost& host);
-
-    // Where a tap on "window.control" lands: a marker's tap reaches the control beneath it,
-    // a row's button goes through its row. None for a name the screen does not show.
-    static std::optional<TapAim> Aim(HeadlessHost& host, std::string_view target);
-    // The tap itself; false when nothing took it.
-    static bool Tap(HeadlessHost& host, const TapAim& aim);
-    static bool Tap(HeadlessHost& host, std::string_view target);
 
     // Game seconds a taken tap is given to move the lesson on before it is tapped again;
     // longer than any answer a lesson step plays out (the upgrade bar, the egg's opening).

@@ -24,7 +24,7 @@ std::optional<double> DayTownLessons::PointedRow(HeadlessHost& host, const char*
     for (const char* pointer : {"arrowfrm", "talkdialog"}) {
         const std::string at = PointedAt(host, pointer);
         if (at.empty()) continue;
-        const std::optional<TapAim> aim = MarketLessons::Aim(host, at);
+        const std::optional<TapAim> aim = AimOf(host, at);
         if (aim && aim->window == window && aim->control == table && aim->index >= 0 && aim->button.empty()) return aim->index;
     }
     return std::nullopt;
@@ -56,8 +56,8 @@ bool DayTownLessons::tipsAndMarket(HeadlessHost& host) {
         if (at.empty()) arrowSeen_.clear();
         return false;
     }
-    const std::optional<TapAim> aim = MarketLessons::Aim(host, at);
-    if (!aim || aim->index >= 0 || !MarketLessons::Tap(host, *aim)) return false;
+    const std::optional<TapAim> aim = AimOf(host, at);
+    if (!aim || aim->index >= 0 || !TapAt(host, *aim)) return false;
     arrowSeen_ = at;
     marketOpened_ = w.isVisible("market");
     return true;
