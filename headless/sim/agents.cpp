@@ -299,7 +299,7 @@ private:
     DayTownLessons dayTown_;
     MarketLessons market_;
     // The arrow stays shown when it stops; a pointing is answered once, while it loops.
-    bool arrowAnswered_ = false;
+    std::string arrowSeen_;
 
     void play(HeadlessHost& host) override {
         // Each map's lessons are read only on that map: the day town's arrow asks for a
@@ -329,14 +329,12 @@ private:
             return true;
         }
         // The control the arrow points at, as the screen shows it, is tapped once while the
-        // arrow loops; a refused tap is tried again at the next frame.
-        const HNode* looping = ws.findControl("arrowfrm", "Arrow_St");
-        if (!looping || looping->st.animation == 0 || !ws.isVisible("arrowfrm")) arrowAnswered_ = false;
-        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && !arrowAnswered_)
-            if (const std::string target = ws.pointedAt(*arrow); !target.empty() && TapAt(host, target)) {
-                arrowAnswered_ = true;
-                return true;
-            }
+        // arrow points there; a refused tap is tried again at the next frame.
+        if (const std::string target = PointedAt(host, "arrowfrm"); target.empty()) arrowSeen_.clear();
+        else if (target != arrowSeen_ && TapAt(host, target)) {
+            arrowSeen_ = target;
+            return true;
+        }
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return false;
         const Vector3 post = Post(world);
         HInteractive *walk = nullptr, *pointer = nullptr, *tower = nullptr;
