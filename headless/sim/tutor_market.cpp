@@ -52,7 +52,7 @@ std::string PointedAt(HeadlessHost& host, std::string_view pointer) {
 std::optional<TapAim> AimOf(HeadlessHost& host, std::string_view target) {
     const size_t dot = target.find('.');
     if (dot == std::string_view::npos) return std::nullopt;
-    TapAim aim{std::string(target.substr(0, dot)), std::string(target.substr(dot + 1))};
+    TapAim aim{std::string(target.substr(0, dot)), std::string(target.substr(dot + 1)), -1, {}};
     HNode* frame = host.windows().findFrame(aim.window);
     if (!frame) return std::nullopt;
     // A row's frame is named by its template and index; its markers are the template's.
