@@ -69,23 +69,27 @@ class Defender : public Agent {
     static constexpr double kRetry = 20;
     // Towers are built only where the buttons come up: within this of the site.
     static constexpr double kSiteReach = 4;
+    // An enemy this near the post is fought before any tower is tended.
+    static constexpr double kPressing = 10;
+    // How far from the post it goes to a site while no enemy is within its radius.
+    static constexpr double kFarSites = 2 * kGuardRadius;
 
     std::map<double, double> tried_;  // tower id → the clock at its last try
 
 protected:
 
-    // Builds or raises a tower by its post as a player would: walks up to a site, opens
-    // its element buttons and touches one that builds it or raises it a level.
-    bool tendTowers(HeadlessHost& host, const Vector3& post) {
+    // Builds or raises a tower within `radius` of its post as a player would: walks up to a
+    // site, opens its element buttons and touches one that builds it or raises it a level.
+    bool tendTowers(HeadlessHost& host, const Vector3& post, double radius = kGuardRadius) {
         World& world = host.world();
         HPlayer& me = world.player();
         const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
         HDefenseTower* site = nullptr;
-        double bestD2 = kGuardRadius * kGuardRadius;
+        double bestD2 = radius * radius;
         world.eachIn(group::kTower, [&](EntityCore& c) {
             if (c.type != Kind::Tower) return;
             auto* t = static_cast<HDefenseTower*>(c.self);
-            if (t->st.pos.Distance(post) > kGuardRadius) return;
+            if (t->st.pos.Distance(post) > radius) return;
             if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) return;
             double d2 = me.st.pos.Distance2(t->st.pos);
             if (d2 < bestD2) bestD2 = d2, site = t;
@@ -136,6 +140,8 @@ protected:
         return ws.click("crystaladd", "AddHp");
     }
 
+    // How far from the post it goes to a site while no enemy is within its radius.
+    double farSites_ = kFarSites;
     double siteId_ = 0;    // the site it is tending
     long waited_ = 0;      // frames at that site without an order to give
     bool opened_ = false;  // it opened that site's element buttons
@@ -147,7 +153,9 @@ protected:
         if (healCrystal(host)) return;
         if (keepOffPortals(host)) return;
         Vector3 post = Post(world);
-        if (EntityCore* enemy = NearestEnemy(world, post, kGuardRadius); enemy && !nearPortal(host, enemy->st.pos)) {
+        EntityCore* enemy = NearestEnemy(world, post, kGuardRadius);
+        if (enemy && nearPortal(host, enemy->st.pos)) enemy = nullptr;
+        if (enemy) {
             if (me.attackOrder != enemy->self) world.attack(enemy->self);
             return;
         }
@@ -159,7 +167,8 @@ protected:
             else world.walkTo(under);
             return;
         }
-        if (tendTowers(host, post)) return;
+        // An escape goal is lost to the enemies running past it: there it keeps to the near sites.
+        if (tendTowers(host, post, MapCrystal(world) ? farSites_ : kGuardRadius)) return;
         if (me.st.pos.Distance(post) > 4 && !me.st.hasGoal) world.walkTo(post.Add({0, 0, -3}));
     }
 };
@@ -256,6 +265,11 @@ class Quitter : public Agent {
 // The defender, but a dark portal armed is where it goes.
 class Seeker : public Defender {
     static constexpr double kArming = 3;
+    // It waits by the crystal for the dark wizard rather than walk off to the far sites.
+public:
+    Seeker() { farSites_ = kGuardRadius; }
+
+private:
     std::map<double, long> seen_;  // portal entity id → the frame it was first seen
 
     void play(HeadlessHost& host) override {
