@@ -74,13 +74,32 @@ class Defender : public Agent {
     // How far from the post it goes to a site while no enemy is within its radius.
     static constexpr double kFarSites = 2 * kGuardRadius;
 
+    // The gold a build, a raise to the second and to the third level cost, as the buttons' notices teach.
+    static constexpr double kOrderPrice[] = {100, 500, 1000};
+
     std::map<double, double> tried_;  // tower id → the clock at its last try
+    std::map<double, int> orders_;    // tower id → the builds and raises it ordered there
+    std::map<double, int> idle_;      // tower id → visits in a row it had nothing to order there
+
+    // Worth leaving a fight for: a site it has not found at its top twice in a row, whose next
+    // order the gold shown covers.
+    bool worthAFight(HeadlessHost& host, double id) const {
+        const auto count = [](const std::map<double, int>& m, double k) {
+            auto it = m.find(k);
+            return it == m.end() ? 0 : it->second;
+        };
+        const int made = count(orders_, id);
+        if (made >= 3 || count(idle_, id) >= 2) return false;
+        HNode* gold = host.windows().findControl("figure", "GoldSt");
+        return gold && !gold->st.text.empty() && std::atof(gold->st.text.c_str()) >= kOrderPrice[made];
+    }
 
 protected:
 
     // Builds or raises a tower within `radius` of its post as a player would: walks up to a
     // site, opens its element buttons and touches one that builds it or raises it a level.
-    bool tendTowers(HeadlessHost& host, const Vector3& post, double radius = kGuardRadius) {
+    // In a fight only the sites worth leaving it for.
+    bool tendTowers(HeadlessHost& host, const Vector3& post, double radius = kGuardRadius, bool inFight = false) {
         World& world = host.world();
         HPlayer& me = world.player();
         const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
@@ -91,6 +110,7 @@ protected:
             auto* t = static_cast<HDefenseTower*>(c.self);
             if (t->st.pos.Distance(post) > radius) return;
             if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) return;
+            if (inFight && !worthAFight(host, t->st.id)) return;
             double d2 = me.st.pos.Distance2(t->st.pos);
             if (d2 < bestD2) bestD2 = d2, site = t;
         });
@@ -111,6 +131,8 @@ protected:
         if (element) {
             world.touch(element);
             tried_[site->st.id] = now;
+            ++orders_[site->st.id];
+            idle_[site->st.id] = 0;
             opened_ = false;
             return true;
         }
@@ -122,7 +144,7 @@ protected:
         }
         // The buttons come up within a frame of arriving, the element buttons within a
         // frame of opening: past that the site has nothing to order now (or is charging).
-        if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false;
+        if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false, ++idle_[site->st.id];
         return true;
     }
     // The crystal's potion, taken from its button beside the crystal's bar once the crystal is
@@ -155,6 +177,12 @@ protected:
         Vector3 post = Post(world);
         EntityCore* enemy = NearestEnemy(world, post, kGuardRadius);
         if (enemy && nearPortal(host, enemy->st.pos)) enemy = nullptr;
+        const bool crystal = MapCrystal(world) != nullptr;
+        // A crystal stands a while against enemies not yet on it: an order the gold covers at a
+        // near site is given between two of them.
+        if (enemy && crystal && enemy->st.pos.Distance(post) > kPressing &&
+            tendTowers(host, post, kGuardRadius, true))
+            return;
         if (enemy) {
             if (me.attackOrder != enemy->self) world.attack(enemy->self);
             return;
@@ -168,7 +196,7 @@ protected:
             return;
         }
         // An escape goal is lost to the enemies running past it: there it keeps to the near sites.
-        if (tendTowers(host, post, MapCrystal(world) ? farSites_ : kGuardRadius)) return;
+        if (tendTowers(host, post, crystal ? farSites_ : kGuardRadius)) return;
         if (me.st.pos.Distance(post) > 4 && !me.st.hasGoal) world.walkTo(post.Add({0, 0, -3}));
     }
 };
