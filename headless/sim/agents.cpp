@@ -162,6 +162,41 @@ protected:
         return ws.click("crystaladd", "AddHp");
     }
 
+    // A potion from the potion drawer, while its row counts one held ("x3").
+    static bool UsePotion(HeadlessHost& host, std::string_view name) {
+        WindowSystem& ws = host.windows();
+        HNode* list = ws.findControl("itemlist", "Item");
+        if (!ws.isVisible("itemlist") || !list || list->kind() != UiKind::Table) return false;
+        const auto& rows = static_cast<HTable*>(list)->rows;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].name != name || !rows[i].enabled || !rows[i].item) continue;
+            for (const ChildSlot& kid : *rows[i].item->children()) {
+                const std::string& text = kid.node->st.text;
+                if (kid.name == "DrugNum" && text.size() > 1 && text[0] == 'x' && std::atof(text.c_str() + 1) >= 1)
+                    return ws.tapRow("itemlist", "Item", static_cast<double>(i));
+            }
+        }
+        return false;
+    }
+    // The health potion once the player is down to this share of his health; the sand glass,
+    // which slows the enemies, once he or the crystal is and no potion answers.
+    static constexpr double kPotionBelow = 0.3;
+    static constexpr double kHurt = 0.5;
+    double glassUntil_ = 0;  // the clock until which the last sand glass still runs
+    bool usePotions(HeadlessHost& host) {
+        const HPlayer& me = host.world().player();
+        const EntityCore* crystal = MapCrystal(host.world());
+        const bool hurt = me.st.hp < kPotionBelow * me.st.maxHp;
+        const bool falling = crystal && !crystal->st.dead && crystal->st.hp < kPotionBelow * crystal->st.maxHp;
+        if (hurt && UsePotion(host, "drug1")) return true;
+        const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
+        if (!(hurt || falling) || now < glassUntil_ || !UsePotion(host, "bullet1")) return false;
+        glassUntil_ = now + kGlassRetry;
+        return true;
+    }
+    // Seconds before a second sand glass: one runs a few seconds.
+    static constexpr double kGlassRetry = 10;
+
     // How far from the post it goes to a site while no enemy is within its radius.
     double farSites_ = kFarSites;
     double siteId_ = 0;    // the site it is tending
@@ -172,7 +207,7 @@ protected:
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return;
-        if (healCrystal(host)) return;
+        if (healCrystal(host) || usePotions(host)) return;
         if (keepOffPortals(host)) return;
         Vector3 post = Post(world);
         EntityCore* enemy = NearestEnemy(world, post, kGuardRadius);
@@ -184,7 +219,14 @@ protected:
             tendTowers(host, post, kGuardRadius, true))
             return;
         if (enemy) {
-            if (me.attackOrder != enemy->self) world.attack(enemy->self);
+            // Hurt, it fights a dark wizard within its radius first: its spells hurt the most.
+            EntityCore* target = enemy;
+            double best = me.st.hp < kHurt * me.st.maxHp ? kGuardRadius : -1;
+            world.eachIn(group::kEnemy, [&](EntityCore& c) {
+                if (c.st.dead || c.st.dying() || c.st.kind != "DarkWizard") return;
+                if (double d = c.st.pos.Distance(post); d <= best && !nearPortal(host, c.st.pos)) best = d, target = &c;
+            });
+            if (me.attackOrder != target->self) world.attack(target->self);
             return;
         }
         // Walking over a drop picks it up; one that only a touch takes is tapped on arrival.
