@@ -182,6 +182,7 @@ protected:
     // which slows the enemies, once he or the crystal is and no potion answers.
     static constexpr double kPotionBelow = 0.3;
     static constexpr double kHurt = 0.5;
+    static constexpr double kWhole = 0.75;
     double glassUntil_ = 0;  // the clock until which the last sand glass still runs
     bool usePotions(HeadlessHost& host) {
         const HPlayer& me = host.world().player();
@@ -210,13 +211,19 @@ protected:
         if (healCrystal(host) || usePotions(host)) return;
         if (keepOffPortals(host)) return;
         Vector3 post = Post(world);
-        EntityCore* enemy = NearestEnemy(world, post, kGuardRadius);
-        if (enemy && nearPortal(host, enemy->st.pos)) enemy = nullptr;
-        const bool crystal = MapCrystal(world) != nullptr;
+        // The nearest it can fight: one by a portal circle is left to the others.
+        EntityCore* enemy = nullptr;
+        double nearest = kGuardRadius;
+        world.eachIn(group::kEnemy, [&](EntityCore& c) {
+            if (c.st.dead || c.st.dying()) return;
+            if (double d = c.st.pos.Distance(post); d <= nearest && !nearPortal(host, c.st.pos)) nearest = d, enemy = &c;
+        });
+        const EntityCore* crystal = MapCrystal(world);
         // A crystal stands a while against enemies not yet on it: an order the gold covers at a
-        // near site is given between two of them.
+        // near site is given between two of them, at a far one while the crystal is whole.
+        const bool whole = crystal && crystal->st.hp >= kWhole * crystal->st.maxHp;
         if (enemy && crystal && enemy->st.pos.Distance(post) > kPressing &&
-            tendTowers(host, post, kGuardRadius, true))
+            tendTowers(host, post, whole ? farSites_ : kGuardRadius, true))
             return;
         if (enemy) {
             // Hurt, it fights a dark wizard within its radius first: its spells hurt the most.
