@@ -108,13 +108,14 @@ std::string LevelPlay::TaughtRecord(const PlayOptions& o, bool challenger) {
     Value n = entry.GetLevelNum(o.scene, o.level > 0 ? o.level : last);
     double open = std::max(7.0, n.isNumber() ? n.asNumber() : 0.0);
     if (challenger && n.isNumber()) {
-        // What a player who has won the map's story levels brings to its challenge, kept to
-        // what those levels give; nothing beyond that (no extra health, nothing the host grants):
+        // A challenge is to be won by the defender's play first, and by the record only as far
+        // as a player who has won the map's story levels really comes to it: what those levels
+        // give, nothing beyond (no extra health, nothing the host grants). Every figure here:
         // - each story level up to the map's last won, graded 6, and the level after them open;
         // - the player's grade the game itself gives a record with that many levels open (2 to
         //   22: 6 after the first academy, 10 after the day town, 15, 20 and 22 after the later
-        //   maps; the defender's own runs of the story levels reach 13 after the second town's
-        //   three from grade 1, 21 after all nine of the last three maps), and with it the
+        //   maps; the defender's own runs of the story levels reach 13 after the second
+        //   academy's three from grade 1, 21 after the nine of the last three maps), and with it the
         //   talent manager's points: grade - 1 for the player, (grade - 1) x 2 common;
         // - the player's points spent on the tower trees as a player raising his towers would:
         //   each tower's grades first (Grade1, then Grade2 from grade 10, Grade3 from 20), the
@@ -122,7 +123,6 @@ std::string LevelPlay::TaughtRecord(const PlayOptions& o, bool challenger) {
         //   are left unspent;
         // - 1,000 gold a story level won, about a third of what the defender picks up in one
         //   at normal (2,500 to 10,000 in the runs above).
-        // Stronger play is the defender's to find, not the record's.
         open = std::max(open, n.asNumber() + 1);
         for (double s = 2; s <= o.scene; ++s)
             for (double l = 1; l <= entry.LevelNum(s); ++l) host.items().SetLevleGrade(o.difficulty, s, l, 6);

@@ -74,7 +74,8 @@ class Defender : public Agent {
     // How far from the post it goes to a site while no enemy is within its radius.
     static constexpr double kFarSites = 2 * kGuardRadius;
 
-    // The gold a build, a raise to the second and to the third level cost, as the buttons' notices teach.
+    // The gold a build, a raise to the second and a raise to the third level cost: the
+    // "no money" notice teaches a player these soon enough.
     static constexpr double kOrderPrice[] = {100, 500, 1000};
 
     std::map<double, double> tried_;  // tower id → the clock at its last try
@@ -181,8 +182,6 @@ protected:
     // The health potion once the player is down to this share of his health; the sand glass,
     // which slows the enemies, once he or the crystal is and no potion answers.
     static constexpr double kPotionBelow = 0.3;
-    static constexpr double kHurt = 0.5;
-    static constexpr double kWhole = 0.75;
     double glassUntil_ = 0;  // the clock until which the last sand glass still runs
     bool usePotions(HeadlessHost& host) {
         const HPlayer& me = host.world().player();
@@ -197,6 +196,11 @@ protected:
     }
     // Seconds before a second sand glass: one runs a few seconds.
     static constexpr double kGlassRetry = 10;
+
+    // Below this share of his health it turns on the dark wizards first.
+    static constexpr double kHurt = 0.5;
+    // While the crystal keeps this share of its health it goes to a far site during a fight.
+    static constexpr double kWhole = 0.75;
 
     // How far from the post it goes to a site while no enemy is within its radius.
     double farSites_ = kFarSites;
@@ -220,7 +224,7 @@ protected:
         });
         const EntityCore* crystal = MapCrystal(world);
         // A crystal stands a while against enemies not yet on it: an order the gold covers at a
-        // near site is given between two of them, at a far one while the crystal is whole.
+        // near site is given between two of them, at a far one while the crystal is still whole.
         const bool whole = crystal && crystal->st.hp >= kWhole * crystal->st.maxHp;
         if (enemy && crystal && enemy->st.pos.Distance(post) > kPressing &&
             tendTowers(host, post, whole ? farSites_ : kGuardRadius, true))
