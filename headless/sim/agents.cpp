@@ -65,14 +65,20 @@ bool BuildsOrRaises(const HInteractive& b) {
 }
 
 class Defender : public Agent {
+public:
+    // The defender itself goes to sites up to this far from its post; the seeker and the tutor,
+    // who have a portal to wait for or lessons to answer, keep to the near ones.
+    static constexpr double kFarSites = 2 * kGuardRadius;
+    Defender() = default;
+    explicit Defender(double farSites) : farSites_(farSites) {}
+
+private:
     // Seconds before a site is tried again after an order or a refusal (no gold, nothing to raise).
     static constexpr double kRetry = 20;
     // Towers are built only where the buttons come up: within this of the site.
     static constexpr double kSiteReach = 4;
     // An enemy this near the post is fought before any tower is tended.
     static constexpr double kPressing = 10;
-    // How far from the post it goes to a site while no enemy is within its radius.
-    static constexpr double kFarSites = 2 * kGuardRadius;
 
     // The gold a build, a raise to the second and a raise to the third level cost: the
     // "no money" notice teaches a player these soon enough.
@@ -180,17 +186,18 @@ protected:
         return false;
     }
     // The health potion once the player is down to this share of his health; the sand glass,
-    // which slows the enemies, once he or the crystal is and no potion answers.
+    // which slows the enemies, once he or the crystal is, no potion answers and an enemy is
+    // within its radius.
     static constexpr double kPotionBelow = 0.3;
     double glassUntil_ = 0;  // the clock until which the last sand glass still runs
-    bool usePotions(HeadlessHost& host) {
+    bool usePotions(HeadlessHost& host, bool enemyNear) {
         const HPlayer& me = host.world().player();
         const EntityCore* crystal = MapCrystal(host.world());
         const bool hurt = me.st.hp < kPotionBelow * me.st.maxHp;
         const bool falling = crystal && !crystal->st.dead && crystal->st.hp < kPotionBelow * crystal->st.maxHp;
         if (hurt && UsePotion(host, "drug1")) return true;
         const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
-        if (!(hurt || falling) || now < glassUntil_ || !UsePotion(host, "bullet1")) return false;
+        if (!enemyNear || !(hurt || falling) || now < glassUntil_ || !UsePotion(host, "bullet1")) return false;
         glassUntil_ = now + kGlassRetry;
         return true;
     }
@@ -202,8 +209,8 @@ protected:
     // While the crystal keeps this share of its health it goes to a far site during a fight.
     static constexpr double kWhole = 0.75;
 
-    // How far from the post it goes to a site while no enemy is within its radius.
-    double farSites_ = kFarSites;
+    // How far from a crystal it goes to a site while the crystal is whole.
+    double farSites_ = kGuardRadius;
     double siteId_ = 0;    // the site it is tending
     long waited_ = 0;      // frames at that site without an order to give
     bool opened_ = false;  // it opened that site's element buttons
@@ -212,8 +219,6 @@ protected:
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return;
-        if (healCrystal(host) || usePotions(host)) return;
-        if (keepOffPortals(host)) return;
         Vector3 post = Post(world);
         // The nearest it can fight: one by a portal circle is left to the others.
         EntityCore* enemy = nullptr;
@@ -222,6 +227,8 @@ protected:
             if (c.st.dead || c.st.dying()) return;
             if (double d = c.st.pos.Distance(post); d <= nearest && !nearPortal(host, c.st.pos)) nearest = d, enemy = &c;
         });
+        if (healCrystal(host) || usePotions(host, enemy != nullptr)) return;
+        if (keepOffPortals(host)) return;
         const EntityCore* crystal = MapCrystal(world);
         // A crystal stands a while against enemies not yet on it: an order the gold covers at a
         // near site is given between two of them, at a far one while the crystal is still whole.
@@ -346,11 +353,7 @@ class Quitter : public Agent {
 // The defender, but a dark portal armed is where it goes.
 class Seeker : public Defender {
     static constexpr double kArming = 3;
-    // It waits by the crystal for the dark wizard rather than walk off to the far sites.
-public:
-    Seeker() { farSites_ = kGuardRadius; }
 
-private:
     std::map<double, long> seen_;  // portal entity id → the frame it was first seen
 
     void play(HeadlessHost& host) override {
@@ -573,7 +576,7 @@ bool Agent::Play(HeadlessHost& host, std::string_view name) {
 }
 
 std::unique_ptr<Agent> Agent::Make(std::string_view name) {
-    if (name == "defender") return std::make_unique<Defender>();
+    if (name == "defender") return std::make_unique<Defender>(Defender::kFarSites);
     if (name == "idle") return std::make_unique<Idle>();
     if (name == "quitter") return std::make_unique<Quitter>();
     if (name == "seeker") return std::make_unique<Seeker>();

@@ -21,7 +21,8 @@
 //               fights the goblins under the pointers, uses the control the arrow points at
 //               and closes the market it opens, taps the staff, charges a tower; in the day
 //               town opens the drawer a lesson points at, taps the row it leaves usable and
-//               fetches the reward that must be tapped), then plays as the defender.
+//               fetches the reward that must be tapped), then plays as the defender (at
+//               the near sites only).
 //   "tutor-clear": the tutor, who in the potion lesson kills every other archer before it
 //               goes near the tenth.
 #pragma once
