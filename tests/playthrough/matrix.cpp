@@ -39,7 +39,8 @@ const std::vector<Row> kTable = {
     {2, 2, 0, "idle", Taught, CrystalDefeat}, {2, 2, 1, "idle", Taught, CrystalDefeat}, {2, 2, 2, "idle", Taught, CrystalDefeat},
     {2, 2, 0, "quitter", Taught, DeathDefeat}, {2, 2, 1, "quitter", Taught, DeathDefeat}, {2, 2, 2, "quitter", Taught, DeathDefeat},
     {2, 3, 0, "defender", Taught, Victory}, {2, 3, 1, "defender", Taught, Victory}, {2, 3, 2, "defender", Taught, Victory},
-    // Today: the troll kills the standing player before the crystal falls.
+    // Today: archers take the standing player, nearer them than the crystal, for their target
+    // and shoot him down before the crystal falls.
     {2, 3, 0, "idle", Taught, CrystalDefeat, 0, DeathDefeat},
     {2, 3, 1, "idle", Taught, CrystalDefeat}, {2, 3, 2, "idle", Taught, CrystalDefeat}, {2, 3, 0, "quitter", Taught, DeathDefeat},
     {2, 3, 1, "quitter", Taught, DeathDefeat}, {2, 3, 2, "quitter", Taught, DeathDefeat},
@@ -49,10 +50,12 @@ const std::vector<Row> kTable = {
     {3, 1, 0, "quitter", Taught, DeathDefeat},
     {3, 1, 1, "quitter", Taught, DeathDefeat}, {3, 1, 2, "quitter", Taught, DeathDefeat}, {3, 2, 0, "defender", Taught, Victory},
     {3, 2, 1, "defender", Taught, Victory}, {3, 2, 2, "defender", Taught, Victory},
-    // Today: the preset towers hold the lists without a player.
+    // Today: the preset towers hold the lists; one archer out of their reach wears the player
+    // down too slowly to end the run within its limit.
     {3, 2, 0, "idle", Taught, CrystalDefeat, 1, Timeout},
     {3, 2, 0, "idle", Taught, CrystalDefeat, 2},
-    // Today: the preset towers hold the lists without a player.
+    // Today: the preset towers hold the lists; one archer out of their reach wears the player
+    // down too slowly to end the run within its limit.
     {3, 2, 0, "idle", Taught, CrystalDefeat, 3, Timeout},
     {3, 2, 1, "idle", Taught, CrystalDefeat}, {3, 2, 2, "idle", Taught, CrystalDefeat}, {3, 2, 0, "quitter", Taught, DeathDefeat},
     {3, 2, 1, "quitter", Taught, DeathDefeat}, {3, 2, 2, "quitter", Taught, DeathDefeat}, {3, 3, 0, "defender", Taught, Victory},
@@ -109,32 +112,24 @@ const std::vector<Row> kTable = {
     {6, 0, 0, "idle", Challenger, CrystalDefeat}, {6, 0, 1, "idle", Challenger, CrystalDefeat}, {6, 0, 2, "idle", Challenger, CrystalDefeat},
     {6, 0, 0, "quitter", Challenger, DeathDefeat},
     {6, 0, 1, "quitter", Challenger, DeathDefeat}, {6, 0, 2, "quitter", Challenger, DeathDefeat},
-    // Escape levels: the crystal is far off the map, so no crystal defeat.
+    // Escape levels: the crystal is far off the map, so no crystal defeat. Today the quitter
+    // sees the limit run through first: escape enemies strike a player in their way but never
+    // stop for him, and the break heals him after each wave.
     {2, -1, 0, "defender", Taught, Victory}, {2, -1, 1, "defender", Taught, Victory}, {2, -1, 2, "defender", Taught, Victory},
     {2, -1, 0, "idle", Taught, EscapeDefeat}, {2, -1, 1, "idle", Taught, EscapeDefeat}, {2, -1, 2, "idle", Taught, EscapeDefeat},
-    // Escape enemies strike a player in their way but never stop for him, and the break
-    // heals him after each wave: no wave wears him down before the limit runs through.
-    {2, -1, 0, "quitter", Taught, EscapeDefeat}, {2, -1, 1, "quitter", Taught, EscapeDefeat}, {2, -1, 2, "quitter", Taught, EscapeDefeat},
+    {2, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {2, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {2, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     {3, -1, 0, "defender", Taught, Victory}, {3, -1, 1, "defender", Taught, Victory}, {3, -1, 2, "defender", Taught, Victory},
     {3, -1, 0, "idle", Taught, EscapeDefeat}, {3, -1, 1, "idle", Taught, EscapeDefeat}, {3, -1, 2, "idle", Taught, EscapeDefeat},
-    // Escape enemies strike a player in their way but never stop for him, and the break
-    // heals him after each wave: no wave wears him down before the limit runs through.
-    {3, -1, 0, "quitter", Taught, EscapeDefeat}, {3, -1, 1, "quitter", Taught, EscapeDefeat}, {3, -1, 2, "quitter", Taught, EscapeDefeat},
+    {3, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {3, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {3, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     {4, -1, 0, "defender", Taught, Victory}, {4, -1, 1, "defender", Taught, Victory}, {4, -1, 2, "defender", Taught, Victory},
     {4, -1, 0, "idle", Taught, EscapeDefeat}, {4, -1, 1, "idle", Taught, EscapeDefeat}, {4, -1, 2, "idle", Taught, EscapeDefeat},
-    // Escape enemies strike a player in their way but never stop for him, and the break
-    // heals him after each wave: no wave wears him down before the limit runs through.
-    {4, -1, 0, "quitter", Taught, EscapeDefeat}, {4, -1, 1, "quitter", Taught, EscapeDefeat}, {4, -1, 2, "quitter", Taught, EscapeDefeat},
+    {4, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {4, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {4, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     {5, -1, 0, "defender", Taught, Victory}, {5, -1, 1, "defender", Taught, Victory}, {5, -1, 2, "defender", Taught, Victory},
     {5, -1, 0, "idle", Taught, EscapeDefeat}, {5, -1, 1, "idle", Taught, EscapeDefeat}, {5, -1, 2, "idle", Taught, EscapeDefeat},
-    // Escape enemies strike a player in their way but never stop for him, and the break
-    // heals him after each wave: no wave wears him down before the limit runs through.
-    {5, -1, 0, "quitter", Taught, EscapeDefeat}, {5, -1, 1, "quitter", Taught, EscapeDefeat}, {5, -1, 2, "quitter", Taught, EscapeDefeat},
+    {5, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {5, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {5, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     {6, -1, 0, "defender", Taught, Victory}, {6, -1, 1, "defender", Taught, Victory}, {6, -1, 2, "defender", Taught, Victory},
     {6, -1, 0, "idle", Taught, EscapeDefeat}, {6, -1, 1, "idle", Taught, EscapeDefeat}, {6, -1, 2, "idle", Taught, EscapeDefeat},
-    // Escape enemies strike a player in their way but never stop for him, and the break
-    // heals him after each wave: no wave wears him down before the limit runs through.
-    {6, -1, 0, "quitter", Taught, EscapeDefeat}, {6, -1, 1, "quitter", Taught, EscapeDefeat}, {6, -1, 2, "quitter", Taught, EscapeDefeat},
+    {6, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {6, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {6, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     // A seed at which a big enemy of the level opens a dark portal: the seeker leaves the level
     // ungraded for the arena, and the run follows it there.
     {4, 3, 0, "seeker", Taught, LeftForArena, 1, std::nullopt, Victory},
