@@ -20,6 +20,7 @@
 #include "headless/managers/property_mgr.h"
 #include "headless/ui/controls.h"
 #include "headless/walk.h"
+#include "logic/SaveData.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/property.h"
 #include "logic/ui/exchgold.h"
@@ -73,6 +74,9 @@ struct Purse {
 // two. A model may be given some prices off.
 struct Prices {
     std::map<std::string, std::pair<double, double>> off;  // "category/key" -> the model's own
+    // A tower order's gold by the level it reaches, a revive's diamonds by the death count.
+    double towerPrice[3] = {100, 500, 1000};
+    double revivePrice[4] = {1, 2, 3, 5};
     std::pair<double, double> of(const std::string& category, const std::string& key) const {
         if (auto it = off.find(category + "/" + key); it != off.end()) return it->second;
         return Chosen(category, key);
@@ -116,14 +120,25 @@ inline const std::vector<std::string> kToMarket = {
 
 // A run of the game on the ledger's record, the model beside it. Every action is a walk
 // line played through the walk itself, so that a failing run prints as a walk script.
+// The way in of a run: to the market, or to the HUD under it.
+inline std::vector<std::string> WayIn(bool battle) {
+    return battle ? std::vector<std::string>(kToMarket.begin(), kToMarket.end() - 1) : kToMarket;
+}
+
 class LedgerRun {
 public:
-    explicit LedgerRun(Prices model) : model_(std::move(model)) { boot(RecordText()); }
+    // A battle run starts at the HUD, its lines weighted to the battle; else in the open market.
+    explicit LedgerRun(Prices model, bool battle = false) : model_(std::move(model)), battle_(battle) {
+        boot(RecordText());
+    }
 
     // Empty when the line held and every check after it held, else what failed.
     std::string play(const std::string& line) {
         if (line == "restart") {
+            const std::string dropped = memory_;
             boot(memory_);
+            if (!rebooted_.empty() && rebooted_ != dropped)
+                return "after \"restart\": the record saved again at once differs from the one the game dropped";
             purse_ = saved_;
             bought_ = false;
             purse_.goldTotal = gl().g_goldTotal;
@@ -134,6 +149,8 @@ public:
         const Purse before = purse_;
         Purse expected = purse_;
         predict(line, expected);
+        beforeBattle(line, expected);
+        const bool hudBefore = atHud();
         const bool marketBefore = shown("market");
         const double ratioBefore = barRatio();
         const long savesBefore = saves();
@@ -142,6 +159,7 @@ public:
         if (headless::RunWalk(g_->host(), in, out) != 0) return "the step did not hold: " + Tail(out.str());
         // The free-diamond bar fills with time: a wrap is its diamond.
         if (line.starts_with("tick") && barRatio() < ratioBefore) expected.add(0, 1);
+        settleBattle(line, expected);
         purse_ = expected;
         memory_ = g_->host().store().memory();
         // A restart goes back to the last save, whole; the open market's purchases reach
@@ -154,7 +172,9 @@ public:
             saved_ = purse_;
             bought_ = false;
         }
-        return marketRule + check(line);
+        std::string hud = !hudBefore && atHud() ? checkHud() : "";
+        if (!hud.empty()) hud = "at the return to the HUD: " + hud;
+        return marketRule + hud + check(line);
     }
 
     // The lines the game's windows offer now, each a walk step.
@@ -200,7 +220,7 @@ public:
         if (shown("recommendcf")) return {"click recommendcf Ok", "click recommendcf Ok", "click recommendcf Cancel"};
         if (shown("recommend")) return {"click recommend RecommendBt", "click recommend RecommendBt", "key 27"};
         if (!shown("market")) {
-            if (usable("fight", "Head")) out.push_back("click fight Head");
+            offerBattle(out);
             return out;
         }
         auto& tabs = ControlOf<headless::HTabControl>(*g_, "market", "TabControl");
@@ -252,8 +272,13 @@ private:
         g_ = std::make_unique<HeadlessGame>();
         g_->host().store().preload(record);
         g_->Boot();
+        // Saved again before anything is played: what the dropped game left, exactly.
+        g_->logic().module<SaveData>().Save();
+        rebooted_ = g_->host().store().memory();
+        charges_.clear();
+        lying_.clear();
         // A checked run misuses nothing: the destructor's own checks stay with the test.
-        for (const auto& line : kToMarket) {
+        for (const auto& line : WayIn(battle_)) {
             std::istringstream in(line + "\n");
             std::ostringstream out;
             if (headless::RunWalk(g_->host(), in, out) != 0) {
@@ -263,6 +288,9 @@ private:
         }
         choosePrices();
         memory_ = g_->host().store().memory();
+        checkedSaves_ = saves();
+        pickedGold_ = g_->host().battle().pickedGold;
+        grade_ = g_->host().world().GetPlayer().GetCurGrade();
         if (first_) {
             purse_.gold = gl().GetGold();
             purse_.diamond = gl().GetDiamond();
@@ -274,6 +302,8 @@ private:
                         purse_.count(category, item->GetName()) = held(category, item->GetName());
             for (double level : {1, 2, 3})
                 purse_.count("egg", FormatNumber(level)) = g_->host().pets().GetEggNum(level);
+            purse_.count("talent", "common") = g_->host().talents().GetCommonPoint();
+            purse_.count("talent", "player") = g_->host().talents().GetPlayerPoint();
             saved_ = purse_;
             first_ = false;
         }
@@ -476,8 +506,9 @@ private:
         for (const auto& [name, n] : purse_.items) {
             const auto slash = name.find('/');
             const std::string category = name.substr(0, slash), key = name.substr(slash + 1);
-            const double has = category == "egg" ? g_->host().pets().GetEggNum(std::stod(key))
-                                                 : held(category.c_str(), key);
+            const double has = category == "egg"      ? g_->host().pets().GetEggNum(std::stod(key))
+                               : category == "talent" ? talentPoints(key)
+                                                      : held(category.c_str(), key);
             if (has != n) why << name << " " << has << ", the model " << n << "; ";
             if (has < 0) why << name << " below 0; ";
         }
@@ -491,6 +522,10 @@ private:
             if (text("market", "DiaValue") != FormatNumber(diamond))
                 why << "the market shows diamonds " << text("market", "DiaValue") << "; ";
         }
+        if (saves() != checkedSaves_) {
+            checkedSaves_ = saves();
+            why << roundTrip();
+        }
         for (const auto& e : g_->journal().errors()) why << "host misuse: " << e << "; ";
         g_->journal().clearErrors();
         const std::string out = why.str();
@@ -502,6 +537,37 @@ private:
     Purse purse_, saved_;
     std::string memory_;
     bool first_ = true, bought_ = false;
+    bool battle_ = false;
+
+    // The battle under the market (economy_ledger_battle.cpp).
+    // The HUD is up with nothing over it.
+    bool atHud();
+    void offerBattle(std::vector<std::string>& out);
+    // What the battle lines pay at once, and what the next lines must settle.
+    void beforeBattle(const std::string& line, Purse& p);
+    // Tower charges paid by the frames, pickups taken, level-ups.
+    void settleBattle(const std::string& line, Purse& p);
+    std::string checkHud();
+    double talentPoints(const std::string& pool);
+    // The record just saved, loaded into a new game and saved again at once, is the same text.
+    std::string roundTrip();
+
+    struct Charge {
+        size_t site;
+        double price;
+        bool free;
+    };
+    std::vector<Charge> charges_;  // ordered, not yet paid
+    struct Lying {
+        double id;
+        std::string grant;  // "category/key" a take gives, "" for none counted here
+    };
+    std::vector<Lying> lying_;  // the pickups before the line
+    std::vector<std::pair<bool, bool>> charging_;  // each site's charge and free order before the line
+    bool paused_ = false;
+    double pickedGold_ = 0, grade_ = 0;
+    long checkedSaves_ = 0;
+    std::string rebooted_;  // the record as a fresh game saved it at once after the last boot
 };
 
 // ---- Random runs, shrinking, scripts ----
@@ -509,12 +575,14 @@ private:
 struct Outcome {
     std::vector<std::string> lines;  // the lines played, the failing one last
     std::string failure;             // empty when the run held
+    bool battle = false;             // a battle run
 };
 
 // Plays the given lines (those the game refuses to offer are passed over).
-inline Outcome Replay(const Prices& model, const std::vector<std::string>& lines) {
-    LedgerRun run(model);
+inline Outcome Replay(const Prices& model, const std::vector<std::string>& lines, bool battle) {
+    LedgerRun run(model, battle);
     Outcome o;
+    o.battle = battle;
     for (const auto& line : lines) {
         const auto offered = run.offered();
         if (std::find(offered.begin(), offered.end(), line) == offered.end()) continue;
@@ -525,10 +593,11 @@ inline Outcome Replay(const Prices& model, const std::vector<std::string>& lines
     return o;
 }
 
-inline Outcome RandomRun(const Prices& model, uint32_t seed, int steps) {
-    LedgerRun run(model);
+inline Outcome RandomRun(const Prices& model, uint32_t seed, int steps, bool battle = false) {
+    LedgerRun run(model, battle);
     std::mt19937 rng(seed);
     Outcome o;
+    o.battle = battle;
     for (int i = 0; i < steps; ++i) {
         auto offered = run.offered();
         if (offered.empty()) break;
@@ -548,7 +617,7 @@ inline Outcome Shrink(const Prices& model, Outcome failing) {
             auto shorter = failing.lines;
             const size_t end = std::min(i + chunk, shorter.size() - 1);
             shorter.erase(shorter.begin() + static_cast<long>(i), shorter.begin() + static_cast<long>(end));
-            Outcome o = Replay(model, shorter);
+            Outcome o = Replay(model, shorter, failing.battle);
             if (!o.failure.empty() && !o.failure.starts_with("the step did not hold")) failing = o;
             else i += chunk;
         }
@@ -559,7 +628,7 @@ inline Outcome Shrink(const Prices& model, Outcome failing) {
 
 inline std::string WalkScript(const Outcome& o) {
     std::string s = "# record: " + std::string(kRecord) + "\n# " + o.failure + "\n";
-    for (const auto& l : kToMarket) s += l + "\n";
+    for (const auto& l : WayIn(o.battle)) s += l + "\n";
     for (const auto& l : o.lines) s += l + "\n";
     return s;
 }

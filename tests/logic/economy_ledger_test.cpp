@@ -158,34 +158,56 @@ TEST(Ledger, TalentResetsByTheirCounter) {
     EXPECT_EQ(p.diamond, 50 - 0 - 5 - 10 - 20);  // the fifth reset's 30 is short
 }
 
+// Random runs of both kinds, each against the model after every line: in the open
+// market, and in the battle under it (towers, pickups, traps, potions, the host's events).
 TEST(Ledger, RandomRunsKeepEveryBalanceToTheModel) {
-    for (uint32_t seed : Seeds()) {
-        SCOPED_TRACE(seed);
-        Outcome o = RandomRun(Prices{}, seed, kSteps);
-        if (o.failure.empty()) continue;
-        // A refused step is the harness's own gap: the run as it went.
-        const bool refused = o.failure.starts_with("the step did not hold");
-        ADD_FAILURE() << "seed " << seed << " failed: " << o.failure << "\nThe run" << (refused ? "" : " shrunk")
-                      << " as a walk:\n" << WalkScript(refused ? o : Shrink(Prices{}, o));
+    for (bool battle : {false, true})
+        for (uint32_t seed : Seeds()) {
+            SCOPED_TRACE(std::string(battle ? "battle" : "market") + " seed " + std::to_string(seed));
+            Outcome o = RandomRun(Prices{}, seed, kSteps, battle);
+            if (o.failure.empty()) continue;
+            // A refused step is the harness's own gap: the run as it went.
+            const bool refused = o.failure.starts_with("the step did not hold");
+            ADD_FAILURE() << (battle ? "battle" : "market") << " seed " << seed << " failed: " << o.failure
+                          << "\nThe run" << (refused ? "" : " shrunk") << " as a walk:\n"
+                          << WalkScript(refused ? o : Shrink(Prices{}, o));
+        }
+}
+
+// The first seed whose run the model with a price off fails, shrunk.
+std::optional<Outcome> CaughtAndShrunk(const Prices& off, bool battle) {
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+        Outcome o = RandomRun(off, seed, kSteps, battle);
+        if (!o.failure.empty() && !o.failure.starts_with("the step did not hold")) return Shrink(off, o);
     }
+    return std::nullopt;
 }
 
 // A model with one price off must be caught, and shrunk to the purchase that shows it.
 TEST(Ledger, OnePriceOffIsCaughtAndShrunkToAShortWalk) {
     Prices off;
     off.off["drug/crystal1"] = {Prices::Chosen("drug", "crystal1").first + 1, Prices::Chosen("drug", "crystal1").second};
-    std::optional<Outcome> caught;
-    for (uint32_t seed = 1; seed <= 100 && !caught; ++seed) {
-        Outcome o = RandomRun(off, seed, kSteps);
-        if (!o.failure.empty() && !o.failure.starts_with("the step did not hold")) {
-            caught = Shrink(off, o);
-        }
-    }
+    const auto caught = CaughtAndShrunk(off, false);
     ASSERT_TRUE(caught) << "no run bought the mispriced item";
-    // The potion page and the purchase.
-    EXPECT_LE(caught->lines.size(), 2u) << WalkScript(*caught);
+    // The potion page (or the notice that opens it) and the purchase.
+    EXPECT_LE(caught->lines.size(), 4u) << WalkScript(*caught);
     EXPECT_NE(caught->failure.find("gold"), std::string::npos) << caught->failure;
     EXPECT_NE(caught->lines.back().find("goldpay"), std::string::npos) << WalkScript(*caught);
+}
+
+// The same for a tower: a build priced one gold off is caught at the tick that pays it,
+// after the walk to the site and the two touches.
+TEST(Ledger, OneTowerPriceOffIsCaughtAndShrunkToAShortWalk) {
+    Prices off;
+    off.towerPrice[0] += 1;
+    const auto caught = CaughtAndShrunk(off, true);
+    ASSERT_TRUE(caught) << "no run built a tower";
+    EXPECT_LE(caught->lines.size(), 6u) << WalkScript(*caught);
+    EXPECT_NE(caught->failure.find("gold"), std::string::npos) << caught->failure;
+    EXPECT_TRUE(caught->lines.back().starts_with("tick")) << WalkScript(*caught);
+    EXPECT_TRUE(std::any_of(caught->lines.begin(), caught->lines.end(), [](const std::string& l) {
+        return l == "touch OnFireClicked" || l == "touch OnIceClicked" || l == "touch OnThunderClicked";
+    })) << WalkScript(*caught);
 }
 
 }  // namespace
