@@ -161,7 +161,7 @@ private:
     }
 
     // What the host raises by itself: the player's experience (a level-up when it
-    // reaches the next grade) and a pet's food running out.
+    // reaches the next grade), a pet's food running out, a screenshot shared.
     std::string hostEvent(const std::vector<std::string>& w) {
         double n = 0;
         if (w[1] == "exp" && w.size() == 3 && Number(w[2], n) && n > 0) {
@@ -171,6 +171,11 @@ private:
         if (w[1] == "hunger" && w.size() == 3 && host_->core().logic) {
             Value a[] = {Value(w[2])};
             host_->core().logic->CallFunction("PetOnHungry", a);
+            return {};
+        }
+        if (w[1] == "photo" && w.size() == 2 && host_->core().logic) {
+            Value a[] = {Value("lp"), Value("wp"), Value(0)};
+            host_->core().logic->CallTable("uiglobal", "OnSharePhotoSuc", a);
             return {};
         }
         return "not understood";

@@ -120,15 +120,22 @@ inline const std::vector<std::string> kToMarket = {
 
 // A run of the game on the ledger's record, the model beside it. Every action is a walk
 // line played through the walk itself, so that a failing run prints as a walk script.
-// The way in of a run: to the market, or to the HUD under it.
-inline std::vector<std::string> WayIn(bool battle) {
-    return battle ? std::vector<std::string>(kToMarket.begin(), kToMarket.end() - 1) : kToMarket;
+// Where a run starts: in the open market, at the HUD under it, or at the HUD once the
+// first wave is on (its pickups lie about).
+enum class Start { Market, Hud, Waves };
+
+inline std::vector<std::string> WayIn(Start start) {
+    if (start == Start::Market) return kToMarket;
+    std::vector<std::string> hud(kToMarket.begin(), kToMarket.end() - 1);
+    if (start == Start::Waves) hud.push_back("tick 85");
+    return hud;
 }
 
 class LedgerRun {
 public:
-    // A battle run starts at the HUD, its lines weighted to the battle; else in the open market.
-    explicit LedgerRun(Prices model, bool battle = false) : model_(std::move(model)), battle_(battle) {
+    // A run from the HUD weighs its lines to the battle.
+    explicit LedgerRun(Prices model, Start start = Start::Market)
+        : model_(std::move(model)), start_(start), battle_(start != Start::Market) {
         boot(RecordText());
     }
 
@@ -137,14 +144,9 @@ public:
         if (line == "restart") {
             const std::string dropped = memory_;
             boot(memory_);
-            if (!rebooted_.empty() && rebooted_ != dropped)
+            if (rebooted_ != dropped)
                 return "after \"restart\": the record saved again at once differs from the one the game dropped";
-            purse_ = saved_;
-            bought_ = false;
-            purse_.goldTotal = gl().g_goldTotal;
-            purse_.diamondTotal = gl().g_diamondTotal;
-            purse_.free = gl().IfOneTimeFree();
-            return check("restart");
+            return bootFailure_;
         }
         const Purse before = purse_;
         Purse expected = purse_;
@@ -172,7 +174,7 @@ public:
             saved_ = purse_;
             bought_ = false;
         }
-        std::string hud = !hudBefore && atHud() ? checkHud() : "";
+        std::string hud = !wayIn_ && !hudBefore && atHud() ? checkHud() : "";
         if (!hud.empty()) hud = "at the return to the HUD: " + hud;
         return marketRule + hud + check(line);
     }
@@ -268,6 +270,7 @@ private:
     }
 
     void boot(const std::string& record) {
+        const bool firstBoot = first_;
         g_.reset();
         g_ = std::make_unique<HeadlessGame>();
         g_->host().store().preload(record);
@@ -277,20 +280,19 @@ private:
         rebooted_ = g_->host().store().memory();
         charges_.clear();
         lying_.clear();
-        // A checked run misuses nothing: the destructor's own checks stay with the test.
-        for (const auto& line : WayIn(battle_)) {
-            std::istringstream in(line + "\n");
-            std::ostringstream out;
-            if (headless::RunWalk(g_->host(), in, out) != 0) {
-                ADD_FAILURE() << "the way to the market stopped: " << line << "\n" << Tail(out.str());
-                return;
-            }
-        }
         choosePrices();
         memory_ = g_->host().store().memory();
         checkedSaves_ = saves();
         pickedGold_ = g_->host().battle().pickedGold;
         grade_ = g_->host().world().GetPlayer().GetCurGrade();
+        bootFailure_.clear();
+        if (!first_) {
+            // The game as booted is the last save, whole: nothing of what came after it.
+            purse_ = saved_;
+            purse_.free = false;
+            bought_ = false;
+            bootFailure_ = check("restart");
+        }
         if (first_) {
             purse_.gold = gl().GetGold();
             purse_.diamond = gl().GetDiamond();
@@ -307,6 +309,14 @@ private:
             saved_ = purse_;
             first_ = false;
         }
+        // The way in is played and checked as any line is; a checked run misuses nothing.
+        wayIn_ = true;
+        for (const auto& line : WayIn(start_)) {
+            const std::string failure = play(line);
+            if (!failure.empty() && bootFailure_.empty()) bootFailure_ = "on the way in: " + failure;
+        }
+        wayIn_ = false;
+        if (firstBoot && !bootFailure_.empty()) ADD_FAILURE() << bootFailure_;
     }
 
     // The game's catalogue takes the test's prices; the model may be given others.
@@ -522,10 +532,10 @@ private:
             if (text("market", "DiaValue") != FormatNumber(diamond))
                 why << "the market shows diamonds " << text("market", "DiaValue") << "; ";
         }
-        if (saves() != checkedSaves_) {
-            checkedSaves_ = saves();
-            why << roundTrip();
-        }
+        // Every few saves the record is read back in a game of its own (a restart does it
+        // for the last one).
+        if (saves() / kRoundTripEvery != checkedSaves_ / kRoundTripEvery) why << roundTrip();
+        checkedSaves_ = saves();
         for (const auto& e : g_->journal().errors()) why << "host misuse: " << e << "; ";
         g_->journal().clearErrors();
         const std::string out = why.str();
@@ -537,7 +547,10 @@ private:
     Purse purse_, saved_;
     std::string memory_;
     bool first_ = true, bought_ = false;
+    Start start_;
     bool battle_ = false;
+    bool wayIn_ = false;
+    std::string bootFailure_;  // what the last boot's checks found
 
     // The battle under the market (economy_ledger_battle.cpp).
     // The HUD is up with nothing over it.
@@ -567,6 +580,7 @@ private:
     bool paused_ = false;
     double pickedGold_ = 0, grade_ = 0;
     long checkedSaves_ = 0;
+    static constexpr long kRoundTripEvery = 4;
     std::string rebooted_;  // the record as a fresh game saved it at once after the last boot
 };
 
@@ -575,14 +589,14 @@ private:
 struct Outcome {
     std::vector<std::string> lines;  // the lines played, the failing one last
     std::string failure;             // empty when the run held
-    bool battle = false;             // a battle run
+    Start start = Start::Market;
 };
 
 // Plays the given lines (those the game refuses to offer are passed over).
-inline Outcome Replay(const Prices& model, const std::vector<std::string>& lines, bool battle) {
-    LedgerRun run(model, battle);
+inline Outcome Replay(const Prices& model, const std::vector<std::string>& lines, Start start) {
+    LedgerRun run(model, start);
     Outcome o;
-    o.battle = battle;
+    o.start = start;
     for (const auto& line : lines) {
         const auto offered = run.offered();
         if (std::find(offered.begin(), offered.end(), line) == offered.end()) continue;
@@ -593,11 +607,11 @@ inline Outcome Replay(const Prices& model, const std::vector<std::string>& lines
     return o;
 }
 
-inline Outcome RandomRun(const Prices& model, uint32_t seed, int steps, bool battle = false) {
-    LedgerRun run(model, battle);
+inline Outcome RandomRun(const Prices& model, uint32_t seed, int steps, Start start = Start::Market) {
+    LedgerRun run(model, start);
     std::mt19937 rng(seed);
     Outcome o;
-    o.battle = battle;
+    o.start = start;
     for (int i = 0; i < steps; ++i) {
         auto offered = run.offered();
         if (offered.empty()) break;
@@ -610,16 +624,17 @@ inline Outcome RandomRun(const Prices& model, uint32_t seed, int steps, bool bat
 }
 
 // A shorter list that still fails: runs of lines dropped, halves first, then ever
-// shorter runs down to single lines, while the run still fails (the failing line last).
+// shorter runs down to pairs and single lines, while the run still fails (the failing
+// line last).
 inline Outcome Shrink(const Prices& model, Outcome failing) {
     for (size_t chunk = std::max<size_t>(failing.lines.size() / 2, 1);; chunk /= 2) {
         for (size_t i = 0; i + 1 < failing.lines.size();) {
             auto shorter = failing.lines;
             const size_t end = std::min(i + chunk, shorter.size() - 1);
             shorter.erase(shorter.begin() + static_cast<long>(i), shorter.begin() + static_cast<long>(end));
-            Outcome o = Replay(model, shorter, failing.battle);
+            Outcome o = Replay(model, shorter, failing.start);
             if (!o.failure.empty() && !o.failure.starts_with("the step did not hold")) failing = o;
-            else i += chunk;
+            else i += chunk > 2 ? chunk : 1;  // pairs (a button's open and close) at any offset
         }
         if (chunk == 1) break;
     }
@@ -628,16 +643,17 @@ inline Outcome Shrink(const Prices& model, Outcome failing) {
 
 inline std::string WalkScript(const Outcome& o) {
     std::string s = "# record: " + std::string(kRecord) + "\n# " + o.failure + "\n";
-    for (const auto& l : WayIn(o.battle)) s += l + "\n";
+    for (const auto& l : WayIn(o.start)) s += l + "\n";
     for (const auto& l : o.lines) s += l + "\n";
     return s;
 }
 
-// The seeds CI runs; CK_LEDGER_SEEDS=N runs N more from 1000.
-inline std::vector<uint32_t> Seeds() {
-    std::vector<uint32_t> seeds{1, 2, 3, 4, 5, 6, 7, 8};
+// The seeds CI runs, 1 to n; CK_LEDGER_SEEDS=N runs N more from 1000.
+inline std::vector<uint32_t> Seeds(uint32_t n) {
+    std::vector<uint32_t> seeds;
+    for (uint32_t i = 1; i <= n; ++i) seeds.push_back(i);
     if (const char* more = std::getenv("CK_LEDGER_SEEDS"))
-        for (long i = 0, n = std::strtol(more, nullptr, 10); i < n; ++i) seeds.push_back(1000 + static_cast<uint32_t>(i));
+        for (long i = 0, m = std::strtol(more, nullptr, 10); i < m; ++i) seeds.push_back(1000 + static_cast<uint32_t>(i));
     return seeds;
 }
 

@@ -6,6 +6,7 @@
 #include "logic/scripts/defencetower.h"
 #include "logic/scripts/drop.h"
 #include "logic/scripts/levels/level_table.h"
+#include "logic/ui/achieve.h"
 #include "logic/ui/market.h"
 #include "logic/ui/revive.h"
 #include "logic/ui/traplist.h"
@@ -32,7 +33,15 @@ std::string Grant(const std::string& kind) {
 constexpr const char* kOverHud[] = {"market",   "revive",    "pausemenu",       "nomoneytip", "nogoldtip",
                                     "recmdnomoneytip", "losemenu", "winmenu", "exchgold",   "recommend",
                                     "recommendcf", "setting", "restartconfirm", "quitgame", "loading",
-                                    "noitemtip", "noneedblood", "itemtips"};
+                                    "noitemtip", "noneedblood", "itemtips", "achieve"};
+
+// An achievement's gold: by tier, three to a kind, but for the last few.
+double Award(int id) {
+    if (id >= 31 && id <= 33) return 10000;
+    if (id == 37) return 20000;
+    constexpr double kTier[] = {1000, 3000, 10000};
+    return kTier[(id - 1) % 3];
+}
 
 std::vector<scripts::DefTower*> Towers(HeadlessGame& g) {
     std::vector<scripts::DefTower*> out;
@@ -62,6 +71,16 @@ void LedgerRun::offerBattle(std::vector<std::string>& out) {
     if (shown("revive")) {
         if (usable("revive", "DrugBt")) out.push_back("click revive DrugBt");
         out.push_back("tick 1");
+        return;
+    }
+    // The achievements, shown directly over the level: the awards to collect, and back.
+    if (shown("achieve")) {
+        auto& t = ControlOf<headless::HTable>(*g_, "achieve", "AchieveTable");
+        for (size_t i = 0; i < t.rows.size(); ++i)
+            if (headless::HNode* bt = t.rows[i].item ? t.rows[i].item->find("Bt") : nullptr;
+                bt && bt->onScreen() && bt->usableNow())
+                for (int k = 0; k < 3; ++k) out.push_back("event achieve AchieveTable " + std::to_string(i) + " Bt");
+        out.push_back("click achieve Close");
         return;
     }
     if (shown("pausemenu")) {
@@ -97,7 +116,7 @@ void LedgerRun::offerBattle(std::vector<std::string>& out) {
     out.insert(out.end(), {"tick 1", "tick 1", "tick 5", "key 27", "restart"});
     // A battle run weighs the towers, the pickups and the time most.
     const int weight = battle_ ? 3 : 1;
-    for (int k = 1; k < weight; ++k) out.insert(out.end(), {"tick 1", "tick 5"});
+    for (int k = 1; k < weight; ++k) out.insert(out.end(), {"tick 5", "tick 20"});
     // The towers: a walk to the nearest sites, then the buttons they show.
     auto& world = g_->host().world();
     const Vector3 at = world.GetPlayer().GetPos();
@@ -124,7 +143,7 @@ void LedgerRun::offerBattle(std::vector<std::string>& out) {
     Value grade[] = {world.GetPlayer().GetCurGrade()};
     const Value need = g_->logic().CallFunction("GetPlayerExpRequired", grade);
     if (need.isNumber() && need.asNumber() > 0) out.push_back("host exp " + FormatNumber(need.asNumber()));
-    out.push_back("host hunger pet1");
+    out.insert(out.end(), {"host hunger pet1", "host photo", "open achieve"});
 }
 
 void LedgerRun::beforeBattle(const std::string& line, Purse& p) {
@@ -146,6 +165,29 @@ void LedgerRun::beforeBattle(const std::string& line, Purse& p) {
         const double price = model_.revivePrice[static_cast<size_t>(deaths) - 1];
         if (p.diamond < price) return;
         p.set(true, p.diamond - price);
+        p.add(0, 0);
+        return;
+    }
+    if (line == "host photo") {
+        if (gl().g_SharePhotoTimes <= 0) {
+            p.set(true, p.diamond + 30);
+            p.add(0, 0);
+        }
+        return;
+    }
+    if (line == "click pausemenu Grade") {
+        if (!gl().g_bIsFirstMark) {
+            p.set(true, p.diamond + 3);
+            p.add(0, 0);
+        }
+        return;
+    }
+    if (w.size() == 5 && w[0] == "event" && w[1] == "achieve") {
+        const auto slot = static_cast<size_t>(std::stod(w[3]));
+        if (slot >= ui::achieve::kSlots) return;
+        const auto& row = ui::achieve::achievelist()[slot];
+        if (!row.achievement || !gl().achieved(row.id) || g_->host().items().IsGetAchieveAward(row.id)) return;
+        p.set(false, p.gold + Award(row.id));
         p.add(0, 0);
         return;
     }

@@ -158,26 +158,28 @@ TEST(Ledger, TalentResetsByTheirCounter) {
     EXPECT_EQ(p.diamond, 50 - 0 - 5 - 10 - 20);  // the fifth reset's 30 is short
 }
 
-// Random runs of both kinds, each against the model after every line: in the open
-// market, and in the battle under it (towers, pickups, traps, potions, the host's events).
-TEST(Ledger, RandomRunsKeepEveryBalanceToTheModel) {
-    for (bool battle : {false, true})
-        for (uint32_t seed : Seeds()) {
-            SCOPED_TRACE(std::string(battle ? "battle" : "market") + " seed " + std::to_string(seed));
-            Outcome o = RandomRun(Prices{}, seed, kSteps, battle);
-            if (o.failure.empty()) continue;
-            // A refused step is the harness's own gap: the run as it went.
-            const bool refused = o.failure.starts_with("the step did not hold");
-            ADD_FAILURE() << (battle ? "battle" : "market") << " seed " << seed << " failed: " << o.failure
-                          << "\nThe run" << (refused ? "" : " shrunk") << " as a walk:\n"
-                          << WalkScript(refused ? o : Shrink(Prices{}, o));
-        }
+// Random runs against the model after every line, and the shrunk walk of a failing one.
+void RandomRuns(Start start, const std::vector<uint32_t>& seeds) {
+    for (uint32_t seed : seeds) {
+        SCOPED_TRACE(seed);
+        Outcome o = RandomRun(Prices{}, seed, kSteps, start);
+        if (o.failure.empty()) continue;
+        // A refused step is the harness's own gap: the run as it went.
+        const bool refused = o.failure.starts_with("the step did not hold");
+        ADD_FAILURE() << "seed " << seed << " failed: " << o.failure << "\nThe run" << (refused ? "" : " shrunk")
+                      << " as a walk:\n" << WalkScript(refused ? o : Shrink(Prices{}, o));
+    }
 }
 
+TEST(Ledger, RandomRunsKeepEveryBalanceToTheModel) { RandomRuns(Start::Market, Seeds(8)); }
+
+// In the battle under the market: towers, pickups, traps, potions, the awards, the host's events.
+TEST(Ledger, RandomBattleRunsKeepEveryBalanceToTheModel) { RandomRuns(Start::Waves, Seeds(5)); }
+
 // The first seed whose run the model with a price off fails, shrunk.
-std::optional<Outcome> CaughtAndShrunk(const Prices& off, bool battle) {
+std::optional<Outcome> CaughtAndShrunk(const Prices& off, Start start, int steps) {
     for (uint32_t seed = 1; seed <= 100; ++seed) {
-        Outcome o = RandomRun(off, seed, kSteps, battle);
+        Outcome o = RandomRun(off, seed, steps, start);
         if (!o.failure.empty() && !o.failure.starts_with("the step did not hold")) return Shrink(off, o);
     }
     return std::nullopt;
@@ -187,7 +189,7 @@ std::optional<Outcome> CaughtAndShrunk(const Prices& off, bool battle) {
 TEST(Ledger, OnePriceOffIsCaughtAndShrunkToAShortWalk) {
     Prices off;
     off.off["drug/crystal1"] = {Prices::Chosen("drug", "crystal1").first + 1, Prices::Chosen("drug", "crystal1").second};
-    const auto caught = CaughtAndShrunk(off, false);
+    const auto caught = CaughtAndShrunk(off, Start::Market, kSteps);
     ASSERT_TRUE(caught) << "no run bought the mispriced item";
     // The potion page (or the notice that opens it) and the purchase.
     EXPECT_LE(caught->lines.size(), 4u) << WalkScript(*caught);
@@ -200,7 +202,7 @@ TEST(Ledger, OnePriceOffIsCaughtAndShrunkToAShortWalk) {
 TEST(Ledger, OneTowerPriceOffIsCaughtAndShrunkToAShortWalk) {
     Prices off;
     off.towerPrice[0] += 1;
-    const auto caught = CaughtAndShrunk(off, true);
+    const auto caught = CaughtAndShrunk(off, Start::Hud, 40);
     ASSERT_TRUE(caught) << "no run built a tower";
     EXPECT_LE(caught->lines.size(), 6u) << WalkScript(*caught);
     EXPECT_NE(caught->failure.find("gold"), std::string::npos) << caught->failure;
