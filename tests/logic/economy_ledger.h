@@ -298,7 +298,7 @@ private:
             purse_.diamond = gl().GetDiamond();
             purse_.goldTotal = gl().g_goldTotal;
             purse_.diamondTotal = gl().g_diamondTotal;
-            for (const char* category : {"wand", "drug", "trap"})
+            for (const char* category : {"wand", "drug", "trap", "pet"})
                 if (const auto* items = g_->host().property().items(category))
                     for (const auto& item : *items)
                         purse_.count(category, item->GetName()) = held(category, item->GetName());
@@ -459,6 +459,7 @@ private:
         double& eggs = p.count("egg", FormatNumber(level));
         if (eggs <= 0 || price <= 0 || price > balance) return;
         eggs -= 1;
+        hatch_ = true;
         p.set(diamonds, balance - price);
         p.add(0, 0);
     }
@@ -578,6 +579,7 @@ private:
     std::vector<Lying> lying_;  // the pickups before the line
     std::vector<std::pair<bool, bool>> charging_;  // each site's charge and free order before the line
     bool paused_ = false;
+    bool hatch_ = false;  // an egg opened: a pet not held before may hatch
     double pickedGold_ = 0, grade_ = 0;
     long checkedSaves_ = 0;
     static constexpr long kRoundTripEvery = 4;

@@ -250,6 +250,18 @@ void LedgerRun::settleBattle(const std::string& line, Purse& p) {
         // A pickup may also have run out of time: at most one each.
         if (has > count && has - count <= n) count = has;
     }
+    // An opened egg hatches at most one pet the player did not hold.
+    if (hatch_) {
+        std::string hatched;
+        int rises = 0;
+        for (const auto& [name, n] : p.items)
+            if (name.starts_with("pet/") && held("pet", name.substr(4)) == n + 1) {
+                hatched = name;
+                ++rises;
+            }
+        if (rises == 1) p.items[hatched] += 1;
+        hatch_ = false;
+    }
     // A level-up: two common points, and the talent manager's player point.
     const double grade = g_->host().world().GetPlayer().GetCurGrade();
     if (grade > grade_) {

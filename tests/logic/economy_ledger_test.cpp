@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "headless/ui/layout_data.h"
+
 namespace ck {
 namespace {
 
@@ -156,6 +158,18 @@ TEST(Ledger, TalentResetsByTheirCounter) {
         g.ws().ShowWindow(towers ? "talenttree" : "market", false);
     }
     EXPECT_EQ(p.diamond, 50 - 0 - 5 - 10 - 20);  // the fifth reset's 30 is short
+}
+
+// The developer grants are called by name only: no window's control, tap or key frame
+// binds them, so no player reaches them.
+TEST(Ledger, TheDeveloperGrantsAreBoundToNoWindow) {
+    for (const auto& w : headless::LayoutWindows()) {
+        std::vector<std::string_view> bound{w.tapHandler};
+        for (const auto& c : w.controls) bound.push_back(c.handler);
+        for (const auto& frames : {w.showFrames, w.hideFrames})
+            for (const auto& f : frames) bound.push_back(f.name);
+        for (std::string_view h : bound) EXPECT_TRUE(h != "GiveItem" && h != "TestLevel") << w.name << " binds " << h;
+    }
 }
 
 // Random runs against the model after every line, and the shrunk walk of a failing one.
