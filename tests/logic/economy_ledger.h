@@ -97,6 +97,14 @@ constexpr double kGoldPerDiamond = 1000;
 
 // ---- A run ----
 
+// A walk line's words.
+inline std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
@@ -182,10 +190,6 @@ public:
     // The lines the game's windows offer now, each a walk step.
     std::vector<std::string> offered() {
         std::vector<std::string> out;
-        auto usable = [&](const char* w, const char* c) {
-            headless::HNode* n = ws().findControl(w, c);
-            return shown(w) && n && n->onScreen() && n->usableNow();
-        };
         // The hatching and the empty shell close by themselves.
         if (shown("openeggani") || shown("openegglost")) return {"tick 1"};
         if (shown("petmerge")) return {"key 27"};
@@ -338,6 +342,10 @@ private:
     scripts::global& gl() { return g_->logic().global(); }
     headless::WindowSystem& ws() { return g_->host().windows(); }
     bool shown(const char* w) { return ws().isVisible(w); }
+    bool usable(const char* w, const char* c) {
+        headless::HNode* n = ws().findControl(w, c);
+        return shown(w) && n && n->onScreen() && n->usableNow();
+    }
     double held(const char* category, const std::string& key) { return g_->host().items().GetItemNum(category, key); }
     double barRatio() {
         auto* bar = dynamic_cast<headless::HRatioBar*>(ws().findControl("figure", "AddDiaBar"));
@@ -350,9 +358,7 @@ private:
 
     // What the line does to the purse, by the model's own prices.
     void predict(const std::string& line, Purse& p) {
-        std::istringstream in(line);
-        std::vector<std::string> w;
-        for (std::string s; in >> s;) w.push_back(s);
+        const std::vector<std::string> w = Words(line);
         const bool diamonds = w.back() == "diamondpay";
         if (w[0] == "event" && w[1] == "tabstaffframe") {
             const std::string key = rowKey("tabstaffframe", "stafftable", std::stod(w[3]));

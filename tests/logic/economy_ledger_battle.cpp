@@ -60,10 +60,6 @@ bool LedgerRun::atHud() {
 }
 
 void LedgerRun::offerBattle(std::vector<std::string>& out) {
-    auto usable = [&](const char* w, const char* c) {
-        headless::HNode* n = ws().findControl(w, c);
-        return shown(w) && n && n->onScreen() && n->usableNow();
-    };
     if (shown("losemenu") || shown("winmenu")) {
         out.push_back("restart");
         return;
@@ -155,9 +151,7 @@ void LedgerRun::beforeBattle(const std::string& line, Purse& p) {
     for (auto* t : Towers(*g_)) charging_.push_back({t->m_bCharging, t->m_bOneTimeFree});
     paused_ = g_->host().level().IsPause();
 
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
+    const std::vector<std::string> w = Words(line);
     if (line == "click revive DrugBt") {
         auto& revive = g_->logic().module<ui::revive>();
         if (revive.m_bGaveUp || revive.m_bCharged) return;
@@ -270,9 +264,7 @@ void LedgerRun::settleBattle(const std::string& line, Purse& p) {
     }
     grade_ = grade;
     // A potion used: one fewer, never more.
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
+    const std::vector<std::string> w = Words(line);
     std::string used;
     if (w.size() == 4 && w[0] == "row" && w[1] == "itemlist") {
         auto& t = ControlOf<headless::HTable>(*g_, "itemlist", "Item");
