@@ -65,28 +65,59 @@ bool BuildsOrRaises(const HInteractive& b) {
 }
 
 class Defender : public Agent {
+public:
+    // The defender itself goes to sites up to this far from its post; the seeker and the tutor,
+    // who have a portal to wait for or lessons to answer, keep to the near ones.
+    static constexpr double kFarSites = 2 * kGuardRadius;
+    Defender() = default;
+    explicit Defender(double farSites) : farSites_(farSites) {}
+
+private:
     // Seconds before a site is tried again after an order or a refusal (no gold, nothing to raise).
     static constexpr double kRetry = 20;
     // Towers are built only where the buttons come up: within this of the site.
     static constexpr double kSiteReach = 4;
+    // An enemy this near the post is fought before any tower is tended.
+    static constexpr double kPressing = 10;
+
+    // The gold a build, a raise to the second and a raise to the third level cost: the
+    // "no money" notice teaches a player these soon enough.
+    static constexpr double kOrderPrice[] = {100, 500, 1000};
 
     std::map<double, double> tried_;  // tower id → the clock at its last try
+    std::map<double, int> orders_;    // tower id → the builds and raises it ordered there
+    std::map<double, int> idle_;      // tower id → visits in a row it had nothing to order there
+
+    // Worth leaving a fight for: a site it has not found at its top twice in a row, whose next
+    // order the gold shown covers.
+    bool worthAFight(HeadlessHost& host, double id) const {
+        const auto count = [](const std::map<double, int>& m, double k) {
+            auto it = m.find(k);
+            return it == m.end() ? 0 : it->second;
+        };
+        const int made = count(orders_, id);
+        if (made >= 3 || count(idle_, id) >= 2) return false;
+        HNode* gold = host.windows().findControl("figure", "GoldSt");
+        return gold && !gold->st.text.empty() && std::atof(gold->st.text.c_str()) >= kOrderPrice[made];
+    }
 
 protected:
 
-    // Builds or raises a tower by its post as a player would: walks up to a site, opens
-    // its element buttons and touches one that builds it or raises it a level.
-    bool tendTowers(HeadlessHost& host, const Vector3& post) {
+    // Builds or raises a tower within `radius` of its post as a player would: walks up to a
+    // site, opens its element buttons and touches one that builds it or raises it a level.
+    // In a fight only the sites worth leaving it for.
+    bool tendTowers(HeadlessHost& host, const Vector3& post, double radius = kGuardRadius, bool inFight = false) {
         World& world = host.world();
         HPlayer& me = world.player();
         const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
         HDefenseTower* site = nullptr;
-        double bestD2 = kGuardRadius * kGuardRadius;
+        double bestD2 = radius * radius;
         world.eachIn(group::kTower, [&](EntityCore& c) {
             if (c.type != Kind::Tower) return;
             auto* t = static_cast<HDefenseTower*>(c.self);
-            if (t->st.pos.Distance(post) > kGuardRadius) return;
+            if (t->st.pos.Distance(post) > radius) return;
             if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) return;
+            if (inFight && !worthAFight(host, t->st.id)) return;
             double d2 = me.st.pos.Distance2(t->st.pos);
             if (d2 < bestD2) bestD2 = d2, site = t;
         });
@@ -107,6 +138,8 @@ protected:
         if (element) {
             world.touch(element);
             tried_[site->st.id] = now;
+            ++orders_[site->st.id];
+            idle_[site->st.id] = 0;
             opened_ = false;
             return true;
         }
@@ -118,7 +151,7 @@ protected:
         }
         // The buttons come up within a frame of arriving, the element buttons within a
         // frame of opening: past that the site has nothing to order now (or is charging).
-        if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false;
+        if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false, ++idle_[site->st.id];
         return true;
     }
     // The crystal's potion, taken from its button beside the crystal's bar once the crystal is
@@ -136,6 +169,48 @@ protected:
         return ws.click("crystaladd", "AddHp");
     }
 
+    // A potion from the potion drawer, while its row counts one held ("x3").
+    static bool UsePotion(HeadlessHost& host, std::string_view name) {
+        WindowSystem& ws = host.windows();
+        HNode* list = ws.findControl("itemlist", "Item");
+        if (!ws.isVisible("itemlist") || !list || list->kind() != UiKind::Table) return false;
+        const auto& rows = static_cast<HTable*>(list)->rows;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].name != name || !rows[i].enabled || !rows[i].item) continue;
+            for (const ChildSlot& kid : *rows[i].item->children()) {
+                const std::string& text = kid.node->st.text;
+                if (kid.name == "DrugNum" && text.size() > 1 && text[0] == 'x' && std::atof(text.c_str() + 1) >= 1)
+                    return ws.tapRow("itemlist", "Item", static_cast<double>(i));
+            }
+        }
+        return false;
+    }
+    // The health potion once the player is down to this share of his health; the sand glass,
+    // which slows the enemies, once he or the crystal is, no potion answers and an enemy is
+    // within its radius.
+    static constexpr double kPotionBelow = 0.3;
+    double glassUntil_ = 0;  // the clock until which the last sand glass still runs
+    bool usePotions(HeadlessHost& host, bool enemyNear) {
+        const HPlayer& me = host.world().player();
+        const EntityCore* crystal = MapCrystal(host.world());
+        const bool hurt = me.st.hp < kPotionBelow * me.st.maxHp;
+        const bool falling = crystal && !crystal->st.dead && crystal->st.hp < kPotionBelow * crystal->st.maxHp;
+        if (hurt && UsePotion(host, "drug1")) return true;
+        const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
+        if (!enemyNear || !(hurt || falling) || now < glassUntil_ || !UsePotion(host, "bullet1")) return false;
+        glassUntil_ = now + kGlassRetry;
+        return true;
+    }
+    // Seconds before a second sand glass: one runs a few seconds.
+    static constexpr double kGlassRetry = 10;
+
+    // Below this share of his health it turns on the dark wizards first.
+    static constexpr double kHurt = 0.5;
+    // While the crystal keeps this share of its health it goes to a far site during a fight.
+    static constexpr double kWhole = 0.75;
+
+    // How far from a crystal it goes to a site while the crystal is whole.
+    double farSites_ = kGuardRadius;
     double siteId_ = 0;    // the site it is tending
     long waited_ = 0;      // frames at that site without an order to give
     bool opened_ = false;  // it opened that site's element buttons
@@ -144,11 +219,32 @@ protected:
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return;
-        if (healCrystal(host)) return;
-        if (keepOffPortals(host)) return;
         Vector3 post = Post(world);
-        if (EntityCore* enemy = NearestEnemy(world, post, kGuardRadius); enemy && !nearPortal(host, enemy->st.pos)) {
-            if (me.attackOrder != enemy->self) world.attack(enemy->self);
+        // The nearest it can fight: one by a portal circle is left to the others.
+        EntityCore* enemy = nullptr;
+        double nearest = kGuardRadius;
+        world.eachIn(group::kEnemy, [&](EntityCore& c) {
+            if (c.st.dead || c.st.dying()) return;
+            if (double d = c.st.pos.Distance(post); d <= nearest && !nearPortal(host, c.st.pos)) nearest = d, enemy = &c;
+        });
+        if (healCrystal(host) || usePotions(host, enemy != nullptr)) return;
+        if (keepOffPortals(host)) return;
+        const EntityCore* crystal = MapCrystal(world);
+        // A crystal stands a while against enemies not yet on it: an order the gold covers at a
+        // near site is given between two of them, at a far one while the crystal is still whole.
+        const bool whole = crystal && crystal->st.hp >= kWhole * crystal->st.maxHp;
+        if (enemy && crystal && enemy->st.pos.Distance(post) > kPressing &&
+            tendTowers(host, post, whole ? farSites_ : kGuardRadius, true))
+            return;
+        if (enemy) {
+            // Hurt, it fights a dark wizard within its radius first: its spells hurt the most.
+            EntityCore* target = enemy;
+            double best = me.st.hp < kHurt * me.st.maxHp ? kGuardRadius : -1;
+            world.eachIn(group::kEnemy, [&](EntityCore& c) {
+                if (c.st.dead || c.st.dying() || c.st.kind != "DarkWizard") return;
+                if (double d = c.st.pos.Distance(post); d <= best && !nearPortal(host, c.st.pos)) best = d, target = &c;
+            });
+            if (me.attackOrder != target->self) world.attack(target->self);
             return;
         }
         // Walking over a drop picks it up; one that only a touch takes is tapped on arrival.
@@ -159,7 +255,8 @@ protected:
             else world.walkTo(under);
             return;
         }
-        if (tendTowers(host, post)) return;
+        // An escape goal is lost to the enemies running past it: there it keeps to the near sites.
+        if (tendTowers(host, post, crystal ? farSites_ : kGuardRadius)) return;
         if (me.st.pos.Distance(post) > 4 && !me.st.hasGoal) world.walkTo(post.Add({0, 0, -3}));
     }
 };
@@ -256,6 +353,7 @@ class Quitter : public Agent {
 // The defender, but a dark portal armed is where it goes.
 class Seeker : public Defender {
     static constexpr double kArming = 3;
+
     std::map<double, long> seen_;  // portal entity id → the frame it was first seen
 
     void play(HeadlessHost& host) override {
@@ -299,11 +397,11 @@ private:
     DayTownLessons dayTown_;
     MarketLessons market_;
     // The arrow stays shown when it stops; a pointing is answered once, while it loops.
-    bool arrowAnswered_ = false;
+    std::string arrowSeen_;
 
     void play(HeadlessHost& host) override {
-        // Each map's lessons are read only on that map: the first academy's arrow reading
-        // would take a drawer button for the nearest control it knows.
+        // Each map's lessons are read only on that map: the day town's arrow asks for a
+        // drawer that its own lessons open and close.
         const double scene = host.level().loadedScene;
         if (market_.play(host)) return;
         if (scene == 2 && firstAcademy(host)) return;
@@ -328,15 +426,12 @@ private:
             ws.click("market", "Close");
             return true;
         }
-        const HNode* looping = ws.findControl("arrowfrm", "Arrow_St");
-        if (!looping || looping->st.animation == 0 || !ws.isVisible("arrowfrm")) arrowAnswered_ = false;
-        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && looping &&
-                                                     looping->st.animation != 0 && !arrowAnswered_) {
-            arrowAnswered_ = true;
-            if (const auto [window, control] = pointedAt(host, *arrow); window) {
-                ws.click(window, control);
-                return true;
-            }
+        // The control the arrow points at, as the screen shows it, is tapped once while the
+        // arrow points there; a refused tap is tried again at the next frame.
+        if (const std::string target = PointedAt(host, "arrowfrm"); target.empty()) arrowSeen_.clear();
+        else if (target != arrowSeen_ && TapAt(host, target)) {
+            arrowSeen_ = target;
+            return true;
         }
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return false;
         const Vector3 post = Post(world);
@@ -369,32 +464,6 @@ private:
                 return true;
             }
         return false;
-    }
-
-    // The control the arrow stands beside, on the side its image points from, among those
-    // the lessons point at.
-    static std::pair<const char*, const char*> pointedAt(HeadlessHost& host, const HNode& arrow) {
-        static constexpr std::pair<const char*, const char*> kTargets[] = {
-            {"crystaladd", "AddHp"}, {"fight", "Head"}, {"fight", "PetState_Bt"}, {"fight", "IceBt"}, {"fight", "ThunderBt"}};
-        std::pair<const char*, const char*> best{nullptr, nullptr};
-        auto* frame = dynamic_cast<const HWindow*>(&arrow);
-        HNode* image = host.windows().findControl("arrowfrm", "Arrow_St");
-        if (!frame || !image) return best;
-        const ScreenRect size = frame->rect;
-        double bestD = 1e18;
-        for (const auto& t : kTargets) {
-            HNode* c = host.windows().findControl(t.first, t.second);
-            if (!c) continue;
-            const ScreenRect& r = c->rect;
-            double x = r.CenterX(), y = r.CenterY();
-            if (image->st.image == "ui/arrow_r.uim") x = r.x - size.w / 2;
-            else if (image->st.image == "ui/arrow_up.uim") y = r.y + r.h + size.h / 2;
-            else y = r.y - size.h / 2;
-            const double dx = x - frame->centerX, dy = y - frame->centerY;
-            const double d = dx * dx + dy * dy;
-            if (d < bestD) bestD = d, best = t;
-        }
-        return best;
     }
 };
 
@@ -478,7 +547,7 @@ bool Agent::Play(HeadlessHost& host, std::string_view name) {
 }
 
 std::unique_ptr<Agent> Agent::Make(std::string_view name) {
-    if (name == "defender") return std::make_unique<Defender>();
+    if (name == "defender") return std::make_unique<Defender>(Defender::kFarSites);
     if (name == "idle") return std::make_unique<Idle>();
     if (name == "quitter") return std::make_unique<Quitter>();
     if (name == "seeker") return std::make_unique<Seeker>();
