@@ -88,6 +88,13 @@ public:
             host_->Seconds(n);
             return {};
         }
+        if (cmd == "walk" && args(3)) {
+            double x = 0, y = 0, z = 0;
+            if (!Number(w[1], x) || !Number(w[2], y) || !Number(w[3], z)) return "walk takes a point x y z";
+            host_->world().walkTo({x, y, z});
+            return {};
+        }
+        if (cmd == "host" && w.size() >= 2) return hostEvent(w);
         if (cmd == "show" && args(0)) return {};
         if (cmd == "restart" && args(0)) return restart();
         if (cmd == "expect" && w.size() >= 2) return expect(w, line);
@@ -151,6 +158,27 @@ private:
         }
         if (!target) return "no clickable entity " + name;
         return world.touch(target) ? std::string() : "the touch on " + name + " was refused";
+    }
+
+    // What the host raises by itself: the player's experience (a level-up when it
+    // reaches the next grade), a pet's food running out, a screenshot shared.
+    std::string hostEvent(const std::vector<std::string>& w) {
+        double n = 0;
+        if (w[1] == "exp" && w.size() == 3 && Number(w[2], n) && n > 0) {
+            host_->world().GetPlayer().AddExp(n);
+            return {};
+        }
+        if (w[1] == "hunger" && w.size() == 3 && host_->core().logic) {
+            Value a[] = {Value(w[2])};
+            host_->core().logic->CallFunction("PetOnHungry", a);
+            return {};
+        }
+        if (w[1] == "photo" && w.size() == 2 && host_->core().logic) {
+            Value a[] = {Value("lp"), Value("wp"), Value(0)};
+            host_->core().logic->CallTable("uiglobal", "OnSharePhotoSuc", a);
+            return {};
+        }
+        return "not understood";
     }
 
     std::string expect(const std::vector<std::string>& w, const std::string& line) {

@@ -13,6 +13,9 @@
 //   key K              a key (27 is the back key)
 //   tick S             S seconds of frames (at most 30 minutes)
 //   expect shown W | hidden W | usable W C | greyed W C | loaded S L | screen TEXT
+//   walk X Y Z         the player walks to the point, as game input orders it
+//   host exp N | hunger PET | photo   the host's own events: experience (a level-up
+//                      at the next grade), a pet's food run out, a screenshot shared
 //   show               the screen once more
 //   restart            the program stops and starts again on the same record: the game
 //                      is dropped (nothing saved on the way) and boots anew

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "logic/ui/fight.h"
 #include "tests/support/fixture_level.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/record_folder.h"
@@ -37,6 +38,10 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
         {"tick 8\nexpect only-usable mainmenu start CreditBt Achieve AtakePhoto GameQulity selectsence.Close\n", 1,
          "walk stopped at line 2: not usable: selectsence.Close"},
         {"tick 1\nrestart\n", 1, "walk stopped at line 2: no restart here"},
+        {"walk 1 x 2\n", 1, "walk stopped at line 1: walk takes a point x y z"},
+        {"walk 1 2\n", 1, "walk stopped at line 1: not understood"},
+        {"host exp 0\n", 1, "walk stopped at line 1: not understood"},
+        {"host rain\n", 1, "walk stopped at line 1: not understood"},
         {"tick 8\nexpect shown mainmenu\n", 0, "journal hash: "},
     };
     for (const auto& c : cases) {
@@ -48,6 +53,26 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
         EXPECT_EQ(headless::RunWalk(g.host(), in, out), c.status);
         EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
     }
+}
+
+// The host's own events: experience past a grade is a level-up with its talent points,
+// the first shared screenshot pays its gift once.
+TEST(Walk, HostEventsReachTheLogic) {
+    testing::HeadlessGame g;
+    g.Boot();
+    auto& talents = g.host().talents();
+    const double grade = g.host().world().GetPlayer().GetCurGrade();
+    const double common = talents.GetCommonPoint(), diamonds = g.logic().global().GetDiamond();
+    Value at[] = {grade};
+    const double need = g.logic().CallFunction("GetPlayerExpRequired", at).asNumber();
+    std::istringstream in("tick 8\nhost exp " + FormatNumber(need) + "\nhost photo\nhost photo\nhost hunger pet1\n");
+    std::ostringstream out;
+    ASSERT_EQ(headless::RunWalk(g.host(), in, out), 0) << out.str();
+    EXPECT_EQ(g.host().world().GetPlayer().GetCurGrade(), grade + 1);
+    EXPECT_EQ(talents.GetCommonPoint(), common + 2);
+    EXPECT_EQ(g.logic().global().GetDiamond(), diamonds + 30);
+    // Off the battle the hunger notice has no HUD to wait on.
+    EXPECT_FALSE(g.logic().module<ui::fight>().m_bPetHungry);
 }
 
 // The windows a walk reached: those its boot and its steps showed, not those only an
