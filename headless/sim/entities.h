@@ -86,6 +86,17 @@ struct EntityState {
     double burnClock = 0, burnOwed = 0;  // seconds since its last tick, and the damage due then
     double blowBuff = -1;             // AddBuff state its blows give the player; -1 none
     std::bitset<kMaxTriggers> inside;  // trigger slots it stands in, as last reported
+    // Where the trigger pass last tested it against every sphere, and the squared distance
+    // it may move from there before any sphere's boundary can be crossed (negative: test
+    // again), for the sphere set of that pass.
+    Vector3 triggerAt;
+    double triggerSlack2 = -1;
+    unsigned long long triggerSpheres = 0;
+    // Out of every sphere, as no trigger reports it.
+    void leaveTriggers() {
+        inside.reset();
+        triggerSlack2 = -1;
+    }
 
     bool inScene() const { return !removed && (hostPlaced || groups != 0); }
     bool dying() const { return dyingLeft >= 0; }
