@@ -11,9 +11,6 @@
 #include <cstdlib>
 #include <map>
 #include <new>
-#include <execinfo.h>
-#include <cstdio>
-#include <vector>
 
 #include "cli/play.h"
 #include "headless/headless_host.h"
@@ -25,8 +22,6 @@ namespace {
 // Every allocation of the program passes here; the count is read around one frame.
 // The program is single-threaded where it counts, so a plain counter serves.
 long g_allocations = 0;
-bool g_trace = false;
-void* g_bt[64][24]; int g_btn[64]; int g_nbt = 0;
 
 }  // namespace
 
@@ -35,7 +30,6 @@ void* g_bt[64][24]; int g_btn[64]; int g_nbt = 0;
 
 void* operator new(std::size_t n) {
     ++g_allocations;
-    if (g_trace && g_nbt < 64) { g_trace = false; g_btn[g_nbt] = backtrace(g_bt[g_nbt], 24); ++g_nbt; g_trace = true; }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -98,10 +92,8 @@ void PlayStory(benchmark::State& state, double scene, double level, double diffi
             const size_t made = world.made(), live = world.live().size();
             const long changes = Changes(journal), deaths = journal.total("death");
             const long before = g_allocations;
-            g_nbt = 0; g_trace = calm >= kSettleFrames;
             auto t0 = std::chrono::steady_clock::now();
             host.Frame();
-            g_trace = false;
             frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             const long allocations = g_allocations - before;
             ++frames;
@@ -112,7 +104,7 @@ void PlayStory(benchmark::State& state, double scene, double level, double diffi
             if (calm > kSettleFrames) {
                 ++steady;
                 steadyAllocations += allocations;
-                if (allocations > 0) { ++steadyAllocating; if (getenv("CK_BT")) { fprintf(stderr, "=== frame alloc %ld\n", allocations); for (int k = 0; k < g_nbt; ++k) { backtrace_symbols_fd(g_bt[k], g_btn[k], 2); fprintf(stderr, "--\n"); } } }
+                if (allocations > 0) ++steadyAllocating;
                 busiestSteady = std::max(busiestSteady, allocations);
             }
         }

@@ -49,7 +49,7 @@ void World::detectTriggers() {
     // read once, not once per sphere. The passages are put back in sphere order after.
     spheres_.clear();
     for (HGameTrigger* t : triggers_)
-        spheres_.push_back({t->st.pos, t->radius * t->radius, static_cast<size_t>(t->slot),
+        spheres_.push_back({t->st.pos, t->radius, t->radius * t->radius, static_cast<size_t>(t->slot),
                             t->st.inGroup(group::kTrap) && t->radius > 0});
     if (spheres_ != lastSpheres_) {
         ++sphereSet_;
@@ -66,7 +66,11 @@ void World::detectTriggers() {
             const SphereNow& s = spheres_[ti];
             const double d2 = st.pos.Distance2(s.centre);
             bool in = s.on && d2 <= s.r2;
-            if (s.on) margin = std::min(margin, std::abs(std::sqrt(d2) - std::sqrt(s.r2)));
+            // The distance to this boundary is taken only where it could be the nearest yet.
+            if (s.on) {
+                const double outer = s.r + margin, inner = s.r - margin;
+                if (d2 < outer * outer && (inner <= 0 || d2 > inner * inner)) margin = std::min(margin, std::abs(std::sqrt(d2) - s.r));
+            }
             if (in == st.inside.test(s.slot)) continue;
             st.inside.set(s.slot, in);
             reports_.push_back({triggers_[ti], a, in, ti, ai});

@@ -250,7 +250,7 @@ private:
     std::vector<Report> reports_;
     struct SphereNow {
         Vector3 centre;
-        double r2;
+        double r, r2;
         size_t slot;
         bool on;
         bool operator==(const SphereNow&) const = default;
