@@ -1,6 +1,7 @@
 // `crystalkeep boot`: starts the game logic in the headless host, runs frames and
 // tells what a player would have seen and heard; `walk` plays a player's steps;
 // `play` plays a level to its end with an agent.
+#include <algorithm>
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdint>
@@ -108,7 +109,8 @@ bool PlainName(const std::string& name) {
 
 // A walk as it runs alone: on the prepared record its header names (copied to memory,
 // or to --save), after the walks it comes after, each played as a run of its own.
-int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts) {
+// Given windowsOut, writes there the windows the walk itself reached, one a line.
+int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts, const std::string& windowsOut) {
     const fs::path dir = fs::path(file).parent_path();
     std::vector<std::string> chain{file};
     std::string record;
@@ -164,6 +166,7 @@ int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts)
         }
     }
     std::string memory = opts.savePath.empty() ? text : std::string();
+    std::set<std::string> reached;
     int status = 0;
     for (size_t i = 0; i < chain.size() && status == 0; ++i) {
         const bool last = i + 1 == chain.size();
@@ -176,6 +179,14 @@ int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts)
                 return 1;
             }
             if (header.seed) walkOpts.seed = *header.seed;
+            if (!header.channel.empty()) {
+                if (std::find(kChannels.begin(), kChannels.end(), header.channel) == kChannels.end()) {
+                    std::cerr << "crystalkeep: " << chain[i] << ": # channel: " << header.channel
+                              << " names no channel of the game\n";
+                    return 1;
+                }
+                walkOpts.channel = header.channel;
+            }
         }
         // A restart drops the game as a killed program would, and boots on what it saved:
         // the file under --save, else the record it left in memory.
@@ -202,11 +213,20 @@ int WalkFile(const std::string& file, const ck::headless::HeadlessOptions& opts)
         // The walks played first show their screens only when they stop.
         std::ostringstream quiet;
         // A restart inside the walk replaces the host, so it is asked for its saves only after.
-        const int walked = ck::headless::RunWalk(*host, in, last ? std::cout : quiet, restart);
+        const int walked = ck::headless::RunWalk(*host, in, last ? std::cout : quiet, restart, last ? &reached : nullptr);
         status = Status(*host, walked);
         if (failedSaves > 0) status = 1;
         if (status != 0 && !last) std::cout << "(while playing " << chain[i] << " first)\n" << quiet.str();
         memory = host->store().memory();
+    }
+    if (!windowsOut.empty()) {
+        std::ofstream out(windowsOut);
+        for (const auto& w : reached) out << w << "\n";
+        out.close();
+        if (!out) {
+            std::cerr << "crystalkeep: cannot write the windows reached to " << windowsOut << "\n";
+            return 1;
+        }
     }
     return status;
 }
@@ -254,6 +274,7 @@ int main(int argc, char** argv) {
     boot->add_flag("--dev", dev, "open the developer entries");
     ck::headless::HeadlessOptions walkOpts;
     std::string walkFile;
+    std::string walkWindows;
     double walkSeed = seed;
     int walkLanguage = static_cast<int>(walkOpts.language);
     auto* walk = app.add_subcommand("walk", "start the game and play a walk: a player's steps and what they must show");
@@ -268,6 +289,7 @@ int main(int argc, char** argv) {
     walk->add_option("--language", walkLanguage, "language number, 0 to 8")
         ->check(CLI::Range(0, 8))
         ->capture_default_str();
+    walk->add_option("--windows", walkWindows, "file to write the windows the walk reached into, one a line");
     ck::headless::HeadlessOptions playOpts;
     ck::play::PlayOptions play;
     double playSeed = seed;
@@ -346,7 +368,7 @@ int main(int argc, char** argv) {
         auto lock = ClaimRecord(walkOpts.savePath);
         if (!walkOpts.savePath.empty() && !lock) return 1;
         try {
-            return WalkFile(walkFile, walkOpts);
+            return WalkFile(walkFile, walkOpts, walkWindows);
         } catch (const std::exception& e) {
             std::cerr << "crystalkeep: " << e.what() << "\n";
             return 1;

@@ -216,6 +216,7 @@ WalkHeader ReadWalkHeader(std::istream& walk) {
         if (words.size() != 2) continue;
         if (words[0] == "record:" && h.record.empty()) h.record = words[1];
         if (words[0] == "after:" && h.after.empty()) h.after = words[1];
+        if (words[0] == "channel:" && h.channel.empty()) h.channel = words[1];
         if (words[0] == "seed:" && !h.seed) {
             const std::string& n = words[1];
             char* end = nullptr;
@@ -229,8 +230,14 @@ WalkHeader ReadWalkHeader(std::istream& walk) {
     return h;
 }
 
-int RunWalk(HeadlessHost& first, std::istream& walk, std::ostream& out, const WalkRestart& restart) {
+int RunWalk(HeadlessHost& first, std::istream& walk, std::ostream& out, const WalkRestart& restart,
+            std::set<std::string>* reached) {
     Walker walker(first, restart);
+    // An `open` step shows a window without a player's way to it, so it reaches nothing.
+    const auto collect = [&](bool keep) {
+        auto shown = walker.host().windows().takeShown();
+        if (reached && keep) reached->merge(shown);
+    };
     int lineNo = 0;
     int steps = 0;
     for (std::string line; std::getline(walk, line);) {
@@ -241,7 +248,9 @@ int RunWalk(HeadlessHost& first, std::istream& walk, std::ostream& out, const Wa
         line = line.substr(first);
         out << "> " << line << "\n";
         ++steps;
+        collect(true);
         std::string failed = walker.step(line);
+        collect(Words(line).front() != "open");
         out << walker.host().windows().screen();
         if (!failed.empty()) {
             out << "walk stopped at line " << lineNo << ": " << failed << "\n";

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <iosfwd>
 #include <string>
@@ -38,8 +39,10 @@ using WalkRestart = std::function<HeadlessHost*(HeadlessHost& dropped)>;
 
 // Plays the walk on a booted host; 0 when every step held, 1 otherwise (a walk with
 // no step holds nothing, and fails). Ends with the journal's running hash, carried on
-// through every restart.
-int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out, const WalkRestart& restart = {});
+// through every restart. Given `reached`, adds to it every window shown while the walk
+// played (the boots' included), but for what its `open` steps show.
+int RunWalk(HeadlessHost& host, std::istream& walk, std::ostream& out, const WalkRestart& restart = {},
+            std::set<std::string>* reached = nullptr);
 
 // What a walk starts from, from the comment lines at its head: "# record: NAME" (a
 // prepared record of the records/ folder beside the walk) and "# after: OTHER.walk"
@@ -49,6 +52,8 @@ struct WalkHeader {
     std::string after;
     // "# seed: N" chooses the host's seed for this walk, whatever the command was given.
     std::optional<uint64_t> seed;
+    // "# channel: ID" chooses the app channel for this walk, whatever the command was given.
+    std::string channel;
     std::string error;  // a header line that is not understood, "" when none
 };
 WalkHeader ReadWalkHeader(std::istream& walk);

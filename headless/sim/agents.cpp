@@ -302,11 +302,11 @@ private:
     DayTownLessons dayTown_;
     MarketLessons market_;
     // The arrow stays shown when it stops; a pointing is answered once, while it loops.
-    bool arrowAnswered_ = false;
+    std::string arrowSeen_;
 
     void play(HeadlessHost& host) override {
-        // Each map's lessons are read only on that map: the first academy's arrow reading
-        // would take a drawer button for the nearest control it knows.
+        // Each map's lessons are read only on that map: the day town's arrow asks for a
+        // drawer that its own lessons open and close.
         const double scene = host.level().loadedScene;
         if (market_.play(host)) return;
         if (scene == 2 && firstAcademy(host)) return;
@@ -331,15 +331,12 @@ private:
             ws.click("market", "Close");
             return true;
         }
-        const HNode* looping = ws.findControl("arrowfrm", "Arrow_St");
-        if (!looping || looping->st.animation == 0 || !ws.isVisible("arrowfrm")) arrowAnswered_ = false;
-        if (HNode* arrow = ws.findFrame("arrowfrm"); arrow && ws.isVisible("arrowfrm") && looping &&
-                                                     looping->st.animation != 0 && !arrowAnswered_) {
-            arrowAnswered_ = true;
-            if (const auto [window, control] = pointedAt(host, *arrow); window) {
-                ws.click(window, control);
-                return true;
-            }
+        // The control the arrow points at, as the screen shows it, is tapped once while the
+        // arrow points there; a refused tap is tried again at the next frame.
+        if (const std::string target = PointedAt(host, "arrowfrm"); target.empty()) arrowSeen_.clear();
+        else if (target != arrowSeen_ && TapAt(host, target)) {
+            arrowSeen_ = target;
+            return true;
         }
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return false;
         const Vector3 post = Post(world);
@@ -372,32 +369,6 @@ private:
                 return true;
             }
         return false;
-    }
-
-    // The control the arrow stands beside, on the side its image points from, among those
-    // the lessons point at.
-    static std::pair<const char*, const char*> pointedAt(HeadlessHost& host, const HNode& arrow) {
-        static constexpr std::pair<const char*, const char*> kTargets[] = {
-            {"crystaladd", "AddHp"}, {"fight", "Head"}, {"fight", "PetState_Bt"}, {"fight", "IceBt"}, {"fight", "ThunderBt"}};
-        std::pair<const char*, const char*> best{nullptr, nullptr};
-        auto* frame = dynamic_cast<const HWindow*>(&arrow);
-        HNode* image = host.windows().findControl("arrowfrm", "Arrow_St");
-        if (!frame || !image) return best;
-        const ScreenRect size = frame->rect;
-        double bestD = 1e18;
-        for (const auto& t : kTargets) {
-            HNode* c = host.windows().findControl(t.first, t.second);
-            if (!c) continue;
-            const ScreenRect& r = c->rect;
-            double x = r.CenterX(), y = r.CenterY();
-            if (image->st.image == "ui/arrow_r.uim") x = r.x - size.w / 2;
-            else if (image->st.image == "ui/arrow_up.uim") y = r.y + r.h + size.h / 2;
-            else y = r.y - size.h / 2;
-            const double dx = x - frame->centerX, dy = y - frame->centerY;
-            const double d = dx * dx + dy * dy;
-            if (d < bestD) bestD = d, best = t;
-        }
-        return best;
     }
 };
 

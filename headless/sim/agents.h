@@ -14,10 +14,11 @@
 //   "seeker":   fights as the defender, but walks into a dark portal as soon as it is
 //               armed (3 s after it opened), and in the arena fights the boss and its copies.
 //   "tutor":    answers what the lessons ask (taps tips away, walks where the markers point,
-//               fights the goblins under the pointers, uses the control the arrow points at
-//               and closes the market it opens, taps the staff, charges a tower; in the day
-//               town opens the drawer a lesson points at, taps the row it leaves usable and
-//               fetches the reward that must be tapped), then plays as the defender.
+//               fights the goblins under the pointers, taps the control the arrow or the
+//               lesson bubble points at and closes the market it opens, taps the staff,
+//               charges a tower; in the day town taps the drawer's row the arrow or the
+//               bubble points at and fetches the reward that must be tapped), then plays as
+//               the defender.
 //   "tutor-clear": the tutor, who in the potion lesson kills every other archer before it
 //               goes near the tenth.
 #pragma once

@@ -1,8 +1,5 @@
 #include "headless/sim/tutor_market.h"
 
-#include <optional>
-#include <string_view>
-
 #include "headless/headless_host.h"
 #include "headless/ui/controls_tables.h"
 
@@ -10,71 +7,112 @@ namespace ck::headless {
 
 namespace {
 
-// The one row that the lesson left usable among greyed ones.
-std::optional<double> TaughtRow(HeadlessHost& host, const char* window, const char* table) {
-    HNode* c = host.windows().findControl(window, table);
-    if (!c || c->kind() != UiKind::Table) return std::nullopt;
-    const auto& rows = static_cast<HTable*>(c)->rows;
-    std::optional<double> usable;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].enabled) continue;
-        if (usable) return std::nullopt;
-        usable = static_cast<double>(i);
-    }
-    return usable;
-}
+// What lies under each marker the lessons point at, as the real layout draws them: the
+// marker sits over that control of its own window or row (over a tab label or a table's
+// row, by its index; over its own row where the control is empty).
+struct Marker {
+    std::string_view window;  // the window, or the row template for a row's marker
+    std::string_view marker;
+    std::string_view control;
+    double index = -1;
+};
+constexpr Marker kMarkers[] = {
+    {"market", "StaffChoose", "TabControl", 2},
+    {"market", "PetChoose", "TabControl", 5},
+    {"market", "TowerTalentTeach", "TabControl", 1},
+    {"market", "CloseTeach", "Close"},
+    {"player_crystal_talent", "AddPlayerHPteach", "AddPlayerHPTalent"},
+    {"player_crystal_talent", "AddCrystalHp", "AddCrystalHPTalent"},
+    {"talenttree", "IceTalent", "TabControl", 1},
+    {"talenttree", "ThunderTalent", "TabControl", 2},
+    {"talenttree", "CloseTeach", "Close"},
+    {"equipupgrade", "UpTeach", "GoldBt"},
+    {"equipupgrade", "CloseTeach", "Close"},
+    {"frameof3d", "FeedHamTeach", "DiaBt"},
+    {"frameof3d", "Exp2Teach", "Exp2"},
+    {"frameof3d", "Exit3dTeach", "Close"},
+    {"stafftableitem", "EquipTeach", "goldpay"},
+    {"stafftableitem", "UpgradeTeach", "diamondpay"},
+    {"pettableitem", "SummonTeach", "goldpay"},
+    {"pettableitem", "FeedTeach", "diamondpay"},
+    {"peteggframe", "OpenEggTeach", "goldpayegg"},
+    {"traplist", "Trap1", "TrapItemList", 0},
+    {"traplist", "Ward2", "TrapItemList", 4},
+    {"druglistFrm", "DrugTeach", ""},
+};
 
 }  // namespace
 
+std::string PointedAt(HeadlessHost& host, std::string_view pointer) {
+    WindowSystem& w = host.windows();
+    HNode* frame = w.isVisible(pointer) ? w.findFrame(pointer) : nullptr;
+    return frame ? w.pointedAt(*frame) : std::string();
+}
+
+std::optional<TapAim> AimOf(HeadlessHost& host, std::string_view target) {
+    const size_t dot = target.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    TapAim aim{std::string(target.substr(0, dot)), std::string(target.substr(dot + 1)), -1, {}};
+    HNode* frame = host.windows().findFrame(aim.window);
+    if (!frame) return std::nullopt;
+    // A row's frame is named by its template and index; its markers are the template's.
+    const bool row = frame->kind() == UiKind::TableItem;
+    const std::string_view kind = row ? std::string_view(frame->rowModule) : std::string_view(aim.window);
+    for (const Marker& m : kMarkers)
+        if (m.window == kind && m.marker == aim.control) {
+            aim.control = m.control;
+            if (m.index >= 0) {
+                aim.index = m.index;
+                return aim;
+            }
+            break;
+        }
+    if (row)
+        if (auto* table = dynamic_cast<HTable*>(frame->parent))
+            for (size_t i = 0; i < table->rows.size(); ++i)
+                if (table->rows[i].item == frame) {
+                    TapAim inRow{table->st.window, table->st.name, static_cast<double>(i), aim.control};
+                    return inRow;
+                }
+    return aim;
+}
+
+bool TapAt(HeadlessHost& host, const TapAim& aim) {
+    WindowSystem& w = host.windows();
+    if (aim.index < 0) return w.click(aim.window, aim.control);
+    if (aim.button.empty()) return w.tapRow(aim.window, aim.control, aim.index);
+    return w.rowEvent(aim.window, aim.control, aim.index, aim.button);
+}
+
+bool TapAt(HeadlessHost& host, std::string_view target) {
+    const std::optional<TapAim> aim = AimOf(host, target);
+    return aim && TapAt(host, *aim);
+}
+
 bool MarketLessons::play(HeadlessHost& host) {
     WindowSystem& w = host.windows();
-    if (!w.isVisible("talkdialog")) return false;
-    HNode* font = w.findControl("talkdialog", "TalkFont");
+    if (!w.isVisible("talkdialog") || (!w.isVisible("market") && !w.isVisible("talenttree"))) return false;
     HNode* frame = w.findFrame("talkdialog");
-    if (!font || !frame) return false;
-    // The bubble shows its text key in braces.
-    std::string text = font->st.text;
-    if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
+    if (!frame) return false;
     // A bubble that waits for its OK: the OK shows after its timer.
     if (HNode* ok = w.findControl("talkdialog", "OK"); ok && ok->st.visible && ok->usableNow())
         return w.click("talkdialog", "OK");
-    if (frame->epoch == epoch_ && text == text_) return text.starts_with("teach_pt_") || text.starts_with("teach_pet_") ||
-                                                         text.starts_with("teach_openstore_");
-    const auto row = [&](const char* window, const char* table, const char* button) {
-        const auto r = TaughtRow(host, window, table);
-        return r && w.rowEvent(window, table, *r, button);
-    };
-    bool acted = false;
-    if (text == "teach_openstore_staff_tag") acted = w.tapRow("market", "TabControl", 2);
-    else if (text == "teach_openstore_staff_equip") acted = row("tabstaffframe", "stafftable", "goldpay");
-    else if (text == "teach_openstore_staff_enchant" || text == "teach_openstore_staff_enchant2")
-        acted = row("tabstaffframe", "stafftable", "diamondpay");
-    else if (text == "teach_openstore_staff_gold") acted = w.click("equipupgrade", "GoldBt");
-    else if (text == "teach_openstore_staff_closestaff") acted = w.click("equipupgrade", "Close");
-    else if (text == "teach_pet_tag") acted = w.tapRow("market", "TabControl", 5);
-    else if (text == "teach_pet_egg_open") acted = row("tabpetframe", "pettable", "goldpayegg");
-    else if (text == "teach_pet_summon") acted = row("tabpetframe", "pettable", "goldpay");
-    else if (text == "teach_pet_feed") acted = row("tabpetframe", "pettable", "diamondpay");
-    else if (text == "teach_pet_hbg") acted = w.click("frameof3d", "DiaBt");
-    else if (text == "teach_pet_exp_x2") acted = w.click("frameof3d", "Exp2");
-    else if (text == "teach_pet_closepanal") acted = w.click("frameof3d", "Close");
-    else if (text == "teach_pet_exit") acted = w.click("market", "Close");
-    else if (text == "teach_pt_pl_hp") acted = w.click("player_crystal_talent", "AddPlayerHPTalent");
-    else if (text == "teach_pt_cry_hp") acted = w.click("player_crystal_talent", "AddCrystalHPTalent");
-    else if (text == "teach_pt_element") acted = w.tapRow("market", "TabControl", 1);
-    else if (text == "teach_pt_ice_1") acted = w.tapRow("talenttree", "TabControl", 1);
-    else if (text == "teach_pt_lightning_1") acted = w.tapRow("talenttree", "TabControl", 2);
-    else if (text == "teach_pt_fire_2") acted = w.click("firetalent", "Fire_Grade1");
-    else if (text == "teach_pt_ice_2") acted = w.click("icetalent", "Ice_Grade1");
-    else if (text == "teach_pt_lightning_2") acted = w.click("thundertalent", "Thunder_Grade1");
-    else if (text == "teach_pt_fire_3" || text == "teach_pt_ice_3" || text == "teach_pt_lightning_3")
-        acted = w.click("talenttree", "AddTalentBt");
-    else if (text == "teach_pt_closepanal") acted = w.click("talenttree", "Close");
-    else return false;
-    // A swallowed tap is tried again at the next frame; a tap that reached the game is not repeated.
-    if (acted) {
+    // A bubble at a bar or a label points at nothing to tap: its step moves on by itself.
+    const std::string target = PointedAt(host, "talkdialog");
+    if (target.empty()) return true;
+    const double now = host.core().time;
+    if (frame->epoch != epoch_ || target != target_) {
         epoch_ = frame->epoch;
-        text_ = text;
+        target_ = target;
+        tries_ = 0;
+    } else if (tries_ > 0 && now - tappedAt_ < kSwallowedSeconds) {
+        return true;
+    }
+    // A refused tap is tried again at the next frame; a taken one only once the lesson has
+    // let it pass for a while.
+    if (tries_ < kTries && TapAt(host, target)) {
+        ++tries_;
+        tappedAt_ = now;
     }
     return true;
 }

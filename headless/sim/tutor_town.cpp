@@ -4,56 +4,36 @@
 
 #include "headless/headless_host.h"
 #include "headless/sim/pickups.h"
+#include "headless/sim/tutor_market.h"
 #include "headless/ui/controls_tables.h"
 
 namespace ck::headless {
 
 namespace {
 
-// The tip's text key while the tip shows; empty otherwise.
-std::string_view Tip(HeadlessHost& host) {
-    if (!host.windows().isVisible("prompt")) return {};
-    HNode* text = host.windows().findControl("prompt", "BackGround");
-    return text ? std::string_view(text->st.text) : std::string_view{};
-}
-
 bool Offered(HeadlessHost& host, const char* window, const char* control) {
     HNode* c = host.windows().findControl(window, control);
     return host.windows().isVisible(window) && c && c->onScreen() && c->usableNow();
-}
-
-HTable* TableOf(HeadlessHost& host, const char* window, const char* table) {
-    HNode* c = host.windows().findControl(window, table);
-    return c && c->kind() == UiKind::Table ? static_cast<HTable*>(c) : nullptr;
 }
 
 double Laid(HeadlessHost& host) { return static_cast<double>(host.world().group(group::kTrap).size()); }
 
 }  // namespace
 
-std::optional<double> DayTownLessons::LockedRow(const HTable& table) {
-    std::optional<double> usable;
-    bool greyed = false;
-    for (size_t i = 0; i < table.rows.size(); ++i) {
-        if (!table.rows[i].enabled) greyed = true;
-        else if (usable) return std::nullopt;
-        else usable = static_cast<double>(i);
+std::optional<double> DayTownLessons::PointedRow(HeadlessHost& host, const char* window, const char* table) {
+    for (const char* pointer : {"arrowfrm", "talkdialog"}) {
+        const std::string at = PointedAt(host, pointer);
+        if (at.empty()) continue;
+        const std::optional<TapAim> aim = AimOf(host, at);
+        if (aim && aim->window == window && aim->control == table && aim->index >= 0 && aim->button.empty()) return aim->index;
     }
-    return greyed ? usable : std::nullopt;
+    return std::nullopt;
 }
 
 bool DayTownLessons::play(HeadlessHost& host) {
     if (tipsAndMarket(host)) return true;
-    const std::string_view tip = Tip(host);
-    // The trap lesson: its tips say when the drawer is wanted and when a row is.
-    const bool trapRow = tip == "teach_usetrap3" || tip == "teach_useward";
-    HNode* trapButton = host.windows().findControl("fight", "TrapListBt");
-    const bool trapOpen =
-        (tip == "teach_usetrap" || tip == "teach_usetrap2") && trapButton && trapButton->st.animation != 0;
-    if (drawer(host, "traplist", "TrapItemList", "TrapListBt", trapRow, trapOpen)) return true;
-    // A potion lesson holds the game still until its potion is used.
-    const bool paused = host.level().IsPause();
-    if (drawer(host, "itemlist", "Item", "ItemShow", paused, tip == "teach_useitem")) return true;
+    if (drawer(host, "traplist", "TrapItemList", "TrapListBt")) return true;
+    if (drawer(host, "itemlist", "Item", "ItemShow")) return true;
     if (archers(host)) return true;
     return pickup(host);
 }
@@ -69,44 +49,42 @@ bool DayTownLessons::tipsAndMarket(HeadlessHost& host) {
         marketOpened_ = false;
         return w.click("market", "Close");
     }
-    const std::string_view tip = Tip(host);
-    const char* opener = tip == "teach_openstore_staff" ? "Head" : tip == "teach_pet_getegg" ? "PetState_Bt" : nullptr;
-    if (opener && Offered(host, "fight", opener)) {
-        marketOpened_ = w.click("fight", opener);
-        return marketOpened_;
+    // The arrow at a control of its own (not a drawer's row, which the drawer taps): tapped
+    // once while it points there, again while the tap is refused.
+    const std::string at = PointedAt(host, "arrowfrm");
+    if (at.empty() || at == arrowSeen_) {
+        if (at.empty()) arrowSeen_.clear();
+        return false;
     }
-    return false;
+    const std::optional<TapAim> aim = AimOf(host, at);
+    if (!aim || aim->index >= 0 || !TapAt(host, *aim)) return false;
+    arrowSeen_ = at;
+    marketOpened_ = w.isVisible("market");
+    return true;
 }
 
-bool DayTownLessons::drawer(HeadlessHost& host, const char* window, const char* table, const char* toggle,
-                            bool lessonOn, bool openWanted) {
+bool DayTownLessons::drawer(HeadlessHost& host, const char* window, const char* table, const char* toggle) {
     WindowSystem& w = host.windows();
     const long frame = host.core().frame;
     if (!w.isVisible(window)) {
         tapped_ = false;
         tries_ = 0;
-        if (openWanted && Offered(host, "fight", toggle)) return w.click("fight", toggle);
         return false;
     }
-    HTable* rows = TableOf(host, window, table);
     const bool potions = std::string_view(window) == "itemlist";
-    if (lessonOn && rows) {
-        // Done once the trap lies (a trap lesson) or the game runs again (a potion lesson).
-        const bool done = tapped_ && !potions && Laid(host) > laidBefore_;
-        if (!done) {
-            const std::optional<double> row = LockedRow(*rows);
-            if (!row) return false;
-            if (tries_ < kRowTries && frame - lastTap_ >= kRowRetryFrames) {
-                if (!tapped_) laidBefore_ = Laid(host);
-                lastTap_ = frame;
-                ++tries_;
-                tapped_ = true;
-                w.tapRow(window, table, *row);
-            }
-            return true;
+    // Done once the trap lies (a trap lesson) or the pointer leaves the row (a potion lesson).
+    const std::optional<double> row = PointedRow(host, window, table);
+    if (row && !(tapped_ && !potions && Laid(host) > laidBefore_)) {
+        if (tries_ < kRowTries && frame - lastTap_ >= kRowRetryFrames) {
+            if (!tapped_) laidBefore_ = Laid(host);
+            lastTap_ = frame;
+            ++tries_;
+            tapped_ = true;
+            w.tapRow(window, table, *row);
         }
+        return true;
     }
-    if (tapped_ && (!lessonOn || !potions)) {
+    if (tapped_) {
         tapped_ = false;
         tries_ = 0;
         return w.click("fight", toggle);

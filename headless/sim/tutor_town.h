@@ -1,18 +1,19 @@
 // What the tutor agents know of the day town's lessons, played as a player plays them:
-// the tip tapped away, the drawer opened where the lesson points, the locked row tapped
-// (again, a bounded number of times, while the drawer ignores a tap), the drawer closed
-// afterwards, the dropped reward tapped, the market opened where the lesson points and
-// closed, and in the potion lesson the walk to the crystal and then to the tenth archer.
+// the tip tapped away, the control the arrow points at tapped (a drawer's button, the
+// market's openers; the market closed afterwards), the drawer's row that the arrow or the
+// bubble points at tapped (again, a bounded number of times, while the drawer ignores a
+// tap), the drawer closed afterwards, the dropped reward tapped, and in the potion lesson
+// the walk to the crystal and then to the tenth archer.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "host/vector3.h"
 
 namespace ck::headless {
 
 class HeadlessHost;
-class HTable;
 
 class DayTownLessons {
 public:
@@ -35,12 +36,11 @@ public:
 
 private:
     bool tipsAndMarket(HeadlessHost& host);
-    bool drawer(HeadlessHost& host, const char* window, const char* table, const char* toggle, bool lessonOn,
-                bool openWanted);
+    bool drawer(HeadlessHost& host, const char* window, const char* table, const char* toggle);
     bool archers(HeadlessHost& host);
     bool pickup(HeadlessHost& host);
-    // The row a lesson left usable among greyed ones, if any.
-    static std::optional<double> LockedRow(const HTable& table);
+    // The row of window.table that the arrow or the bubble points at, if any.
+    static std::optional<double> PointedRow(HeadlessHost& host, const char* window, const char* table);
 
     bool clearArchers_;
     long lastTap_ = -1000;
@@ -50,6 +50,7 @@ private:
     double archer10_ = -1;        // the tenth archer's entity id, once seen
     long waitedFrom_ = -1;        // the frame it began to wait for the tenth archer to fall
     bool marketOpened_ = false;   // it opened the market for a lesson
+    std::string arrowSeen_;       // the arrow's pointing it answered
 };
 
 }  // namespace ck::headless

@@ -215,7 +215,10 @@ void WindowSystem::ShowWindow(std::string_view name, bool show) {
     w.st.visible = show;
     if (!show) w.modal = false;
     unsigned epoch = ++w.epoch;
-    if (show) w.raised = ++raiseSerial_;
+    if (show) {
+        w.raised = ++raiseSerial_;
+        shownSince_.insert(w.st.name);
+    }
     if (show && w.desc)
         for (auto name : w.desc->hiddenAtShow)
             if (HNode* c = w.find(name)) c->st.visible = false;

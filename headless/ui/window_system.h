@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/layout.h"
@@ -54,6 +56,8 @@ public:
     bool gameInput() const { return gameInput_; }
     bool movieScreen() const { return movieScreen_; }
     bool layoutLoaded() const { return layoutLoaded_; }
+    // The windows shown since the last call (a walk tells which windows it reached).
+    std::set<std::string> takeShown() { return std::exchange(shownSince_, {}); }
 
     // Driver: what a player does. Each answers whether the action reached the game;
     // a refused one is journaled with its reason.
@@ -167,6 +171,7 @@ private:
     std::vector<std::unique_ptr<HNode>> strays_;         // answers to misuse
     std::vector<std::unique_ptr<HTableItem>> retired_;   // rows cleared from their tables, freed next frame
     std::vector<std::string> hiddenByHideAll_;
+    std::set<std::string> shownSince_;
     std::vector<Effect> effects_;  // show and hide effects still running
     struct Timer {
         HNode* control;

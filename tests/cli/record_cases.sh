@@ -48,6 +48,8 @@ setup() {
         key-nan) printf 'tick 1\nkey nan\n' >"$d/w.walk" ;;
         empty-walk) printf '# only a comment\n\n' >"$d/w.walk" ;;
         no-record) printf '# record: none.json\ntick 1\n' >"$d/w.walk" ;;
+        bad-channel) printf '# channel: ios\ntick 1\n' >"$d/w.walk" ;;
+        no-windows-dir) printf 'tick 1\n' >"$d/w.walk" ;;
         *) echo "no setup $1"; exit 1 ;;
     esac
 }
@@ -139,6 +141,8 @@ walk tick 1e9           | tick-long   | fail   | out:tick takes 0 to 1800 second
 walk key nan            | key-nan     | fail   | out:key takes a key code, not nan                     | -    | walk "$d/w.walk"
 empty walk              | empty-walk  | fail   | out:walk has no step                                  | -    | walk "$d/w.walk"
 walk of a missing record| no-record   | fail   | names no record in                                    | -    | walk "$d/w.walk"
+walk of an unknown channel| bad-channel | fail | # channel: ios names no channel of the game           | -    | walk "$d/w.walk"
+windows into no folder  | no-windows-dir | fail | cannot write the windows reached to                  | -    | walk "$d/w.walk" --windows "$d/no/such/w.txt"
 EOF
 [ $n -gt 0 ] || { echo "no case ran"; exit 1; }
 echo "$n cases, $failed failed"

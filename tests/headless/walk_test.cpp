@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "tests/support/fixture_level.h"
 #include "tests/support/headless_game.h"
@@ -45,6 +47,32 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
         std::ostringstream out;
         EXPECT_EQ(headless::RunWalk(g.host(), in, out), c.status);
         EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+    }
+}
+
+// The windows a walk reached: those its boot and its steps showed, not those only an
+// `open` step showed; a walk that stops keeps what it reached until then.
+TEST(Walk, ReachesTheWindowsItsStepsShowButNotWhatItOpens) {
+    struct Case {
+        const char* walk;
+        std::set<std::string> reached;
+    };
+    const Case cases[] = {
+        {"tick 8\nopen selectsence\nclick selectsence Close\nclick mainmenu CreditBt\n",
+         {"credit", "logofrm", "mainmenu", "tolviclogo"}},
+        {"open selectsence\ntick 8\n", {"logofrm", "mainmenu", "tolviclogo"}},
+        {"tick 8\nclick mainmenu CreditBt\nclick credit Nothing\nclick mainmenu GameQulity\n",
+         {"credit", "logofrm", "mainmenu", "tolviclogo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.walk);
+        testing::HeadlessGame g;
+        g.Boot();
+        std::istringstream in(c.walk);
+        std::ostringstream out;
+        std::set<std::string> reached;
+        headless::RunWalk(g.host(), in, out, {}, &reached);
+        EXPECT_EQ(reached, c.reached);
     }
 }
 
@@ -131,16 +159,19 @@ namespace ck {
 namespace {
 
 // The head lines: the first of each kind counts; a seed outside its range is refused.
-TEST(Walk, HeadLinesNameTheRecordTheWalkBeforeAndTheSeed) {
+TEST(Walk, HeadLinesNameTheRecordTheWalkBeforeTheSeedAndTheChannel) {
     struct Case {
         const char* head;
         const char* record;
         const char* after;
         std::optional<uint64_t> seed;
         bool error;
+        const char* channel = "";
     };
     const Case cases[] = {
-        {"# record: a.json\n# after: b.walk\n# seed: 7\n# seed: 8\ntick 1\n# seed: 9\n", "a.json", "b.walk", 7, false},
+        {"# record: a.json\n# after: b.walk\n# seed: 7\n# seed: 8\n# channel: ios_formal\n# channel: android\ntick 1\n"
+         "# seed: 9\n",
+         "a.json", "b.walk", 7, false, "ios_formal"},
         {"# seed: 4294967295\n", "", "", 4294967295ULL, false},
         {"# seed: 4294967296\n", "", "", std::nullopt, true},
         {"# seed: -1\n", "", "", std::nullopt, true},
@@ -155,6 +186,7 @@ TEST(Walk, HeadLinesNameTheRecordTheWalkBeforeAndTheSeed) {
         EXPECT_EQ(h.after, c.after);
         EXPECT_EQ(h.seed, c.seed);
         EXPECT_EQ(!h.error.empty(), c.error) << h.error;
+        EXPECT_EQ(h.channel, c.channel);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "headless/ui/controls.h"
 #include "logic/ui/market.h"
 #include "logic/ui/playerteach_ui.h"
+#include "tests/logic/ui/battle_hud.h"
 #include "tests/logic/ui/uikit_fixture.h"
 
 namespace ck {
@@ -134,6 +135,35 @@ TEST(MarketLessons, FeedStepGrantsOneHam) {
     }
 }
 
+// In a level, the feed lesson's hunger and friendliness bubbles show their OK 2 s after their
+// step, while the level stands paused under the market.
+TEST(MarketLessons, FeedLessonOkShowsTwoSecondsLaterWithTheLevelPaused) {
+    testing::BattleHud g;
+    ASSERT_FALSE(g.host().level().IsPause());
+    const std::vector<Value> mark{"lp", "wp", ui::TE_FIRST_OPEN_MARKET_GO_PET_FEED};
+    g.logic().CallTable("market", "OnFirstOpenGoTeachIndex", mark);
+    ASSERT_TRUE(g.Click("fight", "Head"));
+    g.Seconds(1);
+    ASSERT_TRUE(g.TapRow("market", "TabControl", 5));
+    const double row = ControlOf<headless::HTable>(g, "tabpetframe", "pettable").OnSelectByName("pet4");
+    ASSERT_TRUE(g.Click("pettableitem" + FormatNumber(row), "diamondpay"));
+    for (const char* bubble : {"teach_pet_hunger", "teach_pet_exp"}) {
+        SCOPED_TRACE(bubble);
+        if (std::string_view(bubble) == "teach_pet_exp") {
+            ASSERT_TRUE(g.Click("frameof3d", "DiaBt"));
+        }
+        EXPECT_EQ(g.text("talkdialog", "TalkFont"), bubble);
+        g.Seconds(1.9);
+        EXPECT_FALSE(g.control("talkdialog", "OK").visible);
+        g.Seconds(0.2);
+        EXPECT_TRUE(g.control("talkdialog", "OK").visible);
+        EXPECT_TRUE(g.host().level().IsPause());
+        EXPECT_TRUE(g.shown("market"));
+        ASSERT_TRUE(g.Click("talkdialog", "OK"));
+    }
+    EXPECT_EQ(g.text("talkdialog", "TalkFont"), "teach_pet_exp_x2");
+}
+
 // The tower lesson's add presses: the bubble reports 30, 31 and 32 half a second later,
 // without an OK.
 TEST(TalentLessons, AddPressesReportHalfASecondLaterWithoutOk) {
@@ -174,6 +204,82 @@ TEST(TalentLessons, TreeCloseFreesNodesAndTabsButNotTheCommonReset) {
     ASSERT_TRUE(g.Click("market", "Close"));
     EXPECT_TRUE(g.usable("market", "ResetCommonTalent"));
     EXPECT_EQ(g.gl().g_msg.toString(), "msg_storeclosed");
+}
+
+// The ice and thunder rounds of the tower lesson: the taught tab's choice arms the page's
+// first node but does not report it, and an add press without a point still moves on.
+TEST(TalentLessons, ChoosingTheTaughtTabReportsNoNodeAndAnEmptyAddMovesOn) {
+    Lesson g;
+    ASSERT_EQ(g.host().talents().GetCommonPoint(), 0);
+    g.mark(ui::TE_FIRST_OPEN_MARKET_GO_DFSTOWER_TALENT);
+    ASSERT_TRUE(g.TapRow("market", "TabControl", 1));
+    ASSERT_TRUE(g.Click("firetalent", "Fire_Grade1"));
+    const struct {
+        double tab;
+        const char* page;
+        const char* node;
+        const char* tower;
+        double nodeEvent;
+        const char* addBubble;
+    } rounds[] = {
+        {1, "icetalent", "Ice_Grade1", "IceTower", ui::TE_TALNET_Ice_GRADE1_Click, "teach_pt_ice_3"},
+        {2, "thundertalent", "Thunder_Grade1", "ThunderTower", ui::TE_TALNET_Thunder_GRADE1_Click, "teach_pt_lightning_3"},
+    };
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(r.page);
+        ASSERT_TRUE(g.Click("talenttree", "AddTalentBt"));
+        g.Seconds(0.6);
+        EXPECT_EQ(g.usableTabs("talenttree"), (std::vector<double>{r.tab}));
+        ASSERT_TRUE(g.TapRow("talenttree", "TabControl", r.tab));
+        EXPECT_EQ(g.routed(r.nodeEvent), 0u);
+        EXPECT_TRUE(g.usable(r.page, r.node));
+        ASSERT_TRUE(g.Click(r.page, r.node));
+        EXPECT_EQ(g.routed(r.nodeEvent), 1u);
+        EXPECT_EQ(g.text("talkdialog", "TalkFont"), r.addBubble);
+    }
+    ASSERT_TRUE(g.Click("talenttree", "AddTalentBt"));
+    g.Seconds(0.6);
+    EXPECT_EQ(g.text("talkdialog", "TalkFont"), "teach_pt_closepanal");
+    for (const char* tower : {"FireTower", "IceTower", "ThunderTower"})
+        EXPECT_EQ(g.host().talents().GetCurPoint(tower, "Grade1"), 0) << tower;
+}
+
+// Event 34 runs the player HP step alone: the same step as the lesson's start, but the
+// talent buttons keep answering; its press then moves on to the crystal's step, with no
+// common point to spend.
+TEST(TalentLessons, EventThirtyFourRunsThePlayerHpStepWithoutGreyingTheTalentButtons) {
+    const struct {
+        const char* name;
+        std::function<void(Lesson&)> start;
+        bool talentButtons;  // the tree's buttons and the market's close still answer
+    } cases[] = {
+        {"event 34",
+         [](Lesson& g) { g.call("playerteach_ui", "HandleClickEvent", {"lp", "wp", ui::TE_TALENT_Lab_Player_Cry_Click}); },
+         true},
+        {"the lesson's start", [](Lesson& g) { g.call("playerteach_ui", "StartPlayerAndCrystalTalentTeach", {}); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lesson g;
+        g.ws().ShowWindow("market", true);
+        for (const char* button : {"AddTalentBt", "ResetPlayerPt_Bt", "Close"}) ASSERT_TRUE(g.usable("talenttree", button));
+        ASSERT_EQ(g.host().talents().GetCommonPoint(), 0);
+        c.start(g);
+        EXPECT_EQ(g.text("talkdialog", "TalkFont"), "teach_pt_pl_hp");
+        EXPECT_NE(g.Screen().find("pointing at player_crystal_talent.AddPlayerHPteach"), std::string::npos) << g.Screen();
+        EXPECT_TRUE(g.usable("player_crystal_talent", "AddPlayerHPTalent"));
+        for (const char* add : {"AddPlayerRPS", "AddCrystalHPTalent", "AddCrystalRPS"})
+            EXPECT_FALSE(g.usable("player_crystal_talent", add)) << add;
+        EXPECT_FALSE(g.usable("market", "ResetCommonTalent"));
+        for (const char* button : {"AddTalentBt", "ResetPlayerPt_Bt", "Close"})
+            EXPECT_EQ(g.usable("talenttree", button), c.talentButtons) << button;
+        EXPECT_EQ(g.usable("market", "Close"), c.talentButtons);
+        ASSERT_TRUE(g.Click("player_crystal_talent", "AddPlayerHPTalent"));
+        EXPECT_EQ(g.routed(ui::TE_TALENT_ADD_PLAYER_HP), 1u);
+        EXPECT_EQ(g.text("talkdialog", "TalkFont"), "teach_pt_cry_hp");
+        EXPECT_TRUE(g.usable("player_crystal_talent", "AddCrystalHPTalent"));
+        EXPECT_FALSE(g.usable("player_crystal_talent", "AddPlayerHPTalent"));
+    }
 }
 
 }  // namespace

@@ -174,5 +174,23 @@ TEST(Overlays, PromptFrameStyleFadeTimesAndWhiteFlash) {
     EXPECT_FALSE(g.shown("whiteshield"));
 }
 
+// The item tip styles its text each time it shows; the picture window stays until hidden.
+TEST(Overlays, ItemTipStylesItsTextAndThePictureStaysUp) {
+    UiKit g;
+    auto& tip = ControlOf<headless::HStatic>(g, "itemtips", "TipFont");
+    tip.fontSize = 0;
+    g.ws().ShowWindow("itemtips", true);
+    EXPECT_EQ(tip.fontSize, 18);
+    EXPECT_EQ(tip.alignH, 1);
+    EXPECT_EQ(tip.alignV, 1);
+    EXPECT_EQ(tip.st.g, 211);
+    g.ws().ShowWindow("illustration", true);
+    g.Seconds(2);
+    EXPECT_TRUE(g.shown("illustration"));
+    g.ws().ShowWindow("illustration", false);
+    EXPECT_FALSE(g.shown("illustration"));
+    EXPECT_TRUE(g.journal().errors().empty());
+}
+
 }  // namespace
 }  // namespace ck

@@ -186,11 +186,21 @@ TEST(FirstAcademy, TheTutorPlaysTheThreeLessonsOnOneRecordThenTheDefenderPlainRu
             // The tower lesson's three first-grade nodes: each takes its point only where its
             // requirement is met, so the run notes which did; the fire tower's is the one the
             // charge lesson needs.
-            std::string taken;
-            for (const char* tower : {"FireTower", "IceTower", "ThunderTower"})
-                if (r.g.host().talents().GetCurPoint(tower, "Grade1") > 0) taken += std::string(taken.empty() ? "" : " ") + tower;
+            // A tower opens to build at the grade of its highest node with a point.
+            const scripts::global& gl = r.g.logic().global();
+            const struct {
+                const char* tower;
+                double unlocked;
+            } towers[] = {{"FireTower", gl.g_dt_fire_level}, {"IceTower", gl.g_dt_ice_level}, {"ThunderTower", gl.g_dt_lightning_level}};
+            std::string taken, unlocked;
+            for (const auto& t : towers) {
+                const bool point = r.g.host().talents().GetCurPoint(t.tower, "Grade1") > 0;
+                if (point) taken += std::string(taken.empty() ? "" : " ") + t.tower;
+                if (t.unlocked > 0) unlocked += std::string(unlocked.empty() ? "" : " ") + t.tower + " " + FormatNumber(t.unlocked);
+                EXPECT_EQ(t.unlocked > 0, point) << t.tower;
+            }
             ::testing::Test::RecordProperty("grade1_taken", taken);
-            ::testing::Test::RecordProperty("towers_unlocked", FormatNumber(r.g.logic().global().g_unlockNum));
+            ::testing::Test::RecordProperty("towers_unlocked", unlocked);
             EXPECT_TRUE(taken.starts_with("FireTower")) << taken;
         }
     }
