@@ -108,22 +108,42 @@ std::string LevelPlay::TaughtRecord(const PlayOptions& o, bool challenger) {
     Value n = entry.GetLevelNum(o.scene, o.level > 0 ? o.level : last);
     double open = std::max(7.0, n.isNumber() ? n.asNumber() : 0.0);
     if (challenger && n.isNumber()) {
-        // Won as the level result wins them: each story level up to the map's last graded,
-        // the level after the last open.
+        // A challenge is to be won by the defender's play first, and by the record only as far
+        // as a player who has won the map's story levels really comes to it: what those levels
+        // give, nothing beyond (no extra health, nothing the host grants). Every figure here:
+        // - each story level up to the map's last won, graded 6, and the level after them open;
+        // - the player's grade the game itself gives a record with that many levels open (2 to
+        //   22: 6 after the first academy, 10 after the day town, 15, 20 and 22 after the later
+        //   maps; the defender's own runs of the story levels reach 13 after the second
+        //   academy's three from grade 1, 21 after the nine of the last three maps), and with it the
+        //   talent manager's points: grade - 1 for the player, (grade - 1) x 2 common;
+        // - the player's points spent on the tower trees as a player raising his towers would:
+        //   each tower's grades first (Grade1, then Grade2 from grade 10, Grade3 from 20), the
+        //   rest a point at a time on attack speed, then damage, then range; the common points
+        //   are left unspent;
+        // - 1,000 gold a story level won, about a third of what the defender picks up in one
+        //   at normal (2,500 to 10,000 in the runs above).
         open = std::max(open, n.asNumber() + 1);
         for (double s = 2; s <= o.scene; ++s)
             for (double l = 1; l <= entry.LevelNum(s); ++l) host.items().SetLevleGrade(o.difficulty, s, l, 6);
-        // The gold a player brings from those levels: we take 1,000 a level won, about a
-        // third of what the defender picks up in a story level at normal.
         g.setGold(g.GetGold() + 1000 * n.asNumber());
-        // The tower lesson's point, and one for each other element, as its own level-ups earned them.
+        if (const double grade = SaveData::GradeOfUnlocks(n.asNumber() + 1); grade > 1)
+            game.module<SaveData>().SetPlayerGrade(grade);
         auto& talents = host.talents();
         static constexpr const char* kTowers[] = {"FireTower", "IceTower", "ThunderTower"};
-        for (const char* tower : kTowers) {
-            if (talents.GetCurPoint(tower, "Grade1") > 0) continue;
-            if (talents.GetPlayerCurRemainPoint() < 1) talents.AddPlayerPoint(1);
-            talents.AddTalent(tower, "Grade1", 1);
-        }
+        auto spend = [&](const char* node) {
+            bool any = false;
+            for (const char* tower : kTowers) {
+                const double next = talents.GetCurPoint(tower, node) + 1;
+                if (!talents.BeDecisionSuccessByName(tower, node, next)) continue;
+                talents.AddTalent(tower, node, 1);
+                any = true;
+            }
+            return any;
+        };
+        for (const char* grade : {"Grade1", "Grade2", "Grade3"}) spend(grade);
+        for (const char* node : {"Atk_Speed", "Atk_Damage", "Atk_Range"})
+            while (spend(node)) {}
     }
     if (double* count = g.unlockCount(o.difficulty)) *count = open;
     // The harder difficulties open after normal.

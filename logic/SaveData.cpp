@@ -309,11 +309,13 @@ void SaveData::OnVersionUpdate(double old, double) {
     }
     if (old < 1.2) {
         if (g.g_unlockNum == 15) g.g_unlockNum = 16;
-        double n = g.g_unlockNum;
-        double grade = n <= 2 ? 2 : n <= 3 ? 3 : n <= 6 ? 6 : n <= 9 ? 10 : n <= 12 ? 15 : n <= 15 ? 20 : n <= 16 ? 22 : 0;
-        if (grade > 0) SetPlayerGrade(grade);
+        if (double grade = GradeOfUnlocks(g.g_unlockNum); grade > 0) SetPlayerGrade(grade);
     }
     game().module<ui::uiglobal>().OnVersionUpdate(old);
+}
+
+double SaveData::GradeOfUnlocks(double n) {
+    return n <= 2 ? 2 : n <= 3 ? 3 : n <= 6 ? 6 : n <= 9 ? 10 : n <= 12 ? 15 : n <= 15 ? 20 : n <= 16 ? 22 : 0;
 }
 
 void SaveData::SetPlayerGrade(double n) {

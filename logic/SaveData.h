@@ -20,6 +20,9 @@ public:
     void InitSaveData();
     void OnVersionUpdate(double old, double cur);
     void SetPlayerGrade(double n);
+    // The player's grade a record with this many story levels open is given when it comes
+    // from a version that kept no grade; 0 past the last.
+    static double GradeOfUnlocks(double unlockNum);
 
     // The store's side: the record as named fields, and its fill. A stored field of
     // the wrong kind counts as absent; an absent field leaves its global at the

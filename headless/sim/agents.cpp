@@ -1,6 +1,7 @@
 #include "headless/sim/agents.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "headless/headless_host.h"
 #include "headless/sim/towers.h"
 #include "headless/sim/pickups.h"
+#include "headless/sim/records.h"
 #include "headless/sim/tutor_market.h"
 #include "headless/sim/tutor_town.h"
 #include "headless/ui/controls_tables.h"
@@ -67,28 +69,59 @@ bool BuildsOrRaises(const HInteractive& b) {
 }
 
 class Defender : public Agent {
+public:
+    // The defender itself goes to sites up to this far from its post; the seeker and the tutor,
+    // who have a portal to wait for or lessons to answer, keep to the near ones.
+    static constexpr double kFarSites = 2 * kGuardRadius;
+    Defender() = default;
+    explicit Defender(double farSites) : farSites_(farSites) {}
+
+private:
     // Seconds before a site is tried again after an order or a refusal (no gold, nothing to raise).
     static constexpr double kRetry = 20;
     // Towers are built only where the buttons come up: within this of the site.
     static constexpr double kSiteReach = 4;
+    // An enemy this near the post is fought before any tower is tended.
+    static constexpr double kPressing = 10;
+
+    // The gold a build, a raise to the second and a raise to the third level cost: the
+    // "no money" notice teaches a player these soon enough.
+    static constexpr double kOrderPrice[] = {100, 500, 1000};
 
     std::map<double, double> tried_;  // tower id → the clock at its last try
+    std::map<double, int> orders_;    // tower id → the builds and raises it ordered there
+    std::map<double, int> idle_;      // tower id → visits in a row it had nothing to order there
+
+    // Worth leaving a fight for: a site it has not found at its top twice in a row, whose next
+    // order the gold shown covers.
+    bool worthAFight(HeadlessHost& host, double id) const {
+        const auto count = [](const std::map<double, int>& m, double k) {
+            auto it = m.find(k);
+            return it == m.end() ? 0 : it->second;
+        };
+        const int made = count(orders_, id);
+        if (made >= 3 || count(idle_, id) >= 2) return false;
+        HNode* gold = host.windows().findControl("figure", "GoldSt");
+        return gold && !gold->st.text.empty() && std::atof(gold->st.text.c_str()) >= kOrderPrice[made];
+    }
 
 protected:
 
-    // Builds or raises a tower by its post as a player would: walks up to a site, opens
-    // its element buttons and touches one that builds it or raises it a level.
-    bool tendTowers(HeadlessHost& host, const Vector3& post) {
+    // Builds or raises a tower within `radius` of its post as a player would: walks up to a
+    // site, opens its element buttons and touches one that builds it or raises it a level.
+    // In a fight only the sites worth leaving it for.
+    bool tendTowers(HeadlessHost& host, const Vector3& post, double radius = kGuardRadius, bool inFight = false) {
         World& world = host.world();
         HPlayer& me = world.player();
         const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
         HDefenseTower* site = nullptr;
-        double bestD2 = kGuardRadius * kGuardRadius;
+        double bestD2 = radius * radius;
         world.eachIn(group::kTower, [&](EntityCore& c) {
             if (c.type != Kind::Tower) return;
             auto* t = static_cast<HDefenseTower*>(c.self);
-            if (t->st.pos.Distance(post) > kGuardRadius) return;
+            if (t->st.pos.Distance(post) > radius) return;
             if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) return;
+            if (inFight && !worthAFight(host, t->st.id)) return;
             double d2 = me.st.pos.Distance2(t->st.pos);
             if (d2 < bestD2) bestD2 = d2, site = t;
         });
@@ -109,6 +142,8 @@ protected:
         if (element) {
             world.touch(element);
             tried_[site->st.id] = now;
+            ++orders_[site->st.id];
+            idle_[site->st.id] = 0;
             opened_ = false;
             return true;
         }
@@ -120,7 +155,7 @@ protected:
         }
         // The buttons come up within a frame of arriving, the element buttons within a
         // frame of opening: past that the site has nothing to order now (or is charging).
-        if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false;
+        if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false, ++idle_[site->st.id];
         return true;
     }
     // The crystal's potion, taken from its button beside the crystal's bar once the crystal is
@@ -139,6 +174,48 @@ protected:
         return ws.click("crystaladd", "AddHp");
     }
 
+    // A potion from the potion drawer, while its row counts one held ("x3").
+    static bool UsePotion(HeadlessHost& host, std::string_view name) {
+        WindowSystem& ws = host.windows();
+        HNode* list = ws.findControl("itemlist", "Item");
+        if (!ws.isVisible("itemlist") || !list || list->kind() != UiKind::Table) return false;
+        const auto& rows = static_cast<HTable*>(list)->rows;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].name != name || !rows[i].enabled || !rows[i].item) continue;
+            for (const ChildSlot& kid : *rows[i].item->children()) {
+                const std::string& text = kid.node->st.text;
+                if (kid.name == "DrugNum" && text.size() > 1 && text[0] == 'x' && std::atof(text.c_str() + 1) >= 1)
+                    return ws.tapRow("itemlist", "Item", static_cast<double>(i));
+            }
+        }
+        return false;
+    }
+    // The health potion once the player is down to this share of his health; the sand glass,
+    // which slows the enemies, once he or the crystal is, no potion answers and an enemy is
+    // within its radius.
+    static constexpr double kPotionBelow = 0.3;
+    double glassUntil_ = 0;  // the clock until which the last sand glass still runs
+    bool usePotions(HeadlessHost& host, bool enemyNear) {
+        const HPlayer& me = host.world().player();
+        const EntityCore* crystal = MapCrystal(host.world());
+        const bool hurt = me.st.hp < kPotionBelow * me.st.maxHp;
+        const bool falling = crystal && !crystal->st.dead && crystal->st.hp < kPotionBelow * crystal->st.maxHp;
+        if (hurt && UsePotion(host, "drug1")) return true;
+        const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
+        if (!enemyNear || !(hurt || falling) || now < glassUntil_ || !UsePotion(host, "bullet1")) return false;
+        glassUntil_ = now + kGlassRetry;
+        return true;
+    }
+    // Seconds before a second sand glass: one runs a few seconds.
+    static constexpr double kGlassRetry = 10;
+
+    // Below this share of his health it turns on the dark wizards first.
+    static constexpr double kHurt = 0.5;
+    // While the crystal keeps this share of its health it goes to a far site during a fight.
+    static constexpr double kWhole = 0.75;
+
+    // How far from a crystal it goes to a site while the crystal is whole.
+    double farSites_ = kGuardRadius;
     double siteId_ = 0;    // the site it is tending
     long waited_ = 0;      // frames at that site without an order to give
     bool opened_ = false;  // it opened that site's element buttons
@@ -147,11 +224,32 @@ protected:
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return;
-        if (healCrystal(host)) return;
-        if (keepOffPortals(host)) return;
         Vector3 post = Post(world);
-        if (EntityCore* enemy = NearestEnemy(world, post, kGuardRadius); enemy && !nearPortal(host, enemy->st.pos)) {
-            if (me.attackOrder != enemy->self) world.attack(enemy->self);
+        // The nearest it can fight: one by a portal circle is left to the others.
+        EntityCore* enemy = nullptr;
+        double nearest = kGuardRadius;
+        world.eachIn(group::kEnemy, [&](EntityCore& c) {
+            if (c.st.dead || c.st.dying()) return;
+            if (double d = c.st.pos.Distance(post); d <= nearest && !nearPortal(host, c.st.pos)) nearest = d, enemy = &c;
+        });
+        if (healCrystal(host) || usePotions(host, enemy != nullptr)) return;
+        if (keepOffPortals(host)) return;
+        const EntityCore* crystal = MapCrystal(world);
+        // A crystal stands a while against enemies not yet on it: an order the gold covers at a
+        // near site is given between two of them, at a far one while the crystal is still whole.
+        const bool whole = crystal && crystal->st.hp >= kWhole * crystal->st.maxHp;
+        if (enemy && crystal && enemy->st.pos.Distance(post) > kPressing &&
+            tendTowers(host, post, whole ? farSites_ : kGuardRadius, true))
+            return;
+        if (enemy) {
+            // Hurt, it fights a dark wizard within its radius first: its spells hurt the most.
+            EntityCore* target = enemy;
+            double best = me.st.hp < kHurt * me.st.maxHp ? kGuardRadius : -1;
+            world.eachIn(group::kEnemy, [&](EntityCore& c) {
+                if (c.st.dead || c.st.dying() || c.st.kind != "DarkWizard") return;
+                if (double d = c.st.pos.Distance(post); d <= best && !nearPortal(host, c.st.pos)) best = d, target = &c;
+            });
+            if (me.attackOrder != target->self) world.attack(target->self);
             return;
         }
         // Walking over a drop picks it up; one that only a touch takes is tapped on arrival.
@@ -162,13 +260,48 @@ protected:
             else world.walkTo(under);
             return;
         }
-        if (tendTowers(host, post)) return;
+        // An escape goal is lost to the enemies running past it: there it keeps to the near sites.
+        if (tendTowers(host, post, crystal ? farSites_ : kGuardRadius)) return;
         if (me.st.pos.Distance(post) > 4 && !me.st.hasGoal) world.walkTo(post.Add({0, 0, -3}));
     }
 };
 
 class Quitter : public Agent {
-    static constexpr double kOvershoot = 1;
+    // Frames between its choices of where to stand; in between it keeps to the choice.
+    static constexpr long kReplan = 6;
+    // It aims this far past where it goes, so that it is always on the move: the player
+    // fights of itself once it stands still.
+    static constexpr double kStride = 1;
+    // Blows reaching no further than this are melee blows: they strike a player in the way.
+    static constexpr double kMeleeReach = 4;
+    // The rings round the crystal it weighs besides where the enemies stand: against it,
+    // a little to one side (nearer than the crystal to the enemies on that side), at its
+    // edge, and out to where the casters stand.
+    static constexpr double kRings[] = {0.3, 1.5, 2, 4, 7, 10, 13};
+    // The enemies come to the crystal: it goes no farther from it than this to stand
+    // among them (the casters strike from a little nearer), and meets those farther
+    // off on their way only while none is nearer.
+    static constexpr double kStay = 16;
+    static constexpr int kDirections = 16;
+    // With the field down to a straggler or two that would take longer than this to end
+    // him, for this long, while the last wave is still to come, he shoots at them so
+    // that the waves move on.
+    static constexpr size_t kStragglers = 2;
+    static constexpr double kStallSeconds = 600, kStallFor = 20;
+    // Seconds ahead it weighs a spot for; another spot draws him off his walk into the
+    // enemy nearest the crystal only when it beats that walk by this share and this
+    // floor (a share of his health over those seconds).
+    static constexpr double kHorizon = 30, kSwitchShare = 0.25, kSwitchFloor = 0.02;
+
+    struct Choice {
+        EntityCore* anchor = nullptr;  // the enemy it stands on, followed as it moves
+        Vector3 at;                    // else the place
+        double pressure = 0;           // blows a second it expects there
+    };
+    Choice choice_;
+    long chosenAt_ = -kReplan;
+    double stalled_ = 0;  // seconds the field has been down to feeble stragglers
+
     void play(HeadlessHost& host) override {
         World& world = host.world();
         HPlayer& me = world.player();
@@ -176,22 +309,39 @@ class Quitter : public Agent {
             if (host.windows().isVisible("revive")) host.windows().click("revive", "QuitBt");
             return;
         }
+        if (me.st.frozen || !me.st.inScene()) return;
         if (keepOffPortals(host)) return;
-        // It aims past the enemy, so it is always on the move and never stops to fight.
-        EntityCore* enemy = NearestEnemy(world, Post(world), 1e9);
-        if (!enemy) {
+        const long frame = host.core().frame;
+        const double dt = host.core().options.frameTime;
+        if (frame - chosenAt_ >= kReplan || (choice_.anchor && !Alive(*choice_.anchor))) {
+            choice_ = Choose(host);
+            chosenAt_ = frame;
+        }
+        if (Stalled(host, dt)) {
+            if (EntityCore* enemy = NearestEnemy(world, me.st.pos, 1e9); enemy && !nearPortal(host, enemy->st.pos)) {
+                if (me.attackOrder != enemy->self) world.attack(enemy->self);
+                return;
+            }
+        }
+        std::optional<Vector3> spot;
+        if (choice_.anchor && Alive(*choice_.anchor)) spot = choice_.anchor->st.pos;
+        else if (choice_.pressure > 0) spot = choice_.at;
+        else if (EntityCore* enemy = NearestEnemy(world, Post(world), 1e9); enemy && !nearPortal(host, enemy->st.pos))
+            spot = enemy->st.pos;  // nothing would strike him anywhere yet: he meets them on their way
+        if (!spot) {
             // Nothing to walk into: it waits where it stands rather than stray over a drop.
             if (me.st.hasGoal) world.walkTo(me.st.pos);
             return;
         }
-        if (nearPortal(host, enemy->st.pos)) return;
-        Vector3 past = enemy->st.pos.Sub(me.st.pos);
-        past.Scale(kOvershoot / std::max(past.Length(), 1e-6));
-        Vector3 to = enemy->st.pos.Add(past);
-        if (const std::optional<Vector3> spot = StrikeSpot(world, me)) to = *spot;
+        Vector3 way = spot->Sub(me.st.pos);
+        way.y = 0;
+        if (way.Length() < 1e-6) way = {1, 0, 0};
+        way.Scale(kStride / way.Length());
+        Vector3 to = spot->Add(way);
+        to.y = spot->y;
         // A health orb on the way would heal it: it goes round.
         if (const Vector3* orb = HealthOrbOnWay(world, me.st.pos, to)) {
-            Vector3 way = to.Sub(me.st.pos), side{-way.z, 0, way.x};
+            Vector3 side{-way.z, 0, way.x};
             const Vector3 off = orb->Sub(me.st.pos);
             if (side.Dot(off) > 0) side.Scale(-1);
             side.Scale((kOrbClearance + 1) / std::max(side.Length(), 1e-6));
@@ -201,32 +351,144 @@ class Quitter : public Agent {
         world.walkTo(to);
     }
 
-    // An enemy strikes the nearest of player, towers and crystal it notices. While a dark
-    // wizard is on the field (it strikes from afar, where a walk into one enemy leaves the
-    // others at the crystal) the quitter stands just off the crystal towards the side most of
-    // the enemies round it stand on, so that those on that side strike him instead;
-    // elsewhere the walk-in wears him down sooner.
-    static constexpr double kStrikeRadius = 25, kStrikeOffset = 1.5;
-    static std::optional<Vector3> StrikeSpot(World& world, const HPlayer& me) {
-        const EntityCore* crystal = MapCrystal(world);
-        if (!crystal || crystal->st.maxHp <= 0 || me.st.maxHp <= 0) return std::nullopt;
-        const double height = me.st.pos.y;
-        const Vector3 c = crystal->st.pos;
-        Vector3 side{0, 0, 0};
-        bool wizard = false;
-        world.eachIn(group::kEnemy, [&](const EntityCore& e) {
-            if (e.st.dead || e.st.dying()) return;
-            if (e.type == Kind::Enemy && static_cast<const HEnemy*>(e.self)->cls == EnemyClass::DarkWizard) wizard = true;
-            Vector3 d{e.st.pos.x - c.x, 0, e.st.pos.z - c.z};
-            const double len = d.Length();
-            if (len > kStrikeRadius || len < 1e-6) return;
-            d.Scale(1 / len);
-            side = side.Add(d);
+    static bool Alive(const EntityCore& e) { return e.st.inGroup(group::kEnemy) && !e.st.dead && !e.st.dying(); }
+
+    // What an enemy strikes, as a player learns it by playing: the player always (mode 1);
+    // else (modes 2 and 3) the nearest of player, working towers and crystal within its
+    // detect range, the crystal when none is; the crystal in any other mode. A melee blow
+    // strikes a player in its way whatever it aims at. An enemy on its road strikes only
+    // what it passes within reach; one that walks free comes to what it aims at, except in
+    // an escape level, where it walks into the goal.
+    struct Field {
+        const EntityCore* crystal = nullptr;
+        std::vector<Vector3> towers;
+        bool escape = false;
+    };
+    struct Blows {
+        double player = 0, crystal = 0;  // blows a second
+    };
+    // Kept between choices, so that a choice builds no lists anew.
+    Field field_;
+    std::vector<EntityCore*> enemies_;
+    std::vector<Vector3> orbs_;
+    static void Strikes(const EntityCore& e, const Vector3& p, const Field& f, Blows& out) {
+        const auto& st = e.st;
+        if (st.damage <= 0) return;
+        // A self-destructor's blast is its one blow.
+        const bool once = e.type == Kind::Enemy && static_cast<const HEnemy*>(e.self)->cls == EnemyClass::SelfMurder;
+        const double rate = st.damage / (once ? kHorizon : std::max(st.attackInterval, 0.1));
+        const double d = st.pos.Distance(p);
+        const double toCrystal = f.crystal ? st.pos.Distance(f.crystal->st.pos) : 1e18;
+        enum { kPlayer, kCrystal, kOther } aim = kCrystal;
+        if (st.attackAI == 1) aim = kPlayer;
+        else if (st.attackAI == 2 || st.attackAI == 3) {
+            double nearest = st.detectRange;
+            aim = kCrystal;
+            if (d <= nearest) nearest = d, aim = kPlayer;
+            for (const Vector3& t : f.towers)
+                if (const double dt = st.pos.Distance(t); dt <= nearest) nearest = dt, aim = kOther;
+            if (toCrystal <= nearest) aim = kCrystal;
+        }
+        const bool comes = !f.escape && st.speed > 0 && !(st.moveAI == 1 && st.hasGoal);
+        if (st.attackRange <= kMeleeReach && d <= st.attackRange + kActorRadius) aim = kPlayer, out.player += rate;
+        else if (aim == kPlayer && (comes || d <= st.attackRange + kActorRadius)) out.player += rate;
+        else if (aim == kCrystal && f.crystal && (comes || toCrystal <= st.attackRange + kCrystalRadius)) out.crystal += rate;
+    }
+
+    // Where the enemies on the field would end him soonest against the crystal: the share
+    // of his health struck a second, less the crystal's, over the next moments, the walk
+    // there counted at what he stands in now.
+    Choice Choose(HeadlessHost& host) {
+        World& world = host.world();
+        const HPlayer& me = world.player();
+        Field& field = field_;
+        field.towers.clear();
+        field.crystal = MapCrystal(world);
+        field.escape = world.goal() != nullptr;
+        world.eachIn(group::kTower, [&](const EntityCore& c) {
+            if (c.type == Kind::Tower && static_cast<const HDefenseTower*>(c.self)->active && !world.offMap(c.st.pos))
+                field.towers.push_back(c.st.pos);
         });
-        const double len = side.Length();
-        if (!wizard || len < 1e-6) return std::nullopt;
-        side.Scale(kStrikeOffset / len);
-        return Vector3{c.x + side.x, height, c.z + side.z};
+        std::vector<EntityCore*>& enemies = enemies_;
+        enemies.clear();
+        world.eachIn(group::kEnemy, [&](EntityCore& e) {
+            if (Alive(e)) enemies.push_back(&e);
+        });
+        const double myHp = std::max(me.st.hp, 1.0);
+        const double crystalHp = field.crystal ? std::max(field.crystal->st.hp, 1.0) : 1e18;
+        auto race = [&](const Vector3& p, Blows& b) {
+            b = {};
+            for (const EntityCore* e : enemies) Strikes(*e, p, field, b);
+            return b.player / myHp - b.crystal / crystalHp;
+        };
+        Blows here;
+        const double now = race(me.st.pos, here);
+        const double speed = me.st.speed > 0 ? me.st.speed : PlayerFight().speed;
+        auto worthOf = [&](const Vector3& p, Blows& b) {
+            const double r = race(p, b);
+            const double walk = std::min(kHorizon, me.st.pos.Distance(p) / speed);
+            return now * walk + r * (kHorizon - walk);
+        };
+        // By default he walks into the enemy nearest the crystal; another spot must be
+        // clearly better to draw him off.
+        Choice best;
+        double bestWorth = -1e18;
+        if (EntityCore* first = NearestEnemy(world, Post(world), 1e9); first && !nearPortal(host, first->st.pos)) {
+            Blows b;
+            bestWorth = worthOf(first->st.pos, b);
+            best = {first, first->st.pos, b.player};
+        }
+        const double bar = bestWorth + kSwitchShare * std::abs(bestWorth) + kSwitchFloor;
+        bestWorth = std::max(bestWorth, bar);
+        // A spot by a health orb would heal him.
+        std::vector<Vector3>& orbs = orbs_;
+        orbs.clear();
+        world.eachIn(group::kClickable, [&](EntityCore& e) {
+            if (IsHealthOrb(e)) orbs.push_back(e.st.pos);
+        });
+        auto byOrb = [&](const Vector3& p) {
+            for (const Vector3& o : orbs)
+                if (Vector3{p.x - o.x, 0, p.z - o.z}.Length() < kOrbClearance) return true;
+            return false;
+        };
+        auto weigh = [&](EntityCore* anchor, const Vector3& p) {
+            if (world.offMap(p) || byOrb(p)) return;
+            Blows b;
+            const double worth = worthOf(p, b);
+            if (worth <= bestWorth || nearPortal(host, p)) return;
+            bestWorth = worth;
+            best = {anchor, p, b.player};
+        };
+        for (EntityCore* e : enemies)
+            if (!field.crystal || e->st.pos.Distance(field.crystal->st.pos) <= kStay) weigh(e, e->st.pos);
+        if (field.crystal) {
+            const Vector3 c = field.crystal->st.pos;
+            for (double r : kRings)
+                for (int k = 0; k < kDirections; ++k) {
+                    const double a = 2 * 3.14159265358979 * k / kDirections;
+                    weigh(nullptr, {c.x + r * std::cos(a), me.st.pos.y, c.z + r * std::sin(a)});
+                }
+        }
+        return best;
+    }
+
+    // The field is down to stragglers too feeble to end him soon, and has been for a
+    // while, with a wave still to come (as the wave banner last read).
+    bool Stalled(HeadlessHost& host, double dt) {
+        World& world = host.world();
+        size_t alive = 0;
+        world.eachIn(group::kEnemy, [&](const EntityCore& e) { alive += Alive(e) ? 1 : 0; });
+        const double hp = world.player().st.hp;
+        const bool feeble = alive > 0 && alive <= kStragglers &&
+                            (choice_.pressure <= 0 || hp / choice_.pressure > kStallSeconds);
+        stalled_ = feeble ? stalled_ + dt : 0;
+        return stalled_ > kStallFor && WavesToCome(host);
+    }
+    static bool WavesToCome(HeadlessHost& host) {
+        const HNode* cur = host.windows().findControl("nextwavetip", "Cur");
+        const HNode* total = host.windows().findControl("nextwavetip", "Total");
+        if (!cur || !total || cur->st.text.empty() || total->st.text.empty()) return false;
+        return std::atof(cur->st.text.c_str()) < std::atof(total->st.text.c_str());
     }
 
     // The drop heals whoever walks within 3 of it; it is passed with room to spare.
@@ -259,6 +521,7 @@ class Quitter : public Agent {
 // The defender, but a dark portal armed is where it goes.
 class Seeker : public Defender {
     static constexpr double kArming = 3;
+
     std::map<double, long> seen_;  // portal entity id → the frame it was first seen
 
     void play(HeadlessHost& host) override {
@@ -453,7 +716,7 @@ bool Agent::Play(HeadlessHost& host, std::string_view name) {
 }
 
 std::unique_ptr<Agent> Agent::Make(std::string_view name) {
-    if (name == "defender") return std::make_unique<Defender>();
+    if (name == "defender") return std::make_unique<Defender>(Defender::kFarSites);
     if (name == "idle") return std::make_unique<Idle>();
     if (name == "quitter") return std::make_unique<Quitter>();
     if (name == "seeker") return std::make_unique<Seeker>();

@@ -3,22 +3,28 @@
 // offers the tap, and keeps out of the portal circles: the teleport spheres and a
 // dark portal's walk-in circle.
 //   "defender": stays by the crystal (or the escape goal), walks to and fights the
-//               enemies that come within its radius, picks up the drops near it, builds
-//               or raises a tower at a site near it, and takes the crystal's potion when
-//               the crystal is down to half.
+//               enemies that come within its radius (a dark wizard first once it is hurt),
+//               picks up the drops near it, builds or raises towers at the sites near it
+//               (and, by a crystal, at sites up to twice as far while the field is clear),
+//               leaves a fight for an order its gold covers while no enemy is on the crystal,
+//               takes the crystal's potion when the crystal is down to half, and its own
+//               health potion or the sand glass when it or the crystal is low.
 //   "idle":     does nothing else.
-//   "quitter":  walks into the enemies nearest the crystal without stopping to fight
-//               (while a dark wizard is on the field it stands by the crystal, on the
-//               side the enemies round it come from), keeps off health orbs, dies, and
-//               turns the revive down.
-//   "seeker":   fights as the defender, but walks into a dark portal as soon as it is
-//               armed (3 s after it opened), and in the arena fights the boss and its copies.
+//   "quitter":  walks into the enemy nearest the crystal without stopping to fight, or
+//               stands where the enemies it sees would strike him clearly harder than
+//               the crystal (among the crystal's attackers, on the side most come from,
+//               before the casters); shoots only a feeble straggler that holds the field
+//               while the wave banner says more waves are to come; keeps off health
+//               orbs, dies, and turns the revive down.
+//   "seeker":   fights as the defender (at the near sites only), but walks into a dark
+//               portal as soon as it is armed (3 s after it opened), and in the arena fights
+//               the boss and its copies.
 //   "tutor":    answers what the lessons ask (taps tips away, walks where the markers point,
 //               fights the goblins under the pointers, taps the control the arrow or the
 //               lesson bubble points at and closes the market it opens, taps the staff,
 //               charges a tower; in the day town taps the drawer's row the arrow or the
 //               bubble points at and fetches the reward that must be tapped), then plays as
-//               the defender.
+//               the defender (at the near sites only).
 //   "tutor-clear": the tutor, who in the potion lesson kills every other archer before it
 //               goes near the tenth.
 #pragma once

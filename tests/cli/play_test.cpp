@@ -209,8 +209,7 @@ TEST(LevelPlay, TheStartingRecordFollowsTheAgentAndTheFile) {
 }
 
 // A challenge starts the other agents from a record with the map won: its story levels graded
-// at the difficulty played, the next map's first level open, gold brought along and each
-// tower's first grade bought, so that a tower can be built.
+// at the difficulty played, the next map's first level open and gold brought along.
 TEST(LevelPlay, AChallengeStartsFromTheChallengersRecord) {
     EXPECT_EQ(play::DefaultRecord("defender", false, 0), play::StartRecord::Challenger);
     EXPECT_EQ(play::DefaultRecord("idle", false, 1), play::StartRecord::Taught);
@@ -234,14 +233,36 @@ TEST(LevelPlay, AChallengeStartsFromTheChallengersRecord) {
     for (double scene : {2.0, 5.0})
         for (double level : {1.0, 3.0}) EXPECT_EQ(items.GetLevleGrade(2, scene, level), 6) << scene << " " << level;
     EXPECT_EQ(items.GetLevleGrade(0, 5, 1), 0);
-    auto& talents = p.g.host().talents();
-    for (const char* tower : {"FireTower", "IceTower", "ThunderTower"}) {
-        EXPECT_EQ(talents.GetCurPoint(tower, "Grade1"), 1) << tower;
-        EXPECT_EQ(talents.GetCurPoint(tower, "Grade2"), 0) << tower;
-    }
     p.run.Enter();
     const play::PlayResult r = p.run.PlayToEnd();
     EXPECT_NE(play::FormatResult(r).find(" record=challenger hash="), std::string::npos);
+}
+
+// The challenger's grade is the one the game gives a record with the map's story levels won
+// and the next open; its player points go to the tower grades that grade opens (the second at
+// 10, the third at 20), the rest a point at a time on the lower nodes; the common points wait.
+TEST(LevelPlay, TheChallengersGradeAndTowerTalentsFollowTheLevelsWon) {
+    struct Case {
+        double scene, grade, towerGrades;
+    } cases[] = {{2, 6, 1}, {3, 10, 2}, {5, 20, 3}, {6, 22, 3}};
+    static constexpr const char* kGrades[] = {"Grade1", "Grade2", "Grade3"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scene " + FormatNumber(c.scene));
+        Played p({.scene = c.scene, .level = 0, .agent = "idle"});
+        ASSERT_TRUE(p.run.Boot()) << p.run.error();
+        EXPECT_EQ(p.g.host().world().player().grade, c.grade);
+        auto& talents = p.g.host().talents();
+        EXPECT_EQ(talents.GetPlayerCurRemainPoint(), 0);
+        EXPECT_EQ(talents.GetCommonPoint(), (c.grade - 1) * 2);
+        double spent = 0;
+        for (const char* tower : {"FireTower", "IceTower", "ThunderTower"}) {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(talents.GetCurPoint(tower, kGrades[i]), i < c.towerGrades ? 1 : 0) << tower << " " << i;
+            for (const char* node : {"Grade1", "Grade2", "Grade3", "Atk_Speed", "Atk_Damage", "Atk_Range"})
+                spent += talents.GetCurPoint(tower, node);
+        }
+        EXPECT_EQ(spent, c.grade - 1);
+    }
 }
 
 TEST(LevelPlay, TheSameSeedPlaysTheSameGame) {

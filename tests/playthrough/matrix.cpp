@@ -39,30 +39,26 @@ const std::vector<Row> kTable = {
     {2, 2, 0, "idle", Taught, CrystalDefeat}, {2, 2, 1, "idle", Taught, CrystalDefeat}, {2, 2, 2, "idle", Taught, CrystalDefeat},
     {2, 2, 0, "quitter", Taught, DeathDefeat}, {2, 2, 1, "quitter", Taught, DeathDefeat}, {2, 2, 2, "quitter", Taught, DeathDefeat},
     {2, 3, 0, "defender", Taught, Victory}, {2, 3, 1, "defender", Taught, Victory}, {2, 3, 2, "defender", Taught, Victory},
-    // Today: the troll kills the standing player before the crystal falls.
+    // Today: archers take the standing player, nearer them than the crystal, for their target
+    // and shoot him down before the crystal falls.
     {2, 3, 0, "idle", Taught, CrystalDefeat, 0, DeathDefeat},
     {2, 3, 1, "idle", Taught, CrystalDefeat}, {2, 3, 2, "idle", Taught, CrystalDefeat}, {2, 3, 0, "quitter", Taught, DeathDefeat},
     {2, 3, 1, "quitter", Taught, DeathDefeat}, {2, 3, 2, "quitter", Taught, DeathDefeat},
     // Story levels of scene 3.
     {3, 1, 0, "defender", Taught, Victory}, {3, 1, 1, "defender", Taught, Victory}, {3, 1, 2, "defender", Taught, Victory},
     {3, 1, 0, "idle", Taught, CrystalDefeat}, {3, 1, 1, "idle", Taught, CrystalDefeat}, {3, 1, 2, "idle", Taught, CrystalDefeat},
-    {3, 1, 0, "quitter", Taught, DeathDefeat, 1}, {3, 1, 0, "quitter", Taught, DeathDefeat, 2},
-    // Today: the quitter stands by the crystal while a dark wizard is on the field, and the wizard stays to the limit.
-    {3, 1, 0, "quitter", Taught, DeathDefeat, 3, Timeout},
+    {3, 1, 0, "quitter", Taught, DeathDefeat},
     {3, 1, 1, "quitter", Taught, DeathDefeat}, {3, 1, 2, "quitter", Taught, DeathDefeat}, {3, 2, 0, "defender", Taught, Victory},
     {3, 2, 1, "defender", Taught, Victory}, {3, 2, 2, "defender", Taught, Victory},
-    // Today: the preset towers hold the lists without a player.
+    // Today: the preset towers hold the lists; one archer out of their reach wears the player
+    // down too slowly to end the run within its limit.
     {3, 2, 0, "idle", Taught, CrystalDefeat, 1, Timeout},
     {3, 2, 0, "idle", Taught, CrystalDefeat, 2},
-    // Today: the preset towers hold the lists without a player.
+    // Today: the preset towers hold the lists; one archer out of their reach wears the player
+    // down too slowly to end the run within its limit.
     {3, 2, 0, "idle", Taught, CrystalDefeat, 3, Timeout},
     {3, 2, 1, "idle", Taught, CrystalDefeat}, {3, 2, 2, "idle", Taught, CrystalDefeat}, {3, 2, 0, "quitter", Taught, DeathDefeat},
-    // Today: the crystal falls before the quitter dies.
-    {3, 2, 1, "quitter", Taught, DeathDefeat, 1, CrystalDefeat},
-    {3, 2, 1, "quitter", Taught, DeathDefeat, 2}, {3, 2, 1, "quitter", Taught, DeathDefeat, 3},
-    // Today: the crystal falls before the quitter dies.
-    {3, 2, 2, "quitter", Taught, DeathDefeat, 1, CrystalDefeat},
-    {3, 2, 2, "quitter", Taught, DeathDefeat, 2}, {3, 2, 2, "quitter", Taught, DeathDefeat, 3}, {3, 3, 0, "defender", Taught, Victory},
+    {3, 2, 1, "quitter", Taught, DeathDefeat}, {3, 2, 2, "quitter", Taught, DeathDefeat}, {3, 3, 0, "defender", Taught, Victory},
     {3, 3, 1, "defender", Taught, Victory}, {3, 3, 2, "defender", Taught, Victory}, {3, 3, 0, "idle", Taught, CrystalDefeat},
     {3, 3, 1, "idle", Taught, CrystalDefeat}, {3, 3, 2, "idle", Taught, CrystalDefeat}, {3, 3, 0, "quitter", Taught, DeathDefeat},
     {3, 3, 1, "quitter", Taught, DeathDefeat}, {3, 3, 2, "quitter", Taught, DeathDefeat},
@@ -85,10 +81,7 @@ const std::vector<Row> kTable = {
     {5, 2, 0, "quitter", Taught, DeathDefeat}, {5, 2, 1, "quitter", Taught, DeathDefeat}, {5, 2, 2, "quitter", Taught, DeathDefeat},
     {5, 3, 0, "defender", Taught, Victory}, {5, 3, 1, "defender", Taught, Victory}, {5, 3, 2, "defender", Taught, Victory},
     {5, 3, 0, "idle", Taught, CrystalDefeat}, {5, 3, 1, "idle", Taught, CrystalDefeat}, {5, 3, 2, "idle", Taught, CrystalDefeat},
-    {5, 3, 0, "quitter", Taught, DeathDefeat, 1},
-    // Today: the opening archers wear the quitter down slower than the crystal.
-    {5, 3, 0, "quitter", Taught, DeathDefeat, 2, CrystalDefeat},
-    {5, 3, 0, "quitter", Taught, DeathDefeat, 3, CrystalDefeat},
+    {5, 3, 0, "quitter", Taught, DeathDefeat},
     {5, 3, 1, "quitter", Taught, DeathDefeat}, {5, 3, 2, "quitter", Taught, DeathDefeat},
     // Story levels of scene 6.
     {6, 1, 0, "defender", Taught, Victory}, {6, 1, 1, "defender", Taught, Victory}, {6, 1, 2, "defender", Taught, Victory},
@@ -104,65 +97,39 @@ const std::vector<Row> kTable = {
     {2, 0, 0, "defender", Challenger, Victory}, {2, 0, 1, "defender", Challenger, Victory}, {2, 0, 2, "defender", Challenger, Victory},
     {2, 0, 0, "idle", Challenger, CrystalDefeat}, {2, 0, 1, "idle", Challenger, CrystalDefeat}, {2, 0, 2, "idle", Challenger, CrystalDefeat},
     {2, 0, 0, "quitter", Challenger, DeathDefeat}, {2, 0, 1, "quitter", Challenger, DeathDefeat}, {2, 0, 2, "quitter", Challenger, DeathDefeat},
-    {3, 0, 0, "defender", Challenger, Victory, 1},
-    // Today: the day town's far sites stay unbuilt, and the crystal falls to the late groups.
-    {3, 0, 0, "defender", Challenger, Victory, 2, CrystalDefeat},
-    {3, 0, 0, "defender", Challenger, Victory, 3, CrystalDefeat},
-    {3, 0, 1, "defender", Challenger, Victory}, {3, 0, 2, "defender", Challenger, Victory, 1},
-    // Today: the day town's far sites stay unbuilt, and the crystal falls to the late groups.
-    {3, 0, 2, "defender", Challenger, Victory, 2, CrystalDefeat},
-    {3, 0, 2, "defender", Challenger, Victory, 3}, {3, 0, 0, "idle", Challenger, CrystalDefeat}, {3, 0, 1, "idle", Challenger, CrystalDefeat},
+    {3, 0, 0, "defender", Challenger, Victory}, {3, 0, 1, "defender", Challenger, Victory},
+    {3, 0, 2, "defender", Challenger, Victory}, {3, 0, 0, "idle", Challenger, CrystalDefeat}, {3, 0, 1, "idle", Challenger, CrystalDefeat},
     {3, 0, 2, "idle", Challenger, CrystalDefeat}, {3, 0, 0, "quitter", Challenger, DeathDefeat}, {3, 0, 1, "quitter", Challenger, DeathDefeat},
     {3, 0, 2, "quitter", Challenger, DeathDefeat}, {4, 0, 0, "defender", Challenger, Victory}, {4, 0, 1, "defender", Challenger, Victory},
     {4, 0, 2, "defender", Challenger, Victory}, {4, 0, 0, "idle", Challenger, CrystalDefeat}, {4, 0, 1, "idle", Challenger, CrystalDefeat},
     {4, 0, 2, "idle", Challenger, CrystalDefeat}, {4, 0, 0, "quitter", Challenger, DeathDefeat}, {4, 0, 1, "quitter", Challenger, DeathDefeat},
     {4, 0, 2, "quitter", Challenger, DeathDefeat},
-    // Today: four points at once, two first-grade towers within reach: the crystal falls to the last groups.
-    {5, 0, 0, "defender", Challenger, Victory, 0, CrystalDefeat},
-    {5, 0, 1, "defender", Challenger, Victory, 1, CrystalDefeat},
-    {5, 0, 1, "defender", Challenger, Victory, 2, CrystalDefeat},
-    {5, 0, 1, "defender", Challenger, Victory, 3},
-    // Today: four points at once, two first-grade towers within reach: the crystal falls to the last groups.
-    {5, 0, 2, "defender", Challenger, Victory, 0, CrystalDefeat},
+    {5, 0, 0, "defender", Challenger, Victory}, {5, 0, 1, "defender", Challenger, Victory},
+    {5, 0, 2, "defender", Challenger, Victory},
     {5, 0, 0, "idle", Challenger, CrystalDefeat}, {5, 0, 1, "idle", Challenger, CrystalDefeat}, {5, 0, 2, "idle", Challenger, CrystalDefeat},
     {5, 0, 0, "quitter", Challenger, DeathDefeat}, {5, 0, 1, "quitter", Challenger, DeathDefeat}, {5, 0, 2, "quitter", Challenger, DeathDefeat},
     {6, 0, 0, "defender", Challenger, Victory}, {6, 0, 1, "defender", Challenger, Victory}, {6, 0, 2, "defender", Challenger, Victory},
     {6, 0, 0, "idle", Challenger, CrystalDefeat}, {6, 0, 1, "idle", Challenger, CrystalDefeat}, {6, 0, 2, "idle", Challenger, CrystalDefeat},
-    {6, 0, 0, "quitter", Challenger, DeathDefeat, 1}, {6, 0, 0, "quitter", Challenger, DeathDefeat, 2},
-    // Today: the crystal falls before the quitter dies.
-    {6, 0, 0, "quitter", Challenger, DeathDefeat, 3, CrystalDefeat},
+    {6, 0, 0, "quitter", Challenger, DeathDefeat},
     {6, 0, 1, "quitter", Challenger, DeathDefeat}, {6, 0, 2, "quitter", Challenger, DeathDefeat},
-    // Escape levels: the crystal is far off the map, so no crystal defeat.
+    // Escape levels: the crystal is far off the map, so no crystal defeat. Today the quitter
+    // sees the limit run through first: escape enemies strike a player in their way but never
+    // stop for him, and the break heals him after each wave.
     {2, -1, 0, "defender", Taught, Victory}, {2, -1, 1, "defender", Taught, Victory}, {2, -1, 2, "defender", Taught, Victory},
     {2, -1, 0, "idle", Taught, EscapeDefeat}, {2, -1, 1, "idle", Taught, EscapeDefeat}, {2, -1, 2, "idle", Taught, EscapeDefeat},
-    // Today: the enemies run through in about 80 s, before they kill the quitter.
-    {2, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {2, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {2, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {2, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {2, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {2, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     {3, -1, 0, "defender", Taught, Victory}, {3, -1, 1, "defender", Taught, Victory}, {3, -1, 2, "defender", Taught, Victory},
     {3, -1, 0, "idle", Taught, EscapeDefeat}, {3, -1, 1, "idle", Taught, EscapeDefeat}, {3, -1, 2, "idle", Taught, EscapeDefeat},
-    // Today: the enemies run through in about 80 s, before they kill the quitter.
-    {3, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {3, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {3, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {3, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {3, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {3, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     {4, -1, 0, "defender", Taught, Victory}, {4, -1, 1, "defender", Taught, Victory}, {4, -1, 2, "defender", Taught, Victory},
     {4, -1, 0, "idle", Taught, EscapeDefeat}, {4, -1, 1, "idle", Taught, EscapeDefeat}, {4, -1, 2, "idle", Taught, EscapeDefeat},
-    // Today: the enemies run through in about 80 s, before they kill the quitter.
-    {4, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {4, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {4, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {4, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {4, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {4, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     {5, -1, 0, "defender", Taught, Victory}, {5, -1, 1, "defender", Taught, Victory}, {5, -1, 2, "defender", Taught, Victory},
     {5, -1, 0, "idle", Taught, EscapeDefeat}, {5, -1, 1, "idle", Taught, EscapeDefeat}, {5, -1, 2, "idle", Taught, EscapeDefeat},
-    // Today: the enemies run through in about 80 s, before they kill the quitter.
-    {5, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {5, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {5, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {5, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {5, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {5, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     {6, -1, 0, "defender", Taught, Victory}, {6, -1, 1, "defender", Taught, Victory}, {6, -1, 2, "defender", Taught, Victory},
     {6, -1, 0, "idle", Taught, EscapeDefeat}, {6, -1, 1, "idle", Taught, EscapeDefeat}, {6, -1, 2, "idle", Taught, EscapeDefeat},
-    // Today: the enemies run through in about 80 s, before they kill the quitter.
-    {6, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {6, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
-    {6, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
+    {6, -1, 0, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {6, -1, 1, "quitter", Taught, DeathDefeat, 0, EscapeDefeat}, {6, -1, 2, "quitter", Taught, DeathDefeat, 0, EscapeDefeat},
     // A seed at which a big enemy of the level opens a dark portal: the seeker leaves the level
     // ungraded for the arena, and the run follows it there.
     {4, 3, 0, "seeker", Taught, LeftForArena, 1, std::nullopt, Victory},

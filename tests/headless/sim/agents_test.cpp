@@ -5,6 +5,7 @@
 #include "logic/scripts/drop.h"
 #include "logic/scripts/global.h"
 #include "logic/scripts/portal_arena.h"
+#include "logic/ui/uiglobal.h"
 #include "tests/support/fixture_routes.h"
 #include "tests/support/headless_game.h"
 
@@ -40,6 +41,18 @@ struct Battle {
             enemies.push_back(&e);
             game.Seconds(every);
         }
+    }
+    // A goblin standing at `at`, past the route points, striking by its attack mode.
+    Enemy& Goblin(const Vector3& at, const char* kind, double attackMode) {
+        Enemy& e = world().NewEnemy(EnemyClass::GoblinWarrior);
+        e.LoadAttribute(kind);
+        e.SetPos(at);
+        e.SetAttackAI(attackMode);
+        e.SetDetectRange(6);
+        for (double stage : {1, 2, 3}) e.SetTriggerLevel(stage);
+        world().AddEntityRef(&e, group::kEnemy);
+        enemies.push_back(&e);
+        return e;
     }
     int Killed() const {
         int n = 0;
@@ -104,6 +117,40 @@ TEST(Agents, TheQuitterWalksIntoThemAndDies) {
     EXPECT_EQ(b.Killed(), 0);
 }
 
+// Three goblins strike the crystal from one side and a lone one, nearer, from the other:
+// walking into the nearest would leave the three at it; the quitter stands where the three
+// strike him, and falls while the crystal stands.
+TEST(Agents, TheQuitterDrawsTheCrystalsAttackersOntoHimself) {
+    Battle b("quitter");
+    const Vector3 c = b.crystal->GetPos();
+    b.Goblin(c.Add({-2.9, 0, 0}), "gbl_ft_lv4", 3);
+    for (double z : {-0.8, 0.0, 0.8}) b.Goblin(c.Add({3.3, 0, z}), "gbl_ft_lv4", 3);
+    for (int s = 0; s < 300 && !b.world().GetPlayer().IsLifeOver(); ++s) b.game.Seconds(1);
+    EXPECT_TRUE(b.world().GetPlayer().IsLifeOver());
+    EXPECT_GT(b.crystal->GetCurHP(), 0.5 * b.crystal->GetMaxHP());
+    EXPECT_EQ(b.Killed(), 0);
+}
+
+// A straggler too feeble to end him holds the wave: the quitter shoots it while the wave
+// banner says more waves are to come, and leaves it alone in the last, where its death
+// would win the level.
+TEST(Agents, TheQuitterShootsAStragglerOnlyBeforeTheLastWave) {
+    const struct {
+        double wave, waves;
+        bool shot;
+    } cases[] = {{2, 4, true}, {4, 4, false}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.wave);
+        Battle b("quitter");
+        b.game.logic().module<ui::uiglobal>().SetNextWaveProgress(t.wave, t.waves);
+        b.Goblin(b.world().GetPlayer().GetPos().Add({10, 0, 0}), "gbl_ft_lv2", 1);
+        b.game.Seconds(15);
+        EXPECT_EQ(b.Killed(), 0);  // not at once
+        b.game.Seconds(30);
+        EXPECT_EQ(b.Killed(), t.shot ? 1 : 0);
+    }
+}
+
 // A dark portal on the way back to the crystal: the defender walks around it, the seeker
 // walks into it once it is armed.
 TEST(Agents, TheDefenderPassesADarkPortalByAndTheSeekerWalksIn) {
@@ -130,14 +177,16 @@ TEST(Agents, TheDefenderPassesADarkPortalByAndTheSeekerWalksIn) {
 }
 
 // By its post the defender builds a site through the buttons it is shown, and raises it
-// while the next level is unlocked and paid for; a locked element it leaves alone.
+// while the next level is unlocked and paid for; a locked element it leaves alone. With the
+// field clear it walks to a site up to twice its radius away, not further.
 TEST(Agents, TheDefenderBuildsAndRaisesTheTowersTheLogicOffers) {
     struct Case {
-        double unlock, gold, level, goldLeft;
+        double unlock, gold, level, goldLeft, at = 8;
     };
-    const Case cases[] = {{0, 1000, 0, 1000}, {1, 1000, 1, 900}, {2, 1000, 2, 400}, {2, 300, 1, 200}};
+    const Case cases[] = {{0, 1000, 0, 1000}, {1, 1000, 1, 900},     {2, 1000, 2, 400},
+                          {2, 300, 1, 200},   {1, 1000, 1, 900, 45}, {1, 1000, 0, 1000, 65}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(std::vector<double>{c.unlock, c.gold}));
+        SCOPED_TRACE(::testing::PrintToString(std::vector<double>{c.unlock, c.gold, c.at}));
         Battle b("defender");
         b.game.logic().host().ui().LoadFile("ui/ui.lyt");
         auto& gl = b.game.logic().global();
@@ -146,7 +195,7 @@ TEST(Agents, TheDefenderBuildsAndRaisesTheTowersTheLogicOffers) {
         auto& dt = b.game.logic().module<scripts::defencetower>();
         scripts::DefTowerMgr mgr(dt.prototype());
         mgr.init();
-        auto site = dt.AddDefTower(b.crystal->GetPos().Add({8, 0, 0}), mgr);
+        auto site = dt.AddDefTower(b.crystal->GetPos().Add({c.at, 0, 0}), mgr);
         site->init();
         for (int i = 0; i < 30 * 60; ++i) {
             b.game.Frames(1);
@@ -156,6 +205,48 @@ TEST(Agents, TheDefenderBuildsAndRaisesTheTowersTheLogicOffers) {
         EXPECT_EQ(gl.GetGold(), c.goldLeft);
         EXPECT_EQ(site->m_bOpenTower, c.level > 0);
     }
+}
+
+// Goblins keep coming but none is on the crystal yet: the defender leaves the fight for a near
+// site (set up once they are within its radius) whose build the gold shown covers.
+TEST(Agents, TheDefenderBuildsBetweenTwoEnemiesNotYetOnTheCrystal) {
+    Battle b("defender");
+    b.game.logic().host().ui().LoadFile("ui/ui.lyt");
+    auto& gl = b.game.logic().global();
+    gl.setGold(1000);
+    b.game.logic().module<ui::uiglobal>().UpDataMoney(0, 0);  // the counter it reads
+    gl.g_dt_fire_level = 1;
+    auto& dt = b.game.logic().module<scripts::defencetower>();
+    scripts::DefTowerMgr mgr(dt.prototype());
+    mgr.init();
+    std::shared_ptr<scripts::DefTower> site;
+    const Vector3 post = b.crystal->GetPos();
+    auto inRadius = [&] {
+        int n = 0;
+        for (Enemy* e : b.enemies) n += e->GetCurHP() > 0 && e->GetPos().Distance(post) <= headless::Agent::kGuardRadius;
+        return n;
+    };
+    int builtWith = -1;  // enemies alive within the defender's radius when it was built
+    for (int i = 0; i < 30 * 30 && builtWith < 0; ++i) {
+        if (i % 30 == 0 && b.enemies.size() < 30) {
+            Enemy& e = b.world().NewEnemy(EnemyClass::GoblinWarrior);
+            e.LoadAttribute("gbl_ft_lv4");
+            e.SetPos(b.entries[b.enemies.size() % 2]);
+            b.world().AddEntityRef(&e, group::kEnemy);
+            b.enemies.push_back(&e);
+        }
+        b.game.Frames(1);
+        if (!site && inRadius() > 0) {
+            site = dt.AddDefTower(post.Add({8, 0, 0}), mgr);
+            site->init();
+        }
+        if (!site) continue;
+        site->update();
+        if (site->m_curLv > 0) builtWith = inRadius();
+    }
+    ASSERT_TRUE(site);
+    EXPECT_GT(builtWith, 0);
+    EXPECT_EQ(gl.GetGold(), 900);
 }
 
 TEST(Agents, UnknownNamesMakeNoneAndTakeNoInput) {

@@ -55,12 +55,13 @@ TEST(town_day, RunsOnTheOldRouteGraph) {
     EXPECT_EQ(headless::World::state(first).goal, places.PointsEast2);
 }
 
+// The defender holds the prototype's crystal; the idle player falls to its enemies.
 TEST(town_day, PlaysToAnOutcomeWithTheAgents) {
     struct Case {
         const char* agent;
         play::Outcome outcome;
     };
-    for (const Case& c : {Case{"defender", play::Outcome::CrystalDefeat}, Case{"idle", play::Outcome::DeathDefeat}}) {
+    for (const Case& c : {Case{"defender", play::Outcome::Victory}, Case{"idle", play::Outcome::DeathDefeat}}) {
         SCOPED_TRACE(c.agent);
         testing::PrototypeRun p(testing::kTownDay, c.agent);
         ASSERT_TRUE(p.run.Boot()) << p.run.error();
