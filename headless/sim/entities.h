@@ -59,7 +59,12 @@ struct EntityState {
     Vector3 pos;
     double hp = 100, maxHp = 100;
     double hpBonus = 0;  // the talent bonus within maxHp (the player, crystals)
+    // Beside one another: the frame walk reads the table and the flags of every entity.
     std::shared_ptr<LogicTable> callback;
+    bool removed = false;     // taken out of the scene, for good
+    bool hostPlaced = false;  // in the scene without registration (the player, the pet)
+    bool dead = false;        // killed; takes no damage until its HP is set back to its maximum
+    uint32_t groups = 0;      // bit g: registered in group g
     std::string attribute;
     double detectRange = 0, attackAI = 0, moveAI = 0;
     double mass = 1, maxForce = 0, followPathForce = 0, avoidForce = 0, pushingForce = 0;
@@ -67,10 +72,6 @@ struct EntityState {
     bool stateBar = false;
     double exp = 0;
     double rotateY = 0;
-    bool removed = false;     // taken out of the scene, for good
-    bool hostPlaced = false;  // in the scene without registration (the player, the pet)
-    bool dead = false;        // killed; takes no damage until its HP is set back to its maximum
-    uint32_t groups = 0;      // bit g: registered in group g
 
     // The simulation's part (see steering.cpp and combat.cpp).
     double speed = 0;                 // scene units a second
@@ -113,11 +114,12 @@ struct EntityCore {
         std::string().swap(st.attribute);
         handlers = {};
     }
-    EntityState st;
+    // The kind and the resolved frame handler first, on the line the walk reads anyway.
     Kind type;
     Entity* self = nullptr;
     HostCore& host;
     Handlers handlers;
+    EntityState st;
 
     // The handlers again, when the table has changed since they were resolved.
     void refreshHandlers() {

@@ -58,8 +58,8 @@ void World::detectTriggers() {
     for (size_t ai = 0; ai < actors_.size(); ++ai) {
         EntityCore* a = actors_[ai];
         auto& st = a->st;
-        // Most actors are far from every boundary: one that has not moved as far as half
-        // its distance to the nearest one since its last test stays on the same side of each.
+        // Most actors are far from every boundary: one that has moved less than its distance
+        // to the nearest one since its last test stays on the same side of each.
         if (st.triggerSpheres == sphereSet_ && st.pos.Distance2(st.triggerAt) < st.triggerSlack2) continue;
         double margin = std::numeric_limits<double>::infinity();
         for (size_t ti = 0; ti < spheres_.size(); ++ti) {
@@ -75,8 +75,9 @@ void World::detectTriggers() {
             st.inside.set(s.slot, in);
             reports_.push_back({triggers_[ti], a, in, ti, ai});
         }
-        // Too near a boundary for rounding to be ruled out: tested again next pass.
-        const double slack = margin / 2;
+        // The distance less a margin that rules out rounding (scene units are metres);
+        // too near a boundary for that, it is tested again next pass.
+        const double slack = margin - 1e-3;
         st.triggerAt = st.pos;
         st.triggerSlack2 = slack > 1e-6 ? slack * slack : -1;
         st.triggerSpheres = sphereSet_;

@@ -253,11 +253,17 @@ void World::tickActors() {
     // Entities made during this pass start on the next frame.
     size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
-        // The walk is bound by memory reads: the entity after next and the next one's
-        // table are fetched while this one runs.
-        if (i + 2 < n) __builtin_prefetch(live_[i + 2]);
-        if (i + 1 < n)
-            if (const LogicTable* next = live_[i + 1]->st.callback.get()) __builtin_prefetch(next);
+        // The walk is bound by memory reads: the lines of an entity four ahead that the walk
+        // reads, and the table two ahead, are fetched while this one runs.
+        if (i + 4 < n) {
+            const EntityCore* ahead = live_[i + 4];
+            __builtin_prefetch(&ahead->st.callback);
+            __builtin_prefetch(&ahead->st.removed);
+            __builtin_prefetch(&ahead->type);
+            __builtin_prefetch(&ahead->handlers);
+        }
+        if (i + 2 < n)
+            if (const LogicTable* next = live_[i + 2]->st.callback.get()) __builtin_prefetch(next);
         EntityCore* c = live_[i];
         // Trigger volumes and level scripts have no frame handler here (their tables are
         // read by the trigger pass and the level scripts' own walk).
