@@ -49,9 +49,9 @@ void HUserItemMgr::AddItem(std::string_view category, std::string_view k) {
 double HUserItemMgr::GetItemNum(std::string_view category, std::string_view k) {
     // Asked every frame by what lies on the ground: the last few answers are kept. No
     // count is ever erased, so a count found stays where it is, and a key not found
-    // stays missing while the number of keys stays the same.
+    // stays missing while the number of keys stays the same. The key tells most apart.
     for (const Asked& a : asked_)
-        if ((a.count || a.keys == items_.size()) && a.category == category && a.key == k) return a.count ? *a.count : 0;
+        if ((a.count || a.keys == items_.size()) && a.key == k && a.category == category) return a.count ? *a.count : 0;
     lookup_.assign(category);
     lookup_ += '/';
     lookup_ += k;
