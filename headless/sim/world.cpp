@@ -266,8 +266,9 @@ void World::tickActors() {
             if (const LogicTable* next = live_[i + 2]->st.callback.get()) __builtin_prefetch(next);
         EntityCore* c = live_[i];
         // Trigger volumes and level scripts have no frame handler here (their tables are
-        // read by the trigger pass and the level scripts' own walk).
-        if (!c->st.inScene() || c->type == Kind::Trigger || c->type == Kind::Script) continue;
+        // read by the trigger pass and the level scripts' own walk). The kind is asked
+        // first: it sits on the line already read, the scene flags on another.
+        if (c->type == Kind::Trigger || c->type == Kind::Script || !c->st.inScene()) continue;
         c->refreshHandlers();
         HandlerRef h = c->handlers.update;
         if (!h) continue;
