@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 #include "headless/managers/property_mgr.h"
+#include "headless/sim/world.h"
 #include "headless/ui/controls.h"
 #include "headless/walk.h"
 #include "logic/SaveData.h"
@@ -129,14 +130,26 @@ inline const std::vector<std::string> kToMarket = {
 // A run of the game on the ledger's record, the model beside it. Every action is a walk
 // line played through the walk itself, so that a failing run prints as a walk script.
 // Where a run starts: in the open market, at the HUD under it, or at the HUD once the
-// first wave is on (its pickups lie about).
-enum class Start { Market, Hud, Waves };
+// first wave is on (its pickups lie about); or there with the player near death, the
+// record's diamonds enough for the revives or too few for the first.
+enum class Start { Market, Hud, Waves, Dying, DyingPoor };
+
+inline bool Dying(Start start) { return start == Start::Dying || start == Start::DyingPoor; }
 
 inline std::vector<std::string> WayIn(Start start) {
     if (start == Start::Market) return kToMarket;
     std::vector<std::string> hud(kToMarket.begin(), kToMarket.end() - 1);
-    if (start == Start::Waves) hud.push_back("tick 85");
+    if (start != Start::Hud) hud.push_back("tick 85");
     return hud;
+}
+
+// The ledger's record as a start reads it: a poor start holds no diamond.
+inline std::string RecordText(Start start) {
+    std::string text = RecordText();
+    const std::string diamonds = "\"m_diamond\": 300.0";
+    if (const auto at = text.find(diamonds); start == Start::DyingPoor && at != std::string::npos)
+        text.replace(at, diamonds.size(), "\"m_diamond\": 0.0");
+    return text;
 }
 
 class LedgerRun {
@@ -144,7 +157,7 @@ public:
     // A run from the HUD weighs its lines to the battle.
     explicit LedgerRun(Prices model, Start start = Start::Market)
         : model_(std::move(model)), start_(start), battle_(start != Start::Market) {
-        boot(RecordText());
+        boot(RecordText(start));
     }
 
     // Empty when the line held and every check after it held, else what failed.
@@ -170,12 +183,15 @@ public:
         // The free-diamond bar fills with time: a wrap is its diamond.
         if (line.starts_with("tick") && barRatio() < ratioBefore) expected.add(0, 1);
         settleBattle(line, expected);
+        if (noticeDue_ && !shown("nomoneytip")) marketRule_ = "a revive short of diamonds opened no notice; ";
+        noticeDue_ = false;
         purse_ = expected;
         memory_ = g_->host().store().memory();
         // A restart goes back to the last save, whole; the open market's purchases reach
         // the record when it closes.
         if (line.starts_with("event tab") && !SameGoods(before, purse_)) bought_ = true;
-        std::string marketRule;
+        std::string marketRule = std::move(marketRule_);
+        marketRule_.clear();
         if (marketBefore && !shown("market") && bought_ && saves() == savesBefore)
             marketRule = "the market closed over a purchase without saving it; ";
         if (saves() != savesBefore) {
@@ -267,6 +283,12 @@ public:
 
     HeadlessGame& game() { return *g_; }
 
+    // The money movers a run reached, so that a run that never reaches one cannot pass for it.
+    struct Reached {
+        int revivesPaid = 0, reviveShortages = 0;
+    };
+    const Reached& reached() const { return reached_; }
+
 private:
     static std::string Tail(const std::string& s) {
         const auto at = s.rfind("walk stopped");
@@ -320,6 +342,8 @@ private:
             if (!failure.empty() && bootFailure_.empty()) bootFailure_ = "on the way in: " + failure;
         }
         wayIn_ = false;
+        // One blow from death, so that a walk into the wave reaches the revive offer.
+        if (Dying(start_)) g_->host().world().player().SetCurHP(1);
         if (firstBoot && !bootFailure_.empty()) ADD_FAILURE() << bootFailure_;
     }
 
@@ -585,6 +609,10 @@ private:
     std::vector<Lying> lying_;  // the pickups before the line
     std::vector<std::pair<bool, bool>> charging_;  // each site's charge and free order before the line
     bool paused_ = false;
+    Reached reached_;
+    bool noticeDue_ = false;  // the line's revive is short: its notice must open
+    std::string marketRule_;
+    double reviveCharge_ = 0;  // what a revive paid before the line and not yet honoured
     bool hatch_ = false;  // an egg opened: a pet not held before may hatch
     double pickedGold_ = 0, grade_ = 0;
     long checkedSaves_ = 0;
@@ -598,6 +626,7 @@ struct Outcome {
     std::vector<std::string> lines;  // the lines played, the failing one last
     std::string failure;             // empty when the run held
     Start start = Start::Market;
+    LedgerRun::Reached reached;
 };
 
 // Plays the given lines (those the game refuses to offer are passed over).
@@ -628,6 +657,7 @@ inline Outcome RandomRun(const Prices& model, uint32_t seed, int steps, Start st
         o.failure = run.play(line);
         if (!o.failure.empty()) break;
     }
+    o.reached = run.reached();
     return o;
 }
 
