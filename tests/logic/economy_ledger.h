@@ -132,12 +132,21 @@ inline const std::vector<std::string> kToMarket = {
 // Where a run starts: in the open market, at the HUD under it, or at the HUD once the
 // first wave is on (its pickups lie about); or there with the player near death, the
 // record's diamonds enough for the revives or too few for the first.
-enum class Start { Market, Hud, Waves, Dying, DyingPoor };
+// Or at the HUD of the level after it, both played by the defender in one game, with the
+// free-diamond bar full (it fills in 600 s of waves, kept from level to level but not in the
+// record; one level ends before that, won or lost).
+enum class Start { Market, Hud, Waves, Dying, DyingPoor, BarFull };
 
 inline bool Dying(Start start) { return start == Start::Dying || start == Start::DyingPoor; }
 
 inline std::vector<std::string> WayIn(Start start) {
     if (start == Start::Market) return kToMarket;
+    if (start == Start::BarFull) {
+        std::vector<std::string> lines(kToMarket.begin(), kToMarket.end() - 1);
+        lines.insert(lines.end(), {"agent defender until winmenu", "tick 10", "click winmenu NextLevel", "tick 10",
+                                   "click loading ClickBt", "agent defender until screen GetCryValue (UiStatic) \"+1\""});
+        return lines;
+    }
     std::vector<std::string> hud(kToMarket.begin(), kToMarket.end() - 1);
     if (start != Start::Hud) hud.push_back("tick 85");
     return hud;
@@ -175,13 +184,16 @@ public:
         beforeBattle(line, expected);
         const bool hudBefore = atHud();
         const bool marketBefore = shown("market");
-        const double ratioBefore = barRatio();
+        const bool takingBefore = barTaking();
         const long savesBefore = saves();
         std::istringstream in(line + "\n");
         std::ostringstream out;
         if (headless::RunWalk(g_->host(), in, out) != 0) return "the step did not hold: " + Tail(out.str());
-        // The free-diamond bar fills with time: a wrap is its diamond.
-        if (line.starts_with("tick") && barRatio() < ratioBefore) expected.add(0, 1);
+        // The free-diamond bar's diamond comes when the take's effect has played.
+        if (takingBefore && !barTaking()) {
+            expected.add(0, 1);
+            ++reached_.barTakes;
+        }
         settleBattle(line, expected);
         if (noticeDue_ && !shown("nomoneytip")) marketRule_ = "a revive short of diamonds opened no notice; ";
         noticeDue_ = false;
@@ -243,6 +255,7 @@ public:
         if (shown("recommend")) return {"click recommend RecommendBt", "click recommend RecommendBt", "key 27"};
         if (!shown("market")) {
             offerBattle(out);
+            if (start_ == Start::BarFull) std::erase(out, "restart");
             return out;
         }
         auto& tabs = ControlOf<headless::HTabControl>(*g_, "market", "TabControl");
@@ -251,7 +264,7 @@ public:
         out.push_back("open exchgold");
         out.push_back("tick 1");
         out.push_back("key 27");
-        out.push_back("restart");
+        if (start_ != Start::BarFull) out.push_back("restart");
         if (usable("market", "Close")) out.push_back("click market Close");
         if (shown("tabpetframe"))
             for (int i = 0; i < 3; ++i)
@@ -285,7 +298,7 @@ public:
 
     // The money movers a run reached, so that a run that never reaches one cannot pass for it.
     struct Reached {
-        int revivesPaid = 0, reviveShortages = 0;
+        int revivesPaid = 0, reviveShortages = 0, barTakes = 0;
     };
     const Reached& reached() const { return reached_; }
 
@@ -319,6 +332,19 @@ private:
             bought_ = false;
             bootFailure_ = check("restart");
         }
+        // The defender's two levels are the start itself, not checked: the model begins after them,
+        // and the run never restarts (the bar would be empty again).
+        if (start_ == Start::BarFull) {
+            std::ostringstream way, out;
+            for (const auto& line : WayIn(start_)) way << line << "\n";
+            std::istringstream in(way.str());
+            if (headless::RunWalk(g_->host(), in, out) != 0) ADD_FAILURE() << "on the way in: " << Tail(out.str());
+            memory_ = g_->host().store().memory();
+            checkedSaves_ = saves();
+            pickedGold_ = g_->host().battle().pickedGold;
+            grade_ = g_->host().world().GetPlayer().GetCurGrade();
+            g_->journal().clearErrors();
+        }
         if (first_) {
             purse_.gold = gl().GetGold();
             purse_.diamond = gl().GetDiamond();
@@ -337,7 +363,7 @@ private:
         }
         // The way in is played and checked as any line is; a checked run misuses nothing.
         wayIn_ = true;
-        for (const auto& line : WayIn(start_)) {
+        for (const auto& line : start_ == Start::BarFull ? std::vector<std::string>{} : WayIn(start_)) {
             const std::string failure = play(line);
             if (!failure.empty() && bootFailure_.empty()) bootFailure_ = "on the way in: " + failure;
         }
@@ -371,9 +397,9 @@ private:
         return shown(w) && n && n->onScreen() && n->usableNow();
     }
     double held(const char* category, const std::string& key) { return g_->host().items().GetItemNum(category, key); }
-    double barRatio() {
+    bool barTaking() {
         auto* bar = dynamic_cast<headless::HRatioBar*>(ws().findControl("figure", "AddDiaBar"));
-        return bar ? bar->ratio : 0;
+        return bar && bar->effectLeft >= 0;
     }
     std::string rowKey(const char* page, const char* table, double i) {
         auto& t = ControlOf<headless::HTable>(*g_, page, table);

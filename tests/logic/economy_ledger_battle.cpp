@@ -101,6 +101,15 @@ void LedgerRun::offerBattle(std::vector<std::string>& out) {
         out.push_back("tick 1");
         return;
     }
+    // The full bar: its take and the second its effect plays. (The player fights where the
+    // defender left him; a drop taken in the line it falls is beyond the model's sight, so
+    // this run keeps to short ticks.)
+    if (start_ == Start::BarFull) {
+        if (usable("figure", "GetDiaBt"))
+            for (int k = 0; k < 3; ++k) out.push_back("click figure GetDiaBt");
+        out.push_back("tick 1");
+        return;
+    }
     if (usable("fight", "Head")) out.push_back("click fight Head");
     for (const char* bt : {"ItemShow", "TrapListBt", "PetListBt"})
         if (usable("fight", bt)) out.push_back("click fight " + std::string(bt));

@@ -173,13 +173,14 @@ TEST(Ledger, TheDeveloperGrantsAreBoundToNoWindow) {
 }
 
 // Random runs against the model after every line, and the shrunk walk of a failing one.
-LedgerRun::Reached RandomRuns(Start start, const std::vector<uint32_t>& seeds) {
+LedgerRun::Reached RandomRuns(Start start, const std::vector<uint32_t>& seeds, int steps = kSteps) {
     LedgerRun::Reached all;
     for (uint32_t seed : seeds) {
         SCOPED_TRACE(seed);
-        Outcome o = RandomRun(Prices{}, seed, kSteps, start);
+        Outcome o = RandomRun(Prices{}, seed, steps, start);
         all.revivesPaid += o.reached.revivesPaid;
         all.reviveShortages += o.reached.reviveShortages;
+        all.barTakes += o.reached.barTakes;
         if (o.failure.empty()) continue;
         // A refused step is the harness's own gap: the run as it went.
         const bool refused = o.failure.starts_with("the step did not hold");
@@ -234,6 +235,11 @@ TEST(Ledger, OneTowerPriceOffIsCaughtAndShrunkToAShortWalk) {
     EXPECT_TRUE(std::any_of(caught->lines.begin(), caught->lines.end(), [](const std::string& l) {
         return l == "touch OnFireClicked" || l == "touch OnIceClicked" || l == "touch OnThunderClicked";
     })) << WalkScript(*caught);
+}
+
+// The free-diamond bar full after two levels in one game: its take, and the diamond after it.
+TEST(Ledger, RandomBarRunsKeepEveryBalanceToTheModel) {
+    EXPECT_GT(RandomRuns(Start::BarFull, Seeds(1), 12).barTakes, 0);
 }
 
 // And for the revive: the first death's price one diamond off, caught at the press.
