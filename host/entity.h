@@ -43,7 +43,8 @@ public:
     virtual void SetPushingForce(double f) = 0;
     virtual void SetColliderBox(double x, double y, double z) = 0;
     virtual void EnableStateBar(bool on) = 0;
-    virtual std::string GetID() = 0;  // attribute / kind id
+    // Attribute / kind id; asked on every blow, so it is held, not built.
+    virtual const std::string& GetID() = 0;
     virtual double GetExp() = 0;
     virtual void SetColor(double r, double g, double b, double a) = 0;
     virtual void SetRotateY(double degrees) = 0;  // turn about the vertical axis

@@ -6,6 +6,6 @@
 
 namespace ck {
 
-inline constexpr int kHostVersion = 9;
+inline constexpr int kHostVersion = 10;
 
 }  // namespace ck

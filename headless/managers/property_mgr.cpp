@@ -348,7 +348,7 @@ const std::vector<std::unique_ptr<HPropertyItem>>* HPropertyMgr::items(std::stri
 HPropertyItem* HPropertyMgr::find(std::string_view category, std::string_view key) const {
     if (const auto* list = items(category))
         for (const auto& i : *list)
-            if (i->GetName() == key) return i.get();
+            if (i->key() == key) return i.get();
     return nullptr;
 }
 

@@ -62,6 +62,7 @@ public:
     double GetUpGradeExDataLimitValue(double grade, double i) override;
 
     const std::string& category() const { return category_; }
+    const std::string& key() const { return key_; }
     // A field set over the catalogue's record for this run (a test's own prices); not saved.
     void setField(std::string_view name, Value v) { own_[std::string(name)] = std::move(v); }
 

@@ -19,6 +19,8 @@ namespace ck::headless {
 
 namespace {
 
+// Compared by size first: the agents look for portals among the clickables every frame.
+constexpr std::string_view kPortalTouch = "OnPortalClick";
 
 // The crystal when it stands on the map; nullptr when it stands off it (an escape level, the arena).
 const EntityCore* MapCrystal(World& world) {
@@ -160,14 +162,15 @@ protected:
     // down to this share of its health, while the button counts one held ("x3").
     static constexpr double kHealBelow = 0.5;
     bool healCrystal(HeadlessHost& host) {
+        // The crystal first: the buttons are looked up only when it needs the potion.
+        const EntityCore* crystal = MapCrystal(host.world());
+        if (!crystal || crystal->st.dead || !(crystal->st.hp < kHealBelow * crystal->st.maxHp)) return false;
         WindowSystem& ws = host.windows();
         HNode* count = ws.findControl("crystaladd", "Count");
         HNode* button = ws.findControl("crystaladd", "AddHp");
         if (!count || !button || !button->onScreen() || !button->usableNow()) return false;
         const std::string& text = count->st.text;
         if (text.size() < 2 || text[0] != 'x' || std::atof(text.c_str() + 1) < 1) return false;
-        const EntityCore* crystal = MapCrystal(host.world());
-        if (!crystal || crystal->st.dead || !(crystal->st.hp < kHealBelow * crystal->st.maxHp)) return false;
         return ws.click("crystaladd", "AddHp");
     }
 
@@ -531,7 +534,7 @@ class Seeker : public Defender {
         const long frame = host.core().frame;
         for (Entity* e : world.group(group::kClickable)) {
             auto* c = dynamic_cast<HInteractive*>(e);
-            if (!c || c->func != "OnPortalClick") continue;
+            if (!c || c->func != kPortalTouch) continue;
             auto [it, fresh] = seen_.emplace(c->st.id, frame);
             const double age = static_cast<double>(frame - it->second) * host.core().options.frameTime;
             if (age <= kArming || me.st.dead || me.st.frozen || !me.st.inScene()) continue;
@@ -649,7 +652,7 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
     return world.firstIn(group::kClickable, [&](EntityCore& e) {
         if (e.type != Kind::Interactive) return false;
         auto* c = static_cast<HInteractive*>(e.self);
-        if (c->func != "OnPortalClick") return false;
+        if (c->func != kPortalTouch) return false;
         const Vector3 centre = flat(c->st.pos);
         Vector3 out = from.Sub(centre);
         if (out.Length() < kPathClearance) {
@@ -680,22 +683,23 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
 bool Agent::nearPortal(HeadlessHost& host, const Vector3& p) const {
     World& world = host.world();
     if (const SceneData* scene = world.scene())
-        for (const auto& [name, sphere] : scene->spheres)
-            if (name.starts_with("Portal") && p.Distance(sphere.centre) < sphere.radius + kPortalClearance) return true;
+        for (const Sphere& sphere : scene->portals)
+            if (p.Distance(sphere.centre) < sphere.radius + kPortalClearance) return true;
     bool near = false;
     world.eachIn(group::kClickable, [&](EntityCore& c) {
         if (near || c.type != Kind::Interactive) return;
         auto& b = static_cast<HInteractive&>(*c.self);
-        if (b.func == "OnPortalClick" && p.Distance(b.st.pos) < kPortalClearance) near = true;
+        if (b.func == kPortalTouch && p.Distance(b.st.pos) < kPortalClearance) near = true;
     });
     return near;
 }
 
 void Agent::act(HeadlessHost& host) {
     // The loading screen offers its tap once the scene is in and the level waits.
-    if (HNode* star = host.windows().findControl("loading", "ClickStar");
-        star && host.windows().isVisible("loading") && star->st.animation != 0 && host.level().IsPause())
-        host.windows().click("loading", "ClickBt");
+    if (host.level().IsPause())
+        if (HNode* star = host.windows().findControl("loading", "ClickStar");
+            star && host.windows().isVisible("loading") && star->st.animation != 0)
+            host.windows().click("loading", "ClickBt");
     play(host);
 }
 

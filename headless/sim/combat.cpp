@@ -69,7 +69,7 @@ void World::kill(EntityCore& c) {
     core_.journal.add("death", st.kind, "#", st.id);
     if (c.type == Kind::Enemy) {
         st.dyingLeft = kDyingTime;
-        st.inside.reset();  // a dying enemy is reported by no trigger
+        st.leaveTriggers();  // a dying enemy is reported by no trigger
         st.hasGoal = false;
     }
     fire(c, "msg_die");

@@ -86,6 +86,17 @@ struct EntityState {
     double burnClock = 0, burnOwed = 0;  // seconds since its last tick, and the damage due then
     double blowBuff = -1;             // AddBuff state its blows give the player; -1 none
     std::bitset<kMaxTriggers> inside;  // trigger slots it stands in, as last reported
+    // Where the trigger pass last tested it against every sphere, and the squared distance
+    // it may move from there before any sphere's boundary can be crossed (negative: test
+    // again), for the sphere set of that pass.
+    Vector3 triggerAt;
+    double triggerSlack2 = -1;
+    unsigned long long triggerSpheres = 0;
+    // Out of every sphere, as no trigger reports it.
+    void leaveTriggers() {
+        inside.reset();
+        triggerSlack2 = -1;
+    }
 
     bool inScene() const { return !removed && (hostPlaced || groups != 0); }
     bool dying() const { return dyingLeft >= 0; }
@@ -208,7 +219,7 @@ public:
     void SetPushingForce(double f) override { set("SetPushingForce", st.pushingForce, f); }
     void SetColliderBox(double x, double y, double z) override { set("SetColliderBox", st.collider, Vector3{x, y, z}); }
     void EnableStateBar(bool on) override { set("EnableStateBar", st.stateBar, on); }
-    std::string GetID() override { return st.attribute; }
+    const std::string& GetID() override { return st.attribute; }
     double GetExp() override { return st.exp; }
     void SetColor(double, double, double, double) override { live("SetColor"); }
     void SetRotateY(double degrees) override { set("SetRotateY", st.rotateY, degrees); }
@@ -244,7 +255,10 @@ protected:
 class HPlayer : public HEntity<Player> {
 public:
     HPlayer(World& world, HostCore& core, double id);
-    std::string GetID() override { return "ksr"; }  // the player's kind id
+    const std::string& GetID() override {  // the player's kind id
+        static const std::string kId = "ksr";
+        return kId;
+    }
     void EnableAutoAttack(bool on) override { set("EnableAutoAttack", autoAttack, on); }
     void SetCurGrade(double g) override { set("SetCurGrade", grade, g); }
     double GetCurGrade() override { return grade; }
@@ -292,13 +306,14 @@ public:
     HEnemy(HostCore& core, double id, EnemyClass c);
     EnemyClass Class() override { return cls; }
     // The goblins the factory gives no record still answer their kind's id.
-    std::string GetID() override {
+    const std::string& GetID() override {
+        static const std::string kWarrior = "gbl_ft", kArcher = "gbl_ac", kWitchDoctor = "gbl_wd", kNone;
         if (!st.attribute.empty()) return st.attribute;
         switch (cls) {
-            case EnemyClass::GoblinWarrior: return "gbl_ft";
-            case EnemyClass::GoblinArcher: return "gbl_ac";
-            case EnemyClass::GoblinWitchDoctor: return "gbl_wd";
-            default: return "";
+            case EnemyClass::GoblinWarrior: return kWarrior;
+            case EnemyClass::GoblinArcher: return kArcher;
+            case EnemyClass::GoblinWitchDoctor: return kWitchDoctor;
+            default: return kNone;
         }
     }
     void SetModel(std::string_view p) override { note("SetModel", p); set("SetModel", model, std::string(p)); }

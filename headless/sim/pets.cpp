@@ -41,8 +41,8 @@ std::shared_ptr<LogicTable> Pets::recordTable(std::string_view key) {
 }
 
 double Pets::followRange() const {
-    HPropertyItem* record = catalogue_ ? catalogue_->find("pet", key_) : nullptr;
-    Value v = record ? record->GetField("FollowRange") : Value();
+    if (!record_ && catalogue_) record_ = catalogue_->find("pet", key_);
+    Value v = record_ ? record_->GetField("FollowRange") : Value();
     return v.isNumber() && v.asNumber() > 0 ? v.asNumber() : kFollowRange;
 }
 
@@ -61,6 +61,7 @@ void Pets::summon(std::string_view key) {
     pet.st.pos = player.st.pos;
     world_.place(pet);
     key_ = std::string(key);
+    record_ = nullptr;
     actor_ = &pet;
     following_ = hungry_ = false;
     pet.st.speed = kSpeed;
@@ -87,6 +88,7 @@ void Pets::dismiss() {
     world_.retire(*actor_);
     actor_ = nullptr;
     key_.clear();
+    record_ = nullptr;
     core_.journal.add("pet", "dismiss " + key);
     if (!core_.logic) return;
     Value a[] = {key};
@@ -98,6 +100,7 @@ void Pets::sceneLoaded() {
     if (actor_) core_.journal.add("pet", "leaves with the scene " + key_);
     actor_ = nullptr;
     key_.clear();
+    record_ = nullptr;
 }
 
 bool Pets::out() const { return actor_ && actor_->st.inScene(); }

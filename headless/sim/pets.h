@@ -17,6 +17,7 @@ class World;
 class HPet;
 class HPetManager;
 class HPropertyMgr;
+class HPropertyItem;
 
 class HPetActor : public HEntity<PetActor> {
 public:
@@ -80,6 +81,9 @@ private:
     HPetManager* manager_ = nullptr;
     HPropertyMgr* catalogue_ = nullptr;
     std::string key_;
+    // The catalogue's record of the pet out, found once per summon (its items stay put
+    // once loaded); null until found.
+    mutable HPropertyItem* record_ = nullptr;
     HPetActor* actor_ = nullptr;
     bool following_ = false, hungry_ = false;
 };

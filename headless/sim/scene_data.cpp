@@ -120,6 +120,8 @@ SceneParse ParseScene(std::string_view name, std::string_view text) {
         for (const auto& p : pts) widen(s, p, first);
     }
     if (s.file.empty()) r.errors.push_back(std::string(name) + ": no file line");
+    for (const auto& [n, sphere] : s.spheres)
+        if (n.starts_with("Portal")) s.portals.push_back(sphere);
     return r;
 }
 

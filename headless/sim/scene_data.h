@@ -43,6 +43,7 @@ struct SceneData {
     std::string name;  // the data file's name
     std::string file;  // the scene file path
     std::map<std::string, Sphere, std::less<>> spheres;
+    std::vector<Sphere> portals;  // the spheres named "Portal…", for the frame's checks
     std::map<std::string, Camera, std::less<>> cameras;
     std::map<std::string, Curve, std::less<>> curves;
     std::map<std::string, Rail, std::less<>> rails;

@@ -4,6 +4,8 @@
 // passage out through OnExit. An actor made or moved inside a sphere is reported
 // by the next pass, never inside the call that put it there.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "headless/sim/world.h"
 
@@ -47,18 +49,37 @@ void World::detectTriggers() {
     // read once, not once per sphere. The passages are put back in sphere order after.
     spheres_.clear();
     for (HGameTrigger* t : triggers_)
-        spheres_.push_back({t->st.pos, t->radius * t->radius, static_cast<size_t>(t->slot),
+        spheres_.push_back({t->st.pos, t->radius, t->radius * t->radius, static_cast<size_t>(t->slot),
                             t->st.inGroup(group::kTrap) && t->radius > 0});
+    if (spheres_ != lastSpheres_) {
+        ++sphereSet_;
+        lastSpheres_ = spheres_;
+    }
     for (size_t ai = 0; ai < actors_.size(); ++ai) {
         EntityCore* a = actors_[ai];
         auto& st = a->st;
+        // Most actors are far from every boundary: one that has not moved as far as half
+        // its distance to the nearest one since its last test stays on the same side of each.
+        if (st.triggerSpheres == sphereSet_ && st.pos.Distance2(st.triggerAt) < st.triggerSlack2) continue;
+        double margin = std::numeric_limits<double>::infinity();
         for (size_t ti = 0; ti < spheres_.size(); ++ti) {
             const SphereNow& s = spheres_[ti];
-            bool in = s.on && st.pos.Distance2(s.centre) <= s.r2;
+            const double d2 = st.pos.Distance2(s.centre);
+            bool in = s.on && d2 <= s.r2;
+            // The distance to this boundary is taken only where it could be the nearest yet.
+            if (s.on) {
+                const double outer = s.r + margin, inner = s.r - margin;
+                if (d2 < outer * outer && (inner <= 0 || d2 > inner * inner)) margin = std::min(margin, std::abs(std::sqrt(d2) - s.r));
+            }
             if (in == st.inside.test(s.slot)) continue;
             st.inside.set(s.slot, in);
             reports_.push_back({triggers_[ti], a, in, ti, ai});
         }
+        // Too near a boundary for rounding to be ruled out: tested again next pass.
+        const double slack = margin / 2;
+        st.triggerAt = st.pos;
+        st.triggerSlack2 = slack > 1e-6 ? slack * slack : -1;
+        st.triggerSpheres = sphereSet_;
     }
     std::sort(reports_.begin(), reports_.end(), [](const Report& x, const Report& y) {
         return x.sphere < y.sphere || (x.sphere == y.sphere && x.order < y.order);

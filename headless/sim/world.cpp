@@ -16,6 +16,7 @@ World::World(HostCore& core) : core_(core) {
     // The frame's working lists, sized for a busy battle before it starts.
     reports_.reserve(256);
     spheres_.reserve(kMaxTriggers);
+    lastSpheres_.reserve(kMaxTriggers);
     actors_.reserve(256);
     struck_.reserve(16);
     near_.reserve(256);
@@ -252,8 +253,15 @@ void World::tickActors() {
     // Entities made during this pass start on the next frame.
     size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
+        // The walk is bound by memory reads: the entity after next and the next one's
+        // table are fetched while this one runs.
+        if (i + 2 < n) __builtin_prefetch(live_[i + 2]);
+        if (i + 1 < n)
+            if (const LogicTable* next = live_[i + 1]->st.callback.get()) __builtin_prefetch(next);
         EntityCore* c = live_[i];
-        if (!c->st.inScene()) continue;
+        // Trigger volumes and level scripts have no frame handler here (their tables are
+        // read by the trigger pass and the level scripts' own walk).
+        if (!c->st.inScene() || c->type == Kind::Trigger || c->type == Kind::Script) continue;
         c->refreshHandlers();
         HandlerRef h = c->handlers.update;
         if (!h) continue;
@@ -314,7 +322,7 @@ void World::sceneLoaded(std::string_view file) {
     for (auto& g : groups_) g.clear();
     player_->attackOrder = nullptr;
     player_->st.hasGoal = false;
-    player_->st.inside.reset();
+    player_->st.leaveTriggers();
     triggers_.clear();
     goal_ = nullptr;
     combo_ = comboIdle_ = 0;

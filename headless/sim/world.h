@@ -250,11 +250,13 @@ private:
     std::vector<Report> reports_;
     struct SphereNow {
         Vector3 centre;
-        double r2;
+        double r, r2;
         size_t slot;
         bool on;
+        bool operator==(const SphereNow&) const = default;
     };
-    std::vector<SphereNow> spheres_;
+    std::vector<SphereNow> spheres_, lastSpheres_;
+    unsigned long long sphereSet_ = 1;  // rises whenever the pass's spheres differ from the last pass's
     // The crystal, the player and the working towers as seek last found them, while
     // nothing can change them.
     struct Targets {

@@ -113,6 +113,13 @@ public:
     void registerFrame(const std::string& name, HNode* node) { frames_[name] = node; }
     void error(std::string text) { core_.journal.error(std::move(text)); }
     void note(std::string kind, std::string text) { core_.journal.add(std::move(kind), std::move(text)); }
+    // A control's new text, journaled as `window.control = "text"` through a kept line, so
+    // that a counter running in a battle builds no string.
+    void noteText(const HNode& n) {
+        line_.clear();
+        line_.append(n.st.window).append(".").append(n.st.name).append(" = \"").append(n.st.shown).append("\"");
+        core_.journal.add("text", std::string_view(line_));
+    }
     HostCore& core() { return core_; }
 
     // Keys of every item of a category and element, for UiList::AddItem; the host wires it to its catalogue.
@@ -156,6 +163,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string_view, HNode*, NameHash> windowIndex_;
+    std::string line_;  // noteText's line, its room kept
     // Table rows by template name + index; hashed too, as a name that is no window is
     // looked for here as well.
     std::unordered_map<std::string, HNode*, NameHash, std::equal_to<>> frames_;
@@ -192,7 +200,7 @@ template <class Iface>
 void HControl<Iface>::setText(std::string raw, std::string shown) {
     st.text = std::move(raw);
     st.shown = std::move(shown);
-    ws_.note("text", st.window + "." + st.name + " = \"" + st.shown + "\"");
+    ws_.noteText(*this);
 }
 
 template <class Iface>

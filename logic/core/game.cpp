@@ -175,7 +175,7 @@ Value Game::RaiseEvent(LogicTable& handle, std::string_view event, Args args) {
         return {};
     }
     // Only a decision event's result steers the host's actor.
-    return CallbackTable::IsDecisionEvent(event) ? *r : Value();
+    return CallbackTable::IsDecisionEvent(event) ? std::move(*r) : Value();
 }
 
 void Game::UpdateCallback(LogicTable& handle, Args args) {

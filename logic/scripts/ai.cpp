@@ -64,7 +64,7 @@ void Steering::send(std::string_view message) { game_.host().global().SendMessag
 double Steering::u() { return game_.host().global().RandUniform(); }
 bool Steering::warrior() { return enemy.GetID().starts_with("gbl_ft"); }
 bool Steering::wagon() {
-    std::string id = enemy.GetID();
+    const std::string& id = enemy.GetID();
     return id.starts_with("evil_w") || id == "wagon";
 }
 bool Steering::idIs(std::string_view id) { return enemy.GetID() == id; }

@@ -123,6 +123,30 @@ TEST(Triggers, EntryExitAndDeathRules) {
              f.game.Frames(2);
          },
          {"enter AIPoints3 gbl_ac_crb"}},
+        // An actor far from every boundary is not tested again until it has come some way:
+        // small steps still report the crossing in the pass after the step that makes it.
+        {"an enemy stepping in and out is reported in the pass after each crossing",
+         [](Field& f) {
+             Enemy& e = f.enemy(f.centre(0).Add({9, 0, 0}));
+             f.game.Frames(1);
+             for (double x : {7.0, 5.5, 4.5, 3.8, 3.3, 3.05, 2.99, 2.5, 2.9, 2.999, 3.001, 4.0}) {
+                 e.SetPos(f.centre(0).Add({x, 0, 0}));
+                 const bool crosses = (x <= 3) != (f.log.size() % 2 == 1);
+                 if (crosses) f.log.push_back("crossed");
+                 f.game.Frames(1);
+                 if (crosses) f.log.push_back("passed");
+             }
+         },
+         {"crossed", "enter AIPoints3 gbl_ac_crb", "passed", "crossed", "exit AIPoints3 gbl_ac_crb", "passed"}},
+        {"a sphere moved onto an enemy that stands still reports its entry",
+         [](Field& f) {
+             f.enemy(f.centre(0));
+             f.game.Frames(2);
+             f.triggers[1]->CreateSphere("AIPoints3");
+             f.log.push_back("moved");
+             f.game.Frames(2);
+         },
+         {"enter AIPoints3 gbl_ac_crb", "moved", "enter AIPoints4 gbl_ac_crb"}},
         {"a sphere taken out of its group reports nothing more",
          [](Field& f) {
              f.world().RemoveEntityRef(f.triggers[0], group::kTrap, false);
