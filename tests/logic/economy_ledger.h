@@ -343,6 +343,7 @@ private:
             checkedSaves_ = saves();
             pickedGold_ = g_->host().battle().pickedGold;
             grade_ = g_->host().world().GetPlayer().GetCurGrade();
+            for (const auto& e : g_->journal().errors()) ADD_FAILURE() << "host misuse on the way in: " << e;
             g_->journal().clearErrors();
         }
         if (first_) {
