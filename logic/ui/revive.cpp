@@ -61,9 +61,10 @@ void revive::OffShow(const Value&) {
 
 void revive::OnDrug(const Value&) {
     UiButton* bt = &DrugBt();
-    // After a give-up the callbacks end the offer unpaid: a charge now would be lost.
+    // After a give-up the callbacks end the offer unpaid: a charge now would be lost. A
+    // charge made before it keeps its press state, which is what gives its price back.
     if (m_bGaveUp) {
-        bt->SetButtonState(0);
+        if (!m_bCharged) bt->SetButtonState(0);
         return;
     }
     if (m_bCharged) {

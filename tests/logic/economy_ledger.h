@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 #include "headless/managers/property_mgr.h"
+#include "headless/sim/world.h"
 #include "headless/ui/controls.h"
 #include "headless/walk.h"
 #include "logic/SaveData.h"
@@ -129,14 +130,35 @@ inline const std::vector<std::string> kToMarket = {
 // A run of the game on the ledger's record, the model beside it. Every action is a walk
 // line played through the walk itself, so that a failing run prints as a walk script.
 // Where a run starts: in the open market, at the HUD under it, or at the HUD once the
-// first wave is on (its pickups lie about).
-enum class Start { Market, Hud, Waves };
+// first wave is on (its pickups lie about); or there with the player near death, the
+// record's diamonds enough for the revives or too few for the first.
+// Or at the HUD of the level after it, both played by the defender in one game, with the
+// free-diamond bar full (it fills in 600 s of waves, kept from level to level but not in the
+// record; one level ends before that, won or lost).
+enum class Start { Market, Hud, Waves, Dying, DyingPoor, BarFull };
+
+inline bool Dying(Start start) { return start == Start::Dying || start == Start::DyingPoor; }
 
 inline std::vector<std::string> WayIn(Start start) {
     if (start == Start::Market) return kToMarket;
+    if (start == Start::BarFull) {
+        std::vector<std::string> lines(kToMarket.begin(), kToMarket.end() - 1);
+        lines.insert(lines.end(), {"agent defender until winmenu", "tick 10", "click winmenu NextLevel", "tick 10",
+                                   "click loading ClickBt", "agent defender until screen GetCryValue (UiStatic) \"+1\""});
+        return lines;
+    }
     std::vector<std::string> hud(kToMarket.begin(), kToMarket.end() - 1);
-    if (start == Start::Waves) hud.push_back("tick 85");
+    if (start != Start::Hud) hud.push_back("tick 85");
     return hud;
+}
+
+// The ledger's record as a start reads it: a poor start holds no diamond.
+inline std::string RecordText(Start start) {
+    std::string text = RecordText();
+    const std::string diamonds = "\"m_diamond\": 300.0";
+    if (const auto at = text.find(diamonds); start == Start::DyingPoor && at != std::string::npos)
+        text.replace(at, diamonds.size(), "\"m_diamond\": 0.0");
+    return text;
 }
 
 class LedgerRun {
@@ -144,7 +166,7 @@ public:
     // A run from the HUD weighs its lines to the battle.
     explicit LedgerRun(Prices model, Start start = Start::Market)
         : model_(std::move(model)), start_(start), battle_(start != Start::Market) {
-        boot(RecordText());
+        boot(RecordText(start));
     }
 
     // Empty when the line held and every check after it held, else what failed.
@@ -162,20 +184,26 @@ public:
         beforeBattle(line, expected);
         const bool hudBefore = atHud();
         const bool marketBefore = shown("market");
-        const double ratioBefore = barRatio();
+        const bool takingBefore = barTaking();
         const long savesBefore = saves();
         std::istringstream in(line + "\n");
         std::ostringstream out;
         if (headless::RunWalk(g_->host(), in, out) != 0) return "the step did not hold: " + Tail(out.str());
-        // The free-diamond bar fills with time: a wrap is its diamond.
-        if (line.starts_with("tick") && barRatio() < ratioBefore) expected.add(0, 1);
+        // The free-diamond bar's diamond comes when the take's effect has played.
+        if (takingBefore && !barTaking()) {
+            expected.add(0, 1);
+            ++reached_.barTakes;
+        }
         settleBattle(line, expected);
+        if (noticeDue_ && !shown("nomoneytip")) marketRule_ = "a revive short of diamonds opened no notice; ";
+        noticeDue_ = false;
         purse_ = expected;
         memory_ = g_->host().store().memory();
         // A restart goes back to the last save, whole; the open market's purchases reach
         // the record when it closes.
         if (line.starts_with("event tab") && !SameGoods(before, purse_)) bought_ = true;
-        std::string marketRule;
+        std::string marketRule = std::move(marketRule_);
+        marketRule_.clear();
         if (marketBefore && !shown("market") && bought_ && saves() == savesBefore)
             marketRule = "the market closed over a purchase without saving it; ";
         if (saves() != savesBefore) {
@@ -227,6 +255,7 @@ public:
         if (shown("recommend")) return {"click recommend RecommendBt", "click recommend RecommendBt", "key 27"};
         if (!shown("market")) {
             offerBattle(out);
+            if (start_ == Start::BarFull) std::erase(out, "restart");
             return out;
         }
         auto& tabs = ControlOf<headless::HTabControl>(*g_, "market", "TabControl");
@@ -235,7 +264,7 @@ public:
         out.push_back("open exchgold");
         out.push_back("tick 1");
         out.push_back("key 27");
-        out.push_back("restart");
+        if (start_ != Start::BarFull) out.push_back("restart");
         if (usable("market", "Close")) out.push_back("click market Close");
         if (shown("tabpetframe"))
             for (int i = 0; i < 3; ++i)
@@ -267,6 +296,12 @@ public:
 
     HeadlessGame& game() { return *g_; }
 
+    // The money movers a run reached, so that a run that never reaches one cannot pass for it.
+    struct Reached {
+        int revivesPaid = 0, reviveShortages = 0, barTakes = 0;
+    };
+    const Reached& reached() const { return reached_; }
+
 private:
     static std::string Tail(const std::string& s) {
         const auto at = s.rfind("walk stopped");
@@ -297,6 +332,20 @@ private:
             bought_ = false;
             bootFailure_ = check("restart");
         }
+        // The defender's two levels are the start itself, not checked: the model begins after them,
+        // and the run never restarts (the bar would be empty again).
+        if (start_ == Start::BarFull) {
+            std::ostringstream way, out;
+            for (const auto& line : WayIn(start_)) way << line << "\n";
+            std::istringstream in(way.str());
+            if (headless::RunWalk(g_->host(), in, out) != 0) ADD_FAILURE() << "on the way in: " << Tail(out.str());
+            memory_ = g_->host().store().memory();
+            checkedSaves_ = saves();
+            pickedGold_ = g_->host().battle().pickedGold;
+            grade_ = g_->host().world().GetPlayer().GetCurGrade();
+            for (const auto& e : g_->journal().errors()) ADD_FAILURE() << "host misuse on the way in: " << e;
+            g_->journal().clearErrors();
+        }
         if (first_) {
             purse_.gold = gl().GetGold();
             purse_.diamond = gl().GetDiamond();
@@ -315,11 +364,13 @@ private:
         }
         // The way in is played and checked as any line is; a checked run misuses nothing.
         wayIn_ = true;
-        for (const auto& line : WayIn(start_)) {
+        for (const auto& line : start_ == Start::BarFull ? std::vector<std::string>{} : WayIn(start_)) {
             const std::string failure = play(line);
             if (!failure.empty() && bootFailure_.empty()) bootFailure_ = "on the way in: " + failure;
         }
         wayIn_ = false;
+        // One blow from death, so that a walk into the wave reaches the revive offer.
+        if (Dying(start_)) g_->host().world().player().SetCurHP(1);
         if (firstBoot && !bootFailure_.empty()) ADD_FAILURE() << bootFailure_;
     }
 
@@ -347,9 +398,9 @@ private:
         return shown(w) && n && n->onScreen() && n->usableNow();
     }
     double held(const char* category, const std::string& key) { return g_->host().items().GetItemNum(category, key); }
-    double barRatio() {
+    bool barTaking() {
         auto* bar = dynamic_cast<headless::HRatioBar*>(ws().findControl("figure", "AddDiaBar"));
-        return bar ? bar->ratio : 0;
+        return bar && bar->effectLeft >= 0;
     }
     std::string rowKey(const char* page, const char* table, double i) {
         auto& t = ControlOf<headless::HTable>(*g_, page, table);
@@ -585,6 +636,10 @@ private:
     std::vector<Lying> lying_;  // the pickups before the line
     std::vector<std::pair<bool, bool>> charging_;  // each site's charge and free order before the line
     bool paused_ = false;
+    Reached reached_;
+    bool noticeDue_ = false;  // the line's revive is short: its notice must open
+    std::string marketRule_;
+    double reviveCharge_ = 0;  // what a revive paid before the line and not yet honoured
     bool hatch_ = false;  // an egg opened: a pet not held before may hatch
     double pickedGold_ = 0, grade_ = 0;
     long checkedSaves_ = 0;
@@ -598,6 +653,7 @@ struct Outcome {
     std::vector<std::string> lines;  // the lines played, the failing one last
     std::string failure;             // empty when the run held
     Start start = Start::Market;
+    LedgerRun::Reached reached;
 };
 
 // Plays the given lines (those the game refuses to offer are passed over).
@@ -628,6 +684,7 @@ inline Outcome RandomRun(const Prices& model, uint32_t seed, int steps, Start st
         o.failure = run.play(line);
         if (!o.failure.empty()) break;
     }
+    o.reached = run.reached();
     return o;
 }
 

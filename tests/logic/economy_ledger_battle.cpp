@@ -64,8 +64,10 @@ void LedgerRun::offerBattle(std::vector<std::string>& out) {
         out.push_back("restart");
         return;
     }
+    // The revive offer: paid for (or refused for want of diamonds), given up, or left to run.
     if (shown("revive")) {
-        if (usable("revive", "DrugBt")) out.push_back("click revive DrugBt");
+        for (const char* bt : {"DrugBt", "DrugBt", "QuitBt"})
+            if (usable("revive", bt)) out.push_back("click revive " + std::string(bt));
         out.push_back("tick 1");
         return;
     }
@@ -99,6 +101,15 @@ void LedgerRun::offerBattle(std::vector<std::string>& out) {
         out.push_back("tick 1");
         return;
     }
+    // The full bar: its take and the second its effect plays. (The player fights where the
+    // defender left him; a drop taken in the line it falls is beyond the model's sight, so
+    // this run keeps to short ticks.)
+    if (start_ == Start::BarFull) {
+        if (usable("figure", "GetDiaBt"))
+            for (int k = 0; k < 3; ++k) out.push_back("click figure GetDiaBt");
+        out.push_back("tick 1");
+        return;
+    }
     if (usable("fight", "Head")) out.push_back("click fight Head");
     for (const char* bt : {"ItemShow", "TrapListBt", "PetListBt"})
         if (usable("fight", bt)) out.push_back("click fight " + std::string(bt));
@@ -126,6 +137,19 @@ void LedgerRun::offerBattle(std::vector<std::string>& out) {
             for (int k = 0; k < weight; ++k)
                 out.push_back("walk " + FormatNumber(p.x) + " " + FormatNumber(p.y) + " " + FormatNumber(p.z));
     }
+    // A player near death walks into the wave.
+    if (Dying(start_)) {
+        const Vector3* nearest = nullptr;
+        double best = 1e18;
+        world.eachIn(group::kEnemy, [&](headless::EntityCore& c) {
+            if (c.st.dead || c.st.dying() || c.st.pos.Distance2(at) >= best) return;
+            best = c.st.pos.Distance2(at);
+            nearest = &c.st.pos;
+        });
+        if (nearest)
+            for (int k = 0; k < 2 * weight; ++k)
+                out.push_back("walk " + FormatNumber(nearest->x) + " " + FormatNumber(nearest->y) + " " + FormatNumber(nearest->z));
+    }
     for (Entity* e : world.group(11)) {
         auto* b = dynamic_cast<headless::HInteractive*>(e);
         if (!b || !b->shown || !b->enabled) continue;
@@ -150,6 +174,10 @@ void LedgerRun::beforeBattle(const std::string& line, Purse& p) {
     charging_.clear();
     for (auto* t : Towers(*g_)) charging_.push_back({t->m_bCharging, t->m_bOneTimeFree});
     paused_ = g_->host().level().IsPause();
+    {
+        auto& revive = g_->logic().module<ui::revive>();
+        reviveCharge_ = revive.m_bCharged ? revive.m_chargedPrice : 0;
+    }
 
     const std::vector<std::string> w = Words(line);
     if (line == "click revive DrugBt") {
@@ -157,7 +185,12 @@ void LedgerRun::beforeBattle(const std::string& line, Purse& p) {
         if (revive.m_bGaveUp || revive.m_bCharged) return;
         const double deaths = std::clamp(std::floor(gl().GetDeathCount()), 1.0, 4.0);
         const double price = model_.revivePrice[static_cast<size_t>(deaths) - 1];
-        if (p.diamond < price) return;
+        if (p.diamond < price) {
+            ++reached_.reviveShortages;
+            noticeDue_ = true;
+            return;
+        }
+        ++reached_.revivesPaid;
         p.set(true, p.diamond - price);
         p.add(0, 0);
         return;
@@ -225,6 +258,10 @@ void LedgerRun::settleBattle(const std::string& line, Purse& p) {
             charges_.pop_back();
         }
     }
+    // A paid revive the player's callbacks never honoured (given up, run out) is given
+    // back as it was taken: the balance only, no gain.
+    if (reviveCharge_ > 0 && !g_->logic().module<ui::revive>().m_bCharged && g_->host().world().player().st.dead)
+        p.diamond += reviveCharge_;
     // Pickups: the coins by the host's own tally of them, the rest by what lay before.
     const double picked = g_->host().battle().pickedGold;
     if (picked > pickedGold_) p.add(picked - pickedGold_, 0);
@@ -319,3 +356,4 @@ std::string LedgerRun::roundTrip() {
 }
 
 }  // namespace ck::ledger
+

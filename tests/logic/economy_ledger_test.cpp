@@ -173,22 +173,33 @@ TEST(Ledger, TheDeveloperGrantsAreBoundToNoWindow) {
 }
 
 // Random runs against the model after every line, and the shrunk walk of a failing one.
-void RandomRuns(Start start, const std::vector<uint32_t>& seeds) {
+LedgerRun::Reached RandomRuns(Start start, const std::vector<uint32_t>& seeds, int steps = kSteps) {
+    LedgerRun::Reached all;
     for (uint32_t seed : seeds) {
         SCOPED_TRACE(seed);
-        Outcome o = RandomRun(Prices{}, seed, kSteps, start);
+        Outcome o = RandomRun(Prices{}, seed, steps, start);
+        all.revivesPaid += o.reached.revivesPaid;
+        all.reviveShortages += o.reached.reviveShortages;
+        all.barTakes += o.reached.barTakes;
         if (o.failure.empty()) continue;
         // A refused step is the harness's own gap: the run as it went.
         const bool refused = o.failure.starts_with("the step did not hold");
         ADD_FAILURE() << "seed " << seed << " failed: " << o.failure << "\nThe run" << (refused ? "" : " shrunk")
                       << " as a walk:\n" << WalkScript(refused ? o : Shrink(Prices{}, o));
     }
+    return all;
 }
 
 TEST(Ledger, RandomRunsKeepEveryBalanceToTheModel) { RandomRuns(Start::Market, Seeds(8)); }
 
 // In the battle under the market: towers, pickups, traps, potions, the awards, the host's events.
 TEST(Ledger, RandomBattleRunsKeepEveryBalanceToTheModel) { RandomRuns(Start::Waves, Seeds(5)); }
+
+// A player one blow from death: the revive offer, paid, refused for want of diamonds, given up.
+TEST(Ledger, RandomReviveRunsKeepEveryBalanceToTheModel) {
+    EXPECT_GT(RandomRuns(Start::Dying, Seeds(3)).revivesPaid, 0);
+    EXPECT_GT(RandomRuns(Start::DyingPoor, Seeds(3)).reviveShortages, 0);
+}
 
 // The first seed whose run the model with a price off fails, shrunk.
 std::optional<Outcome> CaughtAndShrunk(const Prices& off, Start start, int steps) {
@@ -224,6 +235,22 @@ TEST(Ledger, OneTowerPriceOffIsCaughtAndShrunkToAShortWalk) {
     EXPECT_TRUE(std::any_of(caught->lines.begin(), caught->lines.end(), [](const std::string& l) {
         return l == "touch OnFireClicked" || l == "touch OnIceClicked" || l == "touch OnThunderClicked";
     })) << WalkScript(*caught);
+}
+
+// The free-diamond bar full after two levels in one game: its take, and the diamond after it.
+TEST(Ledger, RandomBarRunsKeepEveryBalanceToTheModel) {
+    EXPECT_GT(RandomRuns(Start::BarFull, Seeds(1), 12).barTakes, 0);
+}
+
+// And for the revive: the first death's price one diamond off, caught at the press.
+TEST(Ledger, OneRevivePriceOffIsCaughtAndShrunkToAShortWalk) {
+    Prices off;
+    off.revivePrice[0] += 1;
+    const auto caught = CaughtAndShrunk(off, Start::Dying, 30);
+    ASSERT_TRUE(caught) << "no run paid a revive";
+    EXPECT_LE(caught->lines.size(), 4u) << WalkScript(*caught);
+    EXPECT_NE(caught->failure.find("diamonds"), std::string::npos) << caught->failure;
+    EXPECT_EQ(caught->lines.back(), "click revive DrugBt") << WalkScript(*caught);
 }
 
 }  // namespace

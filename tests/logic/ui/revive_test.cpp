@@ -120,6 +120,18 @@ TEST(ReviveOffer, OnePaymentPerOfferAndNoneAfterTheGiveUp) {
         EXPECT_TRUE(g.pc().m_bDead);
         EXPECT_EQ(g.gl().GetDiamond(), 10);
     }
+    {  // paid, given up in the same frame, pressed again: the price still comes back
+        Offer g;
+        g.gl().setDiamond(10);
+        g.die(0);
+        g.Click("revive", "DrugBt");
+        ASSERT_TRUE(g.Click("revive", "QuitBt"));
+        g.Click("revive", "DrugBt");
+        EXPECT_EQ(g.gl().GetDiamond(), 9);
+        g.Frames(1);
+        EXPECT_TRUE(g.pc().m_bDead);
+        EXPECT_EQ(g.gl().GetDiamond(), 10);
+    }
 }
 
 // The defeat follows two counted seconds after "1" shows; a second counts once more
