@@ -65,43 +65,74 @@ long Changes(const headless::Journal& journal) {
     return n;
 }
 
+// A level of seed 1 started as `crystalkeep play` starts it, up to its first playing frame.
+struct StartedLevel {
+    explicit StartedLevel(const play::PlayOptions& options)
+        // The game is attached before the run is made, as the command does.
+        : host(Seed1()), game(host.host()), run((host.attach(game), host), game, options) {}
+    // False, with the benchmark skipped, when the level does not start.
+    bool Start(benchmark::State& state) {
+        if (run.Boot()) {
+            run.Enter();
+            if (run.WaitForStart()) return true;
+        }
+        state.SkipWithError(run.error().c_str());
+        return false;
+    }
+    static headless::HeadlessOptions Seed1() {
+        headless::HeadlessOptions o;
+        o.seed = 1;
+        return o;
+    }
+    headless::HeadlessHost host;
+    Game game;
+    play::LevelPlay run;
+};
+
+// Tells which frames are steady: taken before a frame, asked after it.
+class SteadyWatch {
+public:
+    explicit SteadyWatch(headless::HeadlessHost& host) : world_(host.world()), journal_(host.journal()) {}
+    void Before() {
+        made_ = world_.made();
+        live_ = world_.live().size();
+        changes_ = Changes(journal_);
+        deaths_ = journal_.total("death");
+    }
+    bool After() {
+        const bool quiet = world_.made() == made_ && world_.live().size() == live_ &&
+                           Changes(journal_) == changes_ && journal_.total("death") == deaths_ &&
+                           world_.GetEnemyCount() > 0;
+        calm_ = quiet ? calm_ + 1 : 0;
+        return calm_ > kSettleFrames;
+    }
+
+private:
+    headless::World& world_;
+    const headless::Journal& journal_;
+    size_t made_ = 0, live_ = 0;
+    long changes_ = 0, deaths_ = 0, calm_ = 0;
+};
+
 void PlayStory(benchmark::State& state, double scene, double level, double difficulty) {
     double frameSeconds = 0, gameSeconds = 0;
     long frames = 0, steady = 0, steadyAllocations = 0, steadyAllocating = 0, busiestSteady = 0;
     for (auto _ : state) {
-        headless::HeadlessOptions o;
-        o.seed = 1;
-        headless::HeadlessHost host(o);
-        Game game(host.host());
-        host.attach(game);
-        play::LevelPlay run(host, game, {.scene = scene, .level = level, .difficulty = difficulty});
-        if (!run.Boot()) {
-            state.SkipWithError(run.error().c_str());
-            return;
-        }
-        run.Enter();
-        if (!run.WaitForStart()) {
-            state.SkipWithError(run.error().c_str());
-            return;
-        }
-        auto& world = host.world();
-        auto& journal = host.journal();
+        StartedLevel started({.scene = scene, .level = level, .difficulty = difficulty});
+        if (!started.Start(state)) return;
+        auto& host = started.host;
+        auto& run = started.run;
+        SteadyWatch watch(host);
         const double start = host.core().time;
-        long calm = 0;
         while (!run.outcome() && host.core().time - start < 30 * 60) {
-            const size_t made = world.made(), live = world.live().size();
-            const long changes = Changes(journal), deaths = journal.total("death");
+            watch.Before();
             const long before = g_allocations;
             auto t0 = std::chrono::steady_clock::now();
             host.Frame();
             frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             const long allocations = g_allocations - before;
             ++frames;
-            const bool quiet = world.made() == made && world.live().size() == live &&
-                               Changes(journal) == changes && journal.total("death") == deaths &&
-                               world.GetEnemyCount() > 0;
-            calm = quiet ? calm + 1 : 0;
-            if (calm > kSettleFrames) {
+            if (watch.After()) {
                 ++steady;
                 steadyAllocations += allocations;
                 if (allocations > 0) ++steadyAllocating;
@@ -159,31 +190,17 @@ void BusiestWave(benchmark::State& state) {
     long runs = 0;
     for (auto _ : state) {
         waves.clear();
-        headless::HeadlessOptions o;
-        o.seed = 1;
-        headless::HeadlessHost host(o);
-        Game game(host.host());
-        host.attach(game);
-        play::LevelPlay run(host, game, {.scene = 6, .level = 3, .difficulty = 2});
-        if (!run.Boot()) {
-            state.SkipWithError(run.error().c_str());
-            return;
-        }
-        run.Enter();
-        if (!run.WaitForStart()) {
-            state.SkipWithError(run.error().c_str());
-            return;
-        }
-        auto& world = host.world();
-        auto& journal = host.journal();
+        StartedLevel started({.scene = 6, .level = 3, .difficulty = 2});
+        if (!started.Start(state)) return;
+        auto& host = started.host;
+        auto& run = started.run;
+        SteadyWatch watch(host);
         const double start = host.core().time;
-        long calm = 0;
         const auto levelStart = std::chrono::steady_clock::now();
         while (!run.outcome() && host.core().time - start < 30 * 60) {
-            const auto* table = game.module<scripts::LevelTables>().current();
+            const auto* table = started.game.module<scripts::LevelTables>().current();
             Wave& wave = waves[table ? table->m_waveMgr.m_waveCnt : 0];
-            const size_t made = world.made(), live = world.live().size();
-            const long changes = Changes(journal), deaths = journal.total("death");
+            watch.Before();
             headless::HeadlessHost::FrameTimes times;
             host.timeFrames(&times);
             const long before = g_allocations;
@@ -198,12 +215,8 @@ void BusiestWave(benchmark::State& state) {
             wave.times.logic += times.logic;
             wave.times.simulation += times.simulation;
             wave.times.rest += times.rest;
-            wave.peak = std::max(wave.peak, world.GetEnemyCount());
-            const bool quiet = world.made() == made && world.live().size() == live &&
-                               Changes(journal) == changes && journal.total("death") == deaths &&
-                               world.GetEnemyCount() > 0;
-            calm = quiet ? calm + 1 : 0;
-            if (calm > kSettleFrames) {
+            wave.peak = std::max(wave.peak, host.world().GetEnemyCount());
+            if (watch.After()) {
                 ++wave.steady;
                 wave.steadyAllocations += allocations;
             }
