@@ -14,6 +14,21 @@
 namespace ck {
 namespace {
 
+// A walk's text played on a booted game: its status, what it printed, the windows it reached.
+struct Walked {
+    int status;
+    std::string out;
+    std::set<std::string> reached;
+};
+Walked PlayWalk(testing::HeadlessGame& g, const std::string& walk) {
+    std::istringstream in(walk);
+    std::ostringstream out;
+    Walked w;
+    w.status = headless::RunWalk(g.host(), in, out, {}, &w.reached);
+    w.out = out.str();
+    return w;
+}
+
 TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
     struct Case {
         const char* walk;
@@ -48,10 +63,9 @@ TEST(Walk, StepsHoldOrStopTheWalkAtTheirLine) {
         SCOPED_TRACE(c.walk);
         testing::HeadlessGame g;
         g.Boot();
-        std::istringstream in(c.walk);
-        std::ostringstream out;
-        EXPECT_EQ(headless::RunWalk(g.host(), in, out), c.status);
-        EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+        const Walked w = PlayWalk(g, c.walk);
+        EXPECT_EQ(w.status, c.status);
+        EXPECT_NE(w.out.find(c.says), std::string::npos) << w.out;
     }
 }
 
@@ -65,9 +79,8 @@ TEST(Walk, HostEventsReachTheLogic) {
     const double common = talents.GetCommonPoint(), diamonds = g.logic().global().GetDiamond();
     Value at[] = {grade};
     const double need = g.logic().CallFunction("GetPlayerExpRequired", at).asNumber();
-    std::istringstream in("tick 8\nhost exp " + FormatNumber(need) + "\nhost photo\nhost photo\nhost hunger pet1\n");
-    std::ostringstream out;
-    ASSERT_EQ(headless::RunWalk(g.host(), in, out), 0) << out.str();
+    const Walked w = PlayWalk(g, "tick 8\nhost exp " + FormatNumber(need) + "\nhost photo\nhost photo\nhost hunger pet1\n");
+    ASSERT_EQ(w.status, 0) << w.out;
     EXPECT_EQ(g.host().world().GetPlayer().GetCurGrade(), grade + 1);
     EXPECT_EQ(talents.GetCommonPoint(), common + 2);
     EXPECT_EQ(g.logic().global().GetDiamond(), diamonds + 30);
@@ -93,11 +106,7 @@ TEST(Walk, ReachesTheWindowsItsStepsShowButNotWhatItOpens) {
         SCOPED_TRACE(c.walk);
         testing::HeadlessGame g;
         g.Boot();
-        std::istringstream in(c.walk);
-        std::ostringstream out;
-        std::set<std::string> reached;
-        headless::RunWalk(g.host(), in, out, {}, &reached);
-        EXPECT_EQ(reached, c.reached);
+        EXPECT_EQ(PlayWalk(g, c.walk).reached, c.reached);
     }
 }
 
@@ -131,9 +140,8 @@ TEST(Walk, TheAgentWinsALevelAndThePrizesOutliveTheRun) {
         testing::ListFixtureLevel<2>(g.logic());
         g.Boot();
         g.host().items().SetDiamond(1);
-        std::istringstream in(walk);
-        std::ostringstream out;
-        ASSERT_EQ(headless::RunWalk(g.host(), in, out), 0) << out.str();
+        const Walked w = PlayWalk(g, walk);
+        ASSERT_EQ(w.status, 0) << w.out;
         EXPECT_TRUE(g.journal().contains("analytics", "box"));
         const auto& paid = g.logic().global().g_chest[1];
         EXPECT_EQ(g.host().items().GetDiamond(), paid.category == "diamond" ? paid.amount : 0);
@@ -168,12 +176,11 @@ TEST(Walk, TheAgentPlaysUntilTheScreenShowsAText) {
         testing::HeadlessGame g;
         testing::ListFixtureLevel<1>(g.logic());
         g.Boot();
-        std::istringstream in(std::string("tick 8\nopen selectsence\nevent selectsence ScenceTable 0 ScenceEnterBt\n"
-                                          "event selectsence LevelTable 0 SelectLevelBt\ntick 6\n") +
-                              c.until);
-        std::ostringstream out;
-        EXPECT_EQ(headless::RunWalk(g.host(), in, out), c.status);
-        EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+        const Walked w = PlayWalk(g, std::string("tick 8\nopen selectsence\nevent selectsence ScenceTable 0 ScenceEnterBt\n"
+                                                 "event selectsence LevelTable 0 SelectLevelBt\ntick 6\n") +
+                                         c.until);
+        EXPECT_EQ(w.status, c.status);
+        EXPECT_NE(w.out.find(c.says), std::string::npos) << w.out;
     }
 }
 
