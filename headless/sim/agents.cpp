@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,11 +33,12 @@ const EntityCore* MapCrystal(World& world) {
 }
 
 // The crystal when it stands on the map, else the escape goal, else where the player is.
-Vector3 Post(World& world) {
-    if (const EntityCore* crystal = MapCrystal(world)) return crystal->st.pos;
+Vector3 Post(World& world, const EntityCore* mapCrystal) {
+    if (mapCrystal) return mapCrystal->st.pos;
     if (const HGameTrigger* goal = world.goal()) return goal->st.pos;
     return world.player().st.pos;
 }
+Vector3 Post(World& world) { return Post(world, MapCrystal(world)); }
 
 EntityCore* NearestEnemy(World& world, const Vector3& from, double range) {
     EntityCore* best = nullptr;
@@ -93,16 +95,20 @@ private:
     std::map<double, int> idle_;      // tower id → visits in a row it had nothing to order there
 
     // Worth leaving a fight for: a site it has not found at its top twice in a row, whose next
-    // order the gold shown covers.
-    bool worthAFight(HeadlessHost& host, double id) const {
+    // order the gold shown covers (NaN while none is shown).
+    bool worthAFight(double id, double gold) const {
         const auto count = [](const std::map<double, int>& m, double k) {
             auto it = m.find(k);
             return it == m.end() ? 0 : it->second;
         };
         const int made = count(orders_, id);
         if (made >= 3 || count(idle_, id) >= 2) return false;
+        return gold >= kOrderPrice[made];
+    }
+    static double GoldShown(HeadlessHost& host) {
         HNode* gold = host.windows().findControl("figure", "GoldSt");
-        return gold && !gold->st.text.empty() && std::atof(gold->st.text.c_str()) >= kOrderPrice[made];
+        if (!gold || gold->st.text.empty()) return std::numeric_limits<double>::quiet_NaN();
+        return std::atof(gold->st.text.c_str());
     }
 
 protected:
@@ -116,12 +122,14 @@ protected:
         const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
         HDefenseTower* site = nullptr;
         double bestD2 = radius * radius;
+        // The label is read once, at the first site a fight would be left for.
+        std::optional<double> gold;
         world.eachIn(group::kTower, [&](EntityCore& c) {
             if (c.type != Kind::Tower) return;
             auto* t = static_cast<HDefenseTower*>(c.self);
             if (t->st.pos.Distance(post) > radius) return;
             if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) return;
-            if (inFight && !worthAFight(host, t->st.id)) return;
+            if (inFight && !worthAFight(t->st.id, gold ? *gold : *(gold = GoldShown(host)))) return;
             double d2 = me.st.pos.Distance2(t->st.pos);
             if (d2 < bestD2) bestD2 = d2, site = t;
         });
@@ -161,9 +169,8 @@ protected:
     // The crystal's potion, taken from its button beside the crystal's bar once the crystal is
     // down to this share of its health, while the button counts one held ("x3").
     static constexpr double kHealBelow = 0.5;
-    bool healCrystal(HeadlessHost& host) {
+    bool healCrystal(HeadlessHost& host, const EntityCore* crystal) {
         // The crystal first: the buttons are looked up only when it needs the potion.
-        const EntityCore* crystal = MapCrystal(host.world());
         if (!crystal || crystal->st.dead || !(crystal->st.hp < kHealBelow * crystal->st.maxHp)) return false;
         WindowSystem& ws = host.windows();
         HNode* count = ws.findControl("crystaladd", "Count");
@@ -195,9 +202,8 @@ protected:
     // within its radius.
     static constexpr double kPotionBelow = 0.3;
     double glassUntil_ = 0;  // the clock until which the last sand glass still runs
-    bool usePotions(HeadlessHost& host, bool enemyNear) {
+    bool usePotions(HeadlessHost& host, const EntityCore* crystal, bool enemyNear) {
         const HPlayer& me = host.world().player();
-        const EntityCore* crystal = MapCrystal(host.world());
         const bool hurt = me.st.hp < kPotionBelow * me.st.maxHp;
         const bool falling = crystal && !crystal->st.dead && crystal->st.hp < kPotionBelow * crystal->st.maxHp;
         if (hurt && UsePotion(host, "drug1")) return true;
@@ -224,7 +230,9 @@ protected:
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return;
-        Vector3 post = Post(world);
+        // Looked up once: nothing moves it before the one thing it does this frame.
+        const EntityCore* crystal = MapCrystal(world);
+        Vector3 post = Post(world, crystal);
         // The nearest it can fight: one by a portal circle is left to the others.
         EntityCore* enemy = nullptr;
         double nearest = kGuardRadius;
@@ -232,9 +240,8 @@ protected:
             if (c.st.dead || c.st.dying()) return;
             if (double d = c.st.pos.Distance(post); d <= nearest && !nearPortal(host, c.st.pos)) nearest = d, enemy = &c;
         });
-        if (healCrystal(host) || usePotions(host, enemy != nullptr)) return;
+        if (healCrystal(host, crystal) || usePotions(host, crystal, enemy != nullptr)) return;
         if (keepOffPortals(host)) return;
-        const EntityCore* crystal = MapCrystal(world);
         // A crystal stands a while against enemies not yet on it: an order the gold covers at a
         // near site is given between two of them, at a far one while the crystal is still whole.
         const bool whole = crystal && crystal->st.hp >= kWhole * crystal->st.maxHp;
@@ -244,11 +251,12 @@ protected:
         if (enemy) {
             // Hurt, it fights a dark wizard within its radius first: its spells hurt the most.
             EntityCore* target = enemy;
-            double best = me.st.hp < kHurt * me.st.maxHp ? kGuardRadius : -1;
-            world.eachIn(group::kEnemy, [&](EntityCore& c) {
-                if (c.st.dead || c.st.dying() || c.st.kind != "DarkWizard") return;
-                if (double d = c.st.pos.Distance(post); d <= best && !nearPortal(host, c.st.pos)) best = d, target = &c;
-            });
+            double best = kGuardRadius;
+            if (me.st.hp < kHurt * me.st.maxHp)
+                world.eachIn(group::kEnemy, [&](EntityCore& c) {
+                    if (c.st.dead || c.st.dying() || c.st.kind != "DarkWizard") return;
+                    if (double d = c.st.pos.Distance(post); d <= best && !nearPortal(host, c.st.pos)) best = d, target = &c;
+                });
             if (me.attackOrder != target->self) world.attack(target->self);
             return;
         }
@@ -532,9 +540,7 @@ class Seeker : public Defender {
             return;
         }
         const long frame = host.core().frame;
-        for (Entity* e : world.group(group::kClickable)) {
-            auto* c = dynamic_cast<HInteractive*>(e);
-            if (!c || c->func != kPortalTouch) continue;
+        for (const HInteractive* c : portals(host)) {
             auto [it, fresh] = seen_.emplace(c->st.id, frame);
             const double age = static_cast<double>(frame - it->second) * host.core().options.frameTime;
             if (age <= kArming || me.st.dead || me.st.frozen || !me.st.inScene()) continue;
@@ -544,9 +550,7 @@ class Seeker : public Defender {
             return;
         }
         // With no crystal on the map (the arena) it goes after the enemies wherever they stand.
-        bool crystal = false;
-        for (Entity* c : world.group(group::kCrystal)) crystal = crystal || !world.offMap(c->GetPos());
-        if (!crystal && !me.st.dead && !me.st.frozen && me.st.inScene()) {
+        if (!MapCrystal(world) && !me.st.dead && !me.st.frozen && me.st.inScene()) {
             if (EntityCore* enemy = NearestEnemy(world, me.st.pos, 1e9)) {
                 if (me.attackOrder != enemy->self) world.attack(enemy->self);
                 return;
@@ -648,11 +652,7 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
     constexpr double kPathClearance = 3;
     auto flat = [](const Vector3& v) { return Vector3{v.x, 0, v.z}; };
     const Vector3 from = flat(me.st.pos), dest = flat(to);
-    // Walked without building a list: the agent plays every frame.
-    return world.firstIn(group::kClickable, [&](EntityCore& e) {
-        if (e.type != Kind::Interactive) return false;
-        auto* c = static_cast<HInteractive*>(e.self);
-        if (c->func != kPortalTouch) return false;
+    for (const HInteractive* c : portals(host)) {
         const Vector3 centre = flat(c->st.pos);
         Vector3 out = from.Sub(centre);
         if (out.Length() < kPathClearance) {
@@ -665,19 +665,31 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
         // The nearest point of the way to the circle's centre.
         const Vector3 way = dest.Sub(from);
         const double len2 = way.Length2();
-        if (len2 < 1e-9) return false;
+        if (len2 < 1e-9) continue;
         const double t = std::clamp(centre.Sub(from).Dot(way) / len2, 0.0, 1.0);
         Vector3 nearest = way;
         nearest.Scale(t);
         nearest = from.Add(nearest);
-        if (nearest.Distance(centre) >= kPathClearance) return false;
+        if (nearest.Distance(centre) >= kPathClearance) continue;
         // Around it, on the side the way already passes.
         Vector3 side{-way.z, 0, way.x};
         if (side.Dot(nearest.Sub(centre)) < 0) side.Scale(-1);
         side.Scale((kPathClearance + 1.5) / side.Length());
         world.walkTo(centre.Add(side).Add({0, me.st.pos.y, 0}));
         return true;
-    }) != nullptr;
+    }
+    return false;
+}
+
+const std::vector<const HInteractive*>& Agent::portals(HeadlessHost& host) const {
+    if (portalsSeen_) return portals_;
+    portals_.clear();
+    host.world().eachIn(group::kClickable, [&](EntityCore& c) {
+        if (c.type == Kind::Interactive && static_cast<HInteractive*>(c.self)->func == kPortalTouch)
+            portals_.push_back(static_cast<HInteractive*>(c.self));
+    });
+    portalsSeen_ = true;
+    return portals_;
 }
 
 bool Agent::nearPortal(HeadlessHost& host, const Vector3& p) const {
@@ -685,16 +697,13 @@ bool Agent::nearPortal(HeadlessHost& host, const Vector3& p) const {
     if (const SceneData* scene = world.scene())
         for (const Sphere& sphere : scene->portals)
             if (p.Distance(sphere.centre) < sphere.radius + kPortalClearance) return true;
-    bool near = false;
-    world.eachIn(group::kClickable, [&](EntityCore& c) {
-        if (near || c.type != Kind::Interactive) return;
-        auto& b = static_cast<HInteractive&>(*c.self);
-        if (b.func == kPortalTouch && p.Distance(b.st.pos) < kPortalClearance) near = true;
-    });
-    return near;
+    for (const HInteractive* b : portals(host))
+        if (p.Distance(b->st.pos) < kPortalClearance) return true;
+    return false;
 }
 
 void Agent::act(HeadlessHost& host) {
+    portalsSeen_ = false;
     // The loading screen offers its tap once the scene is in and the level waits.
     if (host.level().IsPause())
         if (HNode* star = host.windows().findControl("loading", "ClickStar");
