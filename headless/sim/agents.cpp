@@ -95,20 +95,21 @@ private:
     std::map<double, int> idle_;      // tower id → visits in a row it had nothing to order there
 
     // Worth leaving a fight for: a site it has not found at its top twice in a row, whose next
-    // order the gold shown covers (NaN while none is shown).
-    bool worthAFight(double id, double gold) const {
+    // order the gold shown covers; the label is read once a visit, at the first site that asks.
+    bool worthAFight(HeadlessHost& host, double id, std::optional<double>& gold) const {
         const auto count = [](const std::map<double, int>& m, double k) {
             auto it = m.find(k);
             return it == m.end() ? 0 : it->second;
         };
         const int made = count(orders_, id);
         if (made >= 3 || count(idle_, id) >= 2) return false;
-        return gold >= kOrderPrice[made];
-    }
-    static double GoldShown(HeadlessHost& host) {
-        HNode* gold = host.windows().findControl("figure", "GoldSt");
-        if (!gold || gold->st.text.empty()) return std::numeric_limits<double>::quiet_NaN();
-        return std::atof(gold->st.text.c_str());
+        if (!gold) {
+            // NaN while none is shown: it covers nothing.
+            HNode* label = host.windows().findControl("figure", "GoldSt");
+            gold = !label || label->st.text.empty() ? std::numeric_limits<double>::quiet_NaN()
+                                                    : std::atof(label->st.text.c_str());
+        }
+        return *gold >= kOrderPrice[made];
     }
 
 protected:
@@ -122,14 +123,13 @@ protected:
         const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
         HDefenseTower* site = nullptr;
         double bestD2 = radius * radius;
-        // The label is read once, at the first site a fight would be left for.
         std::optional<double> gold;
         world.eachIn(group::kTower, [&](EntityCore& c) {
             if (c.type != Kind::Tower) return;
             auto* t = static_cast<HDefenseTower*>(c.self);
             if (t->st.pos.Distance(post) > radius) return;
             if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) return;
-            if (inFight && !worthAFight(t->st.id, gold ? *gold : *(gold = GoldShown(host)))) return;
+            if (inFight && !worthAFight(host, t->st.id, gold)) return;
             double d2 = me.st.pos.Distance2(t->st.pos);
             if (d2 < bestD2) bestD2 = d2, site = t;
         });
