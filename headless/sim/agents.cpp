@@ -96,7 +96,7 @@ private:
 
     // Worth leaving a fight for: a site it has not found at its top twice in a row, whose next
     // order the gold shown covers; the label is read once a visit, at the first site that asks.
-    bool worthAFight(HeadlessHost& host, double id, std::optional<double>& gold) const {
+    bool worthAFight(HeadlessHost& host, double id, std::optional<double>& gold) {
         const auto count = [](const std::map<double, int>& m, double k) {
             auto it = m.find(k);
             return it == m.end() ? 0 : it->second;
@@ -105,7 +105,7 @@ private:
         if (made >= 3 || count(idle_, id) >= 2) return false;
         if (!gold) {
             // NaN while none is shown: it covers nothing.
-            HNode* label = host.windows().findControl("figure", "GoldSt");
+            HNode* label = goldLabel_.get(host.windows());
             gold = !label || label->st.text.empty() ? std::numeric_limits<double>::quiet_NaN()
                                                     : std::atof(label->st.text.c_str());
         }
@@ -173,8 +173,8 @@ protected:
         // The crystal first: the buttons are looked up only when it needs the potion.
         if (!crystal || crystal->st.dead || !(crystal->st.hp < kHealBelow * crystal->st.maxHp)) return false;
         WindowSystem& ws = host.windows();
-        HNode* count = ws.findControl("crystaladd", "Count");
-        HNode* button = ws.findControl("crystaladd", "AddHp");
+        HNode* count = crystalCount_.get(ws);
+        HNode* button = crystalAdd_.get(ws);
         if (!count || !button || !button->onScreen() || !button->usableNow()) return false;
         const std::string& text = count->st.text;
         if (text.size() < 2 || text[0] != 'x' || std::atof(text.c_str() + 1) < 1) return false;
@@ -182,10 +182,10 @@ protected:
     }
 
     // A potion from the potion drawer, while its row counts one held ("x3").
-    static bool UsePotion(HeadlessHost& host, std::string_view name) {
+    bool UsePotion(HeadlessHost& host, std::string_view name) {
         WindowSystem& ws = host.windows();
-        HNode* list = ws.findControl("itemlist", "Item");
-        if (!ws.isVisible("itemlist") || !list || list->kind() != UiKind::Table) return false;
+        HNode* list = potionList_.get(ws);
+        if (!potionList_.window().visible(ws) || !list || list->kind() != UiKind::Table) return false;
         const auto& rows = static_cast<HTable*>(list)->rows;
         for (size_t i = 0; i < rows.size(); ++i) {
             if (rows[i].name != name || !rows[i].enabled || !rows[i].item) continue;
@@ -222,6 +222,9 @@ protected:
 
     // How far from a crystal it goes to a site while the crystal is whole.
     double farSites_ = kGuardRadius;
+    ControlHandle goldLabel_{"figure", "GoldSt"};
+    ControlHandle crystalCount_{"crystaladd", "Count"}, crystalAdd_{"crystaladd", "AddHp"};
+    ControlHandle potionList_{"itemlist", "Item"};
     double siteId_ = 0;    // the site it is tending
     long waited_ = 0;      // frames at that site without an order to give
     bool opened_ = false;  // it opened that site's element buttons
@@ -314,7 +317,7 @@ class Quitter : public Agent {
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead) {
-            if (host.windows().isVisible("revive")) host.windows().click("revive", "QuitBt");
+            if (revive_.visible(host.windows())) host.windows().click("revive", "QuitBt");
             return;
         }
         if (me.st.frozen || !me.st.inScene()) return;
@@ -492,9 +495,11 @@ class Quitter : public Agent {
         stalled_ = feeble ? stalled_ + dt : 0;
         return stalled_ > kStallFor && WavesToCome(host);
     }
-    static bool WavesToCome(HeadlessHost& host) {
-        const HNode* cur = host.windows().findControl("nextwavetip", "Cur");
-        const HNode* total = host.windows().findControl("nextwavetip", "Total");
+    ControlHandle waveCur_{"nextwavetip", "Cur"}, waveTotal_{"nextwavetip", "Total"};
+    WindowHandle revive_{"revive"};
+    bool WavesToCome(HeadlessHost& host) {
+        const HNode* cur = waveCur_.get(host.windows());
+        const HNode* total = waveTotal_.get(host.windows());
         if (!cur || !total || cur->st.text.empty() || total->st.text.empty()) return false;
         return std::atof(cur->st.text.c_str()) < std::atof(total->st.text.c_str());
     }
@@ -531,11 +536,12 @@ class Seeker : public Defender {
     static constexpr double kArming = 3;
 
     std::map<double, long> seen_;  // portal entity id → the frame it was first seen
+    WindowHandle revive_{"revive"};
 
     void play(HeadlessHost& host) override {
         World& world = host.world();
         HPlayer& me = world.player();
-        if (me.st.dead && host.windows().isVisible("revive")) {
+        if (me.st.dead && revive_.visible(host.windows())) {
             host.windows().click("revive", "QuitBt");
             return;
         }
@@ -570,6 +576,8 @@ private:
     MarketLessons market_;
     // The arrow stays shown when it stops; a pointing is answered once, while it loops.
     std::string arrowSeen_;
+    WindowHandle arrow_{"arrowfrm"}, marketWindow_{"market"};
+    ControlHandle skip_{"prompt", "SkipAni"};
 
     void play(HeadlessHost& host) override {
         // Each map's lessons are read only on that map: the day town's arrow asks for a
@@ -588,19 +596,19 @@ private:
         WindowSystem& ws = host.windows();
         World& world = host.world();
         HPlayer& me = world.player();
-        if (ws.isVisible("prompt")) {
-            if (HNode* skip = ws.findControl("prompt", "SkipAni"); skip && skip->st.visible) {
+        if (skip_.window().visible(ws)) {
+            if (HNode* skip = skip_.get(ws); skip && skip->st.visible) {
                 ws.click("prompt", "btn_ClickToSkip");
                 return true;
             }
         }
-        if (ws.isVisible("market")) {
+        if (marketWindow_.visible(ws)) {
             ws.click("market", "Close");
             return true;
         }
         // The control the arrow points at, as the screen shows it, is tapped once while the
         // arrow points there; a refused tap is tried again at the next frame.
-        if (const std::string target = PointedAt(host, "arrowfrm"); target.empty()) arrowSeen_.clear();
+        if (const std::string target = PointedAt(host, arrow_); target.empty()) arrowSeen_.clear();
         else if (target != arrowSeen_ && TapAt(host, target)) {
             arrowSeen_ = target;
             return true;
@@ -706,8 +714,8 @@ void Agent::act(HeadlessHost& host) {
     portalsSeen_ = false;
     // The loading screen offers its tap once the scene is in and the level waits.
     if (host.level().IsPause())
-        if (HNode* star = host.windows().findControl("loading", "ClickStar");
-            star && host.windows().isVisible("loading") && star->st.animation != 0)
+        if (HNode* star = loadingStar_.get(host.windows());
+            star && loadingStar_.window().visible(host.windows()) && star->st.animation != 0)
             host.windows().click("loading", "ClickBt");
     play(host);
 }

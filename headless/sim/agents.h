@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "headless/sim/window_handles.h"
 #include "host/vector3.h"
 
 namespace ck::headless {
@@ -70,6 +71,7 @@ protected:
     const std::vector<const HInteractive*>& portals(HeadlessHost& host) const;
 
 private:
+    ControlHandle loadingStar_{"loading", "ClickStar"};
     mutable std::vector<const HInteractive*> portals_;
     mutable bool portalsSeen_ = false;
 };
