@@ -90,19 +90,18 @@ private:
     // "no money" notice teaches a player these soon enough.
     static constexpr double kOrderPrice[] = {100, 500, 1000};
 
-    std::map<double, double> tried_;  // tower id → the clock at its last try
-    std::map<double, int> orders_;    // tower id → the builds and raises it ordered there
-    std::map<double, int> idle_;      // tower id → visits in a row it had nothing to order there
+    struct Tried {
+        double at = 0;   // the clock at its last try
+        int orders = 0;  // the builds and raises it ordered there
+        int idle = 0;    // visits in a row it had nothing to order there
+    };
+    std::map<double, Tried> tried_;  // tower id → what it made of the site; one lookup a site
 
     // Worth leaving a fight for: a site it has not found at its top twice in a row, whose next
     // order the gold shown covers; the label is read once a visit, at the first site that asks.
-    bool worthAFight(HeadlessHost& host, double id, std::optional<double>& gold) {
-        const auto count = [](const std::map<double, int>& m, double k) {
-            auto it = m.find(k);
-            return it == m.end() ? 0 : it->second;
-        };
-        const int made = count(orders_, id);
-        if (made >= 3 || count(idle_, id) >= 2) return false;
+    bool worthAFight(HeadlessHost& host, const Tried* tried, std::optional<double>& gold) {
+        const int made = tried ? tried->orders : 0;
+        if (made >= 3 || (tried ? tried->idle : 0) >= 2) return false;
         if (!gold) {
             // NaN while none is shown: it covers nothing.
             HNode* label = goldLabel_.get(host.windows());
@@ -128,8 +127,9 @@ protected:
             if (c.type != Kind::Tower) return;
             auto* t = static_cast<HDefenseTower*>(c.self);
             if (t->st.pos.Distance(post) > radius) return;
-            if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) return;
-            if (inFight && !worthAFight(host, t->st.id, gold)) return;
+            const auto it = tried_.find(t->st.id);
+            if (it != tried_.end() && now - it->second.at < kRetry) return;
+            if (inFight && !worthAFight(host, it == tried_.end() ? nullptr : &it->second, gold)) return;
             double d2 = me.st.pos.Distance2(t->st.pos);
             if (d2 < bestD2) bestD2 = d2, site = t;
         });
@@ -149,9 +149,10 @@ protected:
         });
         if (element) {
             world.touch(element);
-            tried_[site->st.id] = now;
-            ++orders_[site->st.id];
-            idle_[site->st.id] = 0;
+            Tried& tried = tried_[site->st.id];
+            tried.at = now;
+            ++tried.orders;
+            tried.idle = 0;
             opened_ = false;
             return true;
         }
@@ -163,7 +164,10 @@ protected:
         }
         // The buttons come up within a frame of arriving, the element buttons within a
         // frame of opening: past that the site has nothing to order now (or is charging).
-        if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false, ++idle_[site->st.id];
+        if (++waited_ > 2) {
+            Tried& tried = tried_[site->st.id];
+            tried.at = now, opened_ = false, ++tried.idle;
+        }
         return true;
     }
     // The crystal's potion, taken from its button beside the crystal's bar once the crystal is
@@ -621,7 +625,7 @@ private:
             auto* b = static_cast<HInteractive*>(c.self);
             if (!b->shown) return;
             if (b->effect.find("dec_arrow_") != std::string::npos) walk = b;
-            else if (b->effect.find("ui_pointer") != std::string::npos && b->func == "OnTouch") pointer = b;
+            else if (b->func == "OnTouch" && b->effect.find("ui_pointer") != std::string::npos) pointer = b;
             else if (b->func == "OnPointerClicked") tower = b;
         });
         if (pointer) {
