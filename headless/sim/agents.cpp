@@ -654,6 +654,7 @@ private:
 }  // namespace
 
 bool Agent::keepOffPortals(HeadlessHost& host) const {
+    if (portals(host).empty()) return false;
     World& world = host.world();
     HPlayer& me = world.player();
     Vector3 to;
