@@ -248,7 +248,8 @@ void World::trapsWork(double dt) {
 void World::fight(double dt) {
     endDying(dt);
     cast(dt);
-    for (EntityCore* c : live_) c->st.attackWait = std::max(0.0, c->st.attackWait - dt);
+    walkLists();
+    for (EntityCore* c : fighters_) c->st.attackWait = std::max(0.0, c->st.attackWait - dt);
     // Enemies strike what they reached; a blow (and what its handlers do) may change
     // the targets seek keeps.
     targets_.known = false;
