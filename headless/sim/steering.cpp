@@ -24,7 +24,8 @@ bool workingTower(const EntityCore& c) { return c.type == Kind::Tower && static_
 
 }  // namespace
 
-HEnemy::HEnemy(HostCore& core, double id, EnemyClass c) : HEntity(core, id, EnemyClassName(c), Kind::Enemy), cls(c) {
+HEnemy::HEnemy(HostCore& core, double id, EnemyClass c) : HEntity(core, id, EnemyClassName(c), Kind::Enemy) {
+    cls = c;
     FightValues f = EnemyClassFight(c);
     st.speed = f.speed;
     st.damage = f.damage;
@@ -286,11 +287,17 @@ void World::steer(double dt) {
     steerPlayer(dt);
     // Moving enemies changes neither the crystal nor the player: seek finds them once.
     targets_.known = false;
-    // Wagons first, so their riders sit where the wagon now is.
+    // Wagons first, so their riders sit where the wagon now is. Steering calls no handler,
+    // so no one mounts on the way.
+    bool riders = false;
     for (EntityCore* c : groups_[group::kEnemy])
-        if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && !c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
-    for (EntityCore* c : groups_[group::kEnemy])
-        if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
+        if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy)) {
+            if (c->st.carrier) riders = true;
+            else steerEnemy(static_cast<HEnemy&>(*c), dt);
+        }
+    if (riders)
+        for (EntityCore* c : groups_[group::kEnemy])
+            if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
     targets_.known = false;
 }
 
