@@ -62,6 +62,7 @@ struct EntityState {
     bool dead = false;        // killed; takes no damage until its HP is set back to its maximum
     bool frozen = false;      // PauseLogic(true)
     bool hasGoal = false;
+    std::shared_ptr<LogicTable> callback;
     double dyingLeft = -1;            // seconds of the dying period left; -1 when not dying
     double attackWait = 0;            // seconds until it may strike again
     Entity* carrier = nullptr;        // riding on a seat
@@ -70,7 +71,6 @@ struct EntityState {
     double detectRange = 0, attackAI = 0, moveAI = 0;
     Vector3 goal;                     // where it walks (road point, walk order)
     double burnLeft = 0;              // seconds of a lasting harm left
-    std::shared_ptr<LogicTable> callback;
     // Where the trigger pass last tested it against every sphere, and the squared distance
     // it may move from there before any sphere's boundary can be crossed (negative: test
     // again), for the sphere set of that pass.

@@ -257,9 +257,6 @@ void World::tickActors() {
     // Entities made during this pass start on the next frame: the list is the one made before.
     const size_t n = tickers_.size();
     for (size_t i = 0; i < n; ++i) {
-        // The table two ahead is fetched while this one runs.
-        if (i + 2 < n)
-            if (const LogicTable* next = tickers_[i + 2]->st.callback.get()) __builtin_prefetch(next);
         EntityCore* c = tickers_[i];
         if (!c->st.inScene()) continue;
         c->refreshHandlers();
