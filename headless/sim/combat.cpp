@@ -198,7 +198,8 @@ void World::trapsWork(double dt) {
     double factor = Strength(core_.difficulty);
     for (size_t i = 0; i < groups_[group::kTrap].size(); ++i) {
         EntityCore* c = groups_[group::kTrap][i];
-        if (!c->st.inGroup(group::kTrap)) continue;
+        // The group holds the route spheres too: the kind is asked first.
+        if ((c->type != Kind::Trap && c->type != Kind::Ward) || !c->st.inGroup(group::kTrap)) continue;
         if (c->type == Kind::Trap) {
             auto* t = static_cast<HTrap*>(c->self);
             const auto& r = t->record;
@@ -248,7 +249,8 @@ void World::trapsWork(double dt) {
 void World::fight(double dt) {
     endDying(dt);
     cast(dt);
-    for (EntityCore* c : live_) c->st.attackWait = std::max(0.0, c->st.attackWait - dt);
+    walkLists();
+    for (EntityCore* c : fighters_) c->st.attackWait = std::max(0.0, c->st.attackWait - dt);
     // Enemies strike what they reached; a blow (and what its handlers do) may change
     // the targets seek keeps.
     targets_.known = false;

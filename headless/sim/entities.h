@@ -54,45 +54,45 @@ struct Handlers {
 inline constexpr size_t kMaxTriggers = 256;
 
 struct EntityState {
-    double id = 0;
-    std::string kind;
+    // What the frame's walks read of every actor comes first, on as few lines as it takes.
     Vector3 pos;
-    double hp = 100, maxHp = 100;
-    double hpBonus = 0;  // the talent bonus within maxHp (the player, crystals)
-    // Beside one another: the frame walk reads the table and the flags of every entity.
-    std::shared_ptr<LogicTable> callback;
+    uint32_t groups = 0;      // bit g: registered in group g
     bool removed = false;     // taken out of the scene, for good
     bool hostPlaced = false;  // in the scene without registration (the player, the pet)
     bool dead = false;        // killed; takes no damage until its HP is set back to its maximum
-    uint32_t groups = 0;      // bit g: registered in group g
-    std::string attribute;
-    double detectRange = 0, attackAI = 0, moveAI = 0;
-    double mass = 1, maxForce = 0, followPathForce = 0, avoidForce = 0, pushingForce = 0;
-    Vector3 collider;
-    bool stateBar = false;
-    double exp = 0;
-    double rotateY = 0;
-
-    // The simulation's part (see steering.cpp and combat.cpp).
+    bool frozen = false;      // PauseLogic(true)
+    bool hasGoal = false;
+    std::shared_ptr<LogicTable> callback;
+    double dyingLeft = -1;            // seconds of the dying period left; -1 when not dying
+    double attackWait = 0;            // seconds until it may strike again
+    Entity* carrier = nullptr;        // riding on a seat
     double speed = 0;                 // scene units a second
     double damage = 0, attackRange = 0, attackInterval = 1;
-    double attackWait = 0;            // seconds until it may strike again
-    double dyingLeft = -1;            // seconds of the dying period left; -1 when not dying
+    double detectRange = 0, attackAI = 0, moveAI = 0;
     Vector3 goal;                     // where it walks (road point, walk order)
-    bool hasGoal = false;
-    bool frozen = false;              // PauseLogic(true)
-    Entity* carrier = nullptr;        // riding on a seat
-    EntityCore* target = nullptr;     // what it fights this frame
-    double burnDps = 0, burnLeft = 0; // a lasting harm: damage a second, seconds left
-    double burnClock = 0, burnOwed = 0;  // seconds since its last tick, and the damage due then
-    double blowBuff = -1;             // AddBuff state its blows give the player; -1 none
-    std::bitset<kMaxTriggers> inside;  // trigger slots it stands in, as last reported
+    double burnLeft = 0;              // seconds of a lasting harm left
     // Where the trigger pass last tested it against every sphere, and the squared distance
     // it may move from there before any sphere's boundary can be crossed (negative: test
     // again), for the sphere set of that pass.
     Vector3 triggerAt;
     double triggerSlack2 = -1;
     unsigned long long triggerSpheres = 0;
+
+    double id = 0;
+    std::string kind;
+    double hp = 100, maxHp = 100;
+    double hpBonus = 0;  // the talent bonus within maxHp (the player, crystals)
+    std::string attribute;
+    double mass = 1, maxForce = 0, followPathForce = 0, avoidForce = 0, pushingForce = 0;
+    Vector3 collider;
+    bool stateBar = false;
+    double exp = 0;
+    double rotateY = 0;
+    EntityCore* target = nullptr;     // what it fights this frame
+    double burnDps = 0;               // the lasting harm's damage a second
+    double burnClock = 0, burnOwed = 0;  // seconds since its last tick, and the damage due then
+    double blowBuff = -1;             // AddBuff state its blows give the player; -1 none
+    std::bitset<kMaxTriggers> inside;  // trigger slots it stands in, as last reported
     // Out of every sphere, as no trigger reports it.
     void leaveTriggers() {
         inside.reset();
@@ -114,12 +114,14 @@ struct EntityCore {
         std::string().swap(st.attribute);
         handlers = {};
     }
-    // The kind and the resolved frame handler first, on the line the walk reads anyway.
+    // The kind first, on the line the walks read anyway; the handlers, read only of the
+    // entities with a table, after the state.
     Kind type;
+    EnemyClass cls{};  // an enemy's class
     Entity* self = nullptr;
     HostCore& host;
-    Handlers handlers;
     EntityState st;
+    Handlers handlers;
 
     // The handlers again, when the table has changed since they were resolved.
     void refreshHandlers() {
@@ -404,7 +406,6 @@ public:
     // Registration, noted by the entity manager.
     void noteGroup(double group) { note("AddEntityRef", group); }
 
-    EnemyClass cls;
     std::string model, animSys, arrow, pedestal, rail;
     std::map<int, bool> immune;
     std::map<std::string, Entity*> seats;  // seat name → passenger
@@ -415,7 +416,7 @@ public:
     bool blowSet = false;          // SetAttack gave the next blow's amount
     long blows = 0;                // blows struck, for the kinds whose blows take turns
     long refreshTurn = 0;          // spawn points handed out so far
-    bool born = false;             // its first frame in the fight has passed
+    bool born = false;             // its first frame in the fight has passed (the casters)
     double castClock = 0;          // seconds towards its next summon (the summoner)
     double castLeft = -1;          // seconds until a begun summon is made; -1 none
     double rumble = 0;             // seconds of running towards the next rumble (wagons)

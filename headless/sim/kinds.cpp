@@ -91,7 +91,11 @@ void World::cast(double dt) {
     size_t n = groups_[group::kEnemy].size();
     for (size_t i = 0; i < n; ++i) {
         EntityCore* c = groups_[group::kEnemy][i];
-        if (c->type != Kind::Enemy || !alive(c->st)) continue;
+        // Only these classes have a cycle of their own.
+        if (c->type != Kind::Enemy ||
+            (c->cls != EnemyClass::DarkWizard && c->cls != EnemyClass::Summoner && c->cls != EnemyClass::Carrier) ||
+            !alive(c->st))
+            continue;
         auto& e = static_cast<HEnemy&>(*c->self);
         bool first = !e.born;
         e.born = true;

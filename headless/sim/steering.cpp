@@ -20,9 +20,12 @@ namespace {
 // Closer than this to a point counts as standing on it.
 constexpr double kArrived = 0.05;
 
+bool workingTower(const EntityCore& c) { return c.type == Kind::Tower && static_cast<const HDefenseTower*>(c.self)->active; }
+
 }  // namespace
 
-HEnemy::HEnemy(HostCore& core, double id, EnemyClass c) : HEntity(core, id, EnemyClassName(c), Kind::Enemy), cls(c) {
+HEnemy::HEnemy(HostCore& core, double id, EnemyClass c) : HEntity(core, id, EnemyClassName(c), Kind::Enemy) {
+    cls = c;
     FightValues f = EnemyClassFight(c);
     st.speed = f.speed;
     st.damage = f.damage;
@@ -140,25 +143,7 @@ bool World::moveToward(EntityState& st, const Vector3& to, double speed, double 
 // The target of an enemy's attack mode, or nullptr for none (then the goal, if any).
 EntityCore* World::seek(HEnemy& e) {
     auto& st = e.st;
-    auto usable = [this](EntityCore* c) { return c && c->st.inScene() && !c->st.dead && !offMap(c->st.pos); };
-    if (!targets_.known) {
-        targets_ = {};
-        for (EntityCore* c : groups_[group::kCrystal])
-            if (usable(c)) {
-                targets_.crystal = c;
-                break;
-            }
-        targets_.player = usable(player_) ? player_ : nullptr;
-        for (EntityCore* t : groups_[group::kTower])
-            if (usable(t) && t->type == Kind::Tower && static_cast<HDefenseTower*>(t->self)->active) {
-                if (targets_.towerCount == Targets::kTowers) {
-                    targets_.allTowers = false;
-                    break;
-                }
-                targets_.towers[targets_.towerCount++] = t;
-            }
-        targets_.known = true;
-    }
+    if (!targets_.known) findTargets();
     EntityCore* crystal = targets_.crystal;
     EntityCore* player = targets_.player;
     double mode = st.attackAI;
@@ -180,12 +165,34 @@ EntityCore* World::seek(HEnemy& e) {
             for (size_t i = 0; i < targets_.towerCount; ++i) consider(targets_.towers[i]);
         } else {
             for (EntityCore* t : groups_[group::kTower])
-                if (usable(t) && t->type == Kind::Tower && static_cast<HDefenseTower*>(t->self)->active) consider(t);
+                if (workingTower(*t) && usable(t)) consider(t);
         }
         consider(crystal);
         if (best) return best;
     }
     return crystal;
+}
+
+void World::findTargets() {
+    targets_.crystal = targets_.player = nullptr;
+    targets_.towerCount = 0;
+    targets_.allTowers = true;
+    for (EntityCore* c : groups_[group::kCrystal])
+        if (usable(c)) {
+            targets_.crystal = c;
+            break;
+        }
+    targets_.player = usable(player_) ? player_ : nullptr;
+    // The switch is asked before the place: most sites stand unbuilt.
+    for (EntityCore* t : groups_[group::kTower])
+        if (workingTower(*t) && usable(t)) {
+            if (targets_.towerCount == Targets::kTowers) {
+                targets_.allTowers = false;
+                break;
+            }
+            targets_.towers[targets_.towerCount++] = t;
+        }
+    targets_.known = true;
 }
 
 void World::runRail(HEnemy& e, double dt) {
@@ -280,11 +287,17 @@ void World::steer(double dt) {
     steerPlayer(dt);
     // Moving enemies changes neither the crystal nor the player: seek finds them once.
     targets_.known = false;
-    // Wagons first, so their riders sit where the wagon now is.
+    // Wagons first, so their riders sit where the wagon now is. Steering calls no handler,
+    // so no one mounts on the way.
+    bool riders = false;
     for (EntityCore* c : groups_[group::kEnemy])
-        if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && !c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
-    for (EntityCore* c : groups_[group::kEnemy])
-        if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
+        if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy)) {
+            if (c->st.carrier) riders = true;
+            else steerEnemy(static_cast<HEnemy&>(*c), dt);
+        }
+    if (riders)
+        for (EntityCore* c : groups_[group::kEnemy])
+            if (c->type == Kind::Enemy && c->st.inGroup(group::kEnemy) && c->st.carrier) steerEnemy(static_cast<HEnemy&>(*c), dt);
     targets_.known = false;
 }
 

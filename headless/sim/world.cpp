@@ -20,6 +20,9 @@ World::World(HostCore& core) : core_(core) {
     actors_.reserve(256);
     struck_.reserve(16);
     near_.reserve(256);
+    listedFrom_.reserve(256);
+    tickers_.reserve(256);
+    fighters_.reserve(256);
     auto p = std::make_unique<HPlayer>(*this, core_, nextId_++);
     player_ = p.get();
     live_.push_back(player_);
@@ -250,25 +253,12 @@ void World::fire(EntityCore& c, const char* event, std::initializer_list<Value> 
 void World::tickActors() {
     if (!core_.logic) return;
     compact();
-    // Entities made during this pass start on the next frame.
-    size_t n = live_.size();
+    walkLists();
+    // Entities made during this pass start on the next frame: the list is the one made before.
+    const size_t n = tickers_.size();
     for (size_t i = 0; i < n; ++i) {
-        // The walk is bound by memory reads: the lines of an entity four ahead that the walk
-        // reads, and the table two ahead, are fetched while this one runs.
-        if (i + 4 < n) {
-            const EntityCore* ahead = live_[i + 4];
-            __builtin_prefetch(&ahead->st.callback);
-            __builtin_prefetch(&ahead->st.removed);
-            __builtin_prefetch(&ahead->type);
-            __builtin_prefetch(&ahead->handlers);
-        }
-        if (i + 2 < n)
-            if (const LogicTable* next = live_[i + 2]->st.callback.get()) __builtin_prefetch(next);
-        EntityCore* c = live_[i];
-        // Trigger volumes and level scripts have no frame handler here (their tables are
-        // read by the trigger pass and the level scripts' own walk). The kind is asked
-        // first: it sits on the line already read, the scene flags on another.
-        if (c->type == Kind::Trigger || c->type == Kind::Script || !c->st.inScene()) continue;
+        EntityCore* c = tickers_[i];
+        if (!c->st.inScene()) continue;
         c->refreshHandlers();
         HandlerRef h = c->handlers.update;
         if (!h) continue;
@@ -278,6 +268,21 @@ void World::tickActors() {
     if (combo_ > 0) {
         comboIdle_ += core_.elapsed;
         if (comboIdle_ >= kComboWindow) EndCombo();
+    }
+}
+
+// A kind never changes, so the lists hold while the walk holds what they were made from.
+void World::walkLists() {
+    if (live_ == listedFrom_) return;
+    listedFrom_ = live_;
+    tickers_.clear();
+    fighters_.clear();
+    for (EntityCore* c : live_) {
+        // Trigger volumes and level scripts have no frame handler here: their tables are
+        // read by the trigger pass and the level scripts' own walk.
+        if (c->type != Kind::Trigger && c->type != Kind::Script) tickers_.push_back(c);
+        if (c->type == Kind::Player || c->type == Kind::Pet || c->type == Kind::Enemy || c->type == Kind::Tower)
+            fighters_.push_back(c);
     }
 }
 

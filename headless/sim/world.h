@@ -207,6 +207,9 @@ private:
     void steerPlayer(double dt);
     void runRail(HEnemy& e, double dt);
     EntityCore* seek(HEnemy& e);
+    void findTargets();  // fills targets_
+    // A target of an attack mode: in the scene, alive and on the map.
+    bool usable(const EntityCore* c) const { return c && c->st.inScene() && !c->st.dead && !offMap(c->st.pos); }
     bool moveToward(EntityState& st, const Vector3& to, double speed, double dt, double stopAt);
     // combat.cpp
     void fight(double dt);
@@ -278,6 +281,12 @@ private:
     };
     std::vector<EntityCore*> struck_;
     std::vector<Near> near_;
+    // The frame's walks over the scene's entities by kind, made from live_ again whenever
+    // it holds other entities than the lists were made from.
+    void walkLists();
+    std::vector<EntityCore*> listedFrom_;
+    std::vector<EntityCore*> tickers_;   // the kinds with a frame handler
+    std::vector<EntityCore*> fighters_;  // the kinds that count down to their next blow
     Pets pets_{*this, core_};
 };
 

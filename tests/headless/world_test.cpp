@@ -161,6 +161,44 @@ TEST_F(WorldFixture, AFrameHandlerMayReplaceItsOwnTable) {
     EXPECT_EQ(next->ticks, 22);
 }
 
+// The frame's walks keep their lists of the scene's actors from frame to frame: an actor
+// that joins is walked from the next frame, even in the place of one that left (the scene
+// as large as before), and one that left is walked no more; its blows come round again,
+// and a table given to an actor already in the scene counts.
+TEST_F(WorldFixture, TheFrameWalksFollowWhoIsInTheScene) {
+    player()->SetMaxHP(1e9);
+    player()->SetCurHP(1e9);
+    auto made = [&](std::shared_ptr<Ticker> t) -> Enemy& {
+        Enemy& e = world().NewEnemy(EnemyClass::GoblinWarrior);
+        world().AddEntityRef(&e, group::kEnemy);
+        e.SetMaxHP(1e9);
+        e.SetCurHP(1e9);
+        e.SetPos(player()->GetPos());
+        if (t) e.SetScriptCallback(t);
+        return e;
+    };
+    auto ticking = [] {
+        auto t = std::make_shared<Ticker>();
+        t->Update = "OnTick";
+        t->Triggers["msg_atk"] = "OnHitA";
+        return t;
+    };
+    auto first = ticking(), second = ticking(), late = ticking();
+    Enemy& a = made(first);
+    game.Frames(2);
+    world().RemoveEntityRef(&a, group::kEnemy, false);
+    made(second);
+    game.Seconds(3);
+    EXPECT_EQ(first->ticks, 2);
+    EXPECT_EQ(second->ticks, 90);
+    EXPECT_GE(second->hitsA, 2);  // its wait before the next blow was counted down
+    Enemy& c = made(nullptr);
+    game.Frames(1);
+    c.SetScriptCallback(late);
+    game.Frames(2);
+    EXPECT_EQ(late->ticks, 2);
+}
+
 TEST_F(WorldFixture, RemovedEntityIsInertButSafeToCall) {
     auto table = std::make_shared<Recorder>(log);
     Enemy& e = enemy(table);
