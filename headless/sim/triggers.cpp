@@ -47,14 +47,19 @@ void World::detectTriggers() {
     reports_.clear();
     // Each actor against the spheres, read once into a short list: the actor's own state is
     // read once, not once per sphere. The passages are put back in sphere order after.
-    spheres_.clear();
-    for (HGameTrigger* t : triggers_)
-        spheres_.push_back({t->st.pos, t->radius, t->radius * t->radius, static_cast<size_t>(t->slot),
-                            t->st.inGroup(group::kTrap) && t->radius > 0});
-    if (spheres_ != lastSpheres_) {
-        ++sphereSet_;
-        lastSpheres_ = spheres_;
+    // The list is mended in place: on most passes no sphere has moved, and nothing is copied.
+    bool moved = spheres_.size() != triggers_.size();
+    if (moved) spheres_.resize(triggers_.size());
+    for (size_t ti = 0; ti < triggers_.size(); ++ti) {
+        const HGameTrigger& t = *triggers_[ti];
+        SphereNow& s = spheres_[ti];
+        const bool on = t.st.inGroup(group::kTrap) && t.radius > 0;
+        // The square follows from the radius (a NaN one never compares equal).
+        if (s.centre == t.st.pos && s.r == t.radius && s.on == on && s.slot == static_cast<size_t>(t.slot)) continue;
+        s = {t.st.pos, t.radius, t.radius * t.radius, static_cast<size_t>(t.slot), on};
+        moved = true;
     }
+    if (moved) ++sphereSet_;
     for (size_t ai = 0; ai < actors_.size(); ++ai) {
         EntityCore* a = actors_[ai];
         auto& st = a->st;
