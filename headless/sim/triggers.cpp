@@ -4,6 +4,8 @@
 // passage out through OnExit. An actor made or moved inside a sphere is reported
 // by the next pass, never inside the call that put it there.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +15,7 @@ namespace ck::headless {
 
 namespace {
 Value ref(Entity* e) { return Value(static_cast<HostObject*>(e)); }
+uint64_t Bits(double d) { return std::bit_cast<uint64_t>(d); }
 }  // namespace
 
 void HGameTrigger::CreateSphere(std::string_view name) {
@@ -54,8 +57,12 @@ void World::detectTriggers() {
         const HGameTrigger& t = *triggers_[ti];
         SphereNow& s = spheres_[ti];
         const bool on = t.st.inGroup(group::kTrap) && t.radius > 0;
-        // The square follows from the radius (a NaN one never compares equal).
-        if (s.centre == t.st.pos && s.r == t.radius && s.on == on && s.slot == static_cast<size_t>(t.slot)) continue;
+        // Compared bit for bit, which costs less than by value: a -0 for a 0 only has the
+        // actors tested again, and a sphere at NaN holds no one, moved or not.
+        const uint64_t diff = (Bits(s.centre.x) ^ Bits(t.st.pos.x)) | (Bits(s.centre.y) ^ Bits(t.st.pos.y)) |
+                              (Bits(s.centre.z) ^ Bits(t.st.pos.z)) | (Bits(s.r) ^ Bits(t.radius)) |
+                              (s.slot ^ static_cast<size_t>(t.slot)) | static_cast<uint64_t>(s.on != on);
+        if (!diff) continue;
         s = {t.st.pos, t.radius, t.radius * t.radius, static_cast<size_t>(t.slot), on};
         moved = true;
     }
