@@ -83,7 +83,7 @@ void World::detectTriggers() {
                 const double outer = s.r + margin, inner = s.r - margin;
                 if (d2 < outer * outer && (inner <= 0 || d2 > inner * inner)) margin = std::min(margin, std::abs(std::sqrt(d2) - s.r));
             }
-            if (in == st.inside.test(s.slot)) continue;
+            if (in == st.inside[s.slot]) continue;  // a slot is below kMaxTriggers
             st.inside.set(s.slot, in);
             reports_.push_back({triggers_[ti], a, in, ti, ai});
         }
