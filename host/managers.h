@@ -15,6 +15,9 @@ public:
     virtual ~UserItemMgr() = default;
     virtual void AddItem(std::string_view category, std::string_view key) = 0;  // one piece
     virtual double GetItemNum(std::string_view category, std::string_view key) = 0;
+    // Raised by every change of any count (added, set, restored): a count read while it
+    // stays the same is still right, so a question asked every frame can be asked once.
+    virtual double GetChangeCount() = 0;
     virtual void SetItemNum(std::string_view category, std::string_view key, double n) = 0;
     virtual void AddItemNum(std::string_view category, std::string_view key, double n) = 0;
     // A staff's upgrade grade, read back as GetCurGrade of its record.

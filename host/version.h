@@ -6,6 +6,6 @@
 
 namespace ck {
 
-inline constexpr int kHostVersion = 10;
+inline constexpr int kHostVersion = 11;
 
 }  // namespace ck

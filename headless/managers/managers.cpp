@@ -43,6 +43,7 @@ void HUserItemMgr::AddItem(std::string_view category, std::string_view k) {
         return;
     }
     items_[key(category, k)] += 1;
+    ++changes_;
     core_.journal.add("item", "add " + key(category, k));
 }
 
@@ -66,6 +67,7 @@ double HUserItemMgr::GetItemNum(std::string_view category, std::string_view k) {
 
 void HUserItemMgr::SetItemNum(std::string_view category, std::string_view k, double n) {
     items_[key(category, k)] = n;
+    ++changes_;
     core_.journal.add("item", "set " + key(category, k) + " " + FormatNumber(n));
 }
 
@@ -76,6 +78,7 @@ void HUserItemMgr::AddItemNum(std::string_view category, std::string_view k, dou
     }
     double& held = items_[key(category, k)];
     held += n;
+    ++changes_;
     core_.journal.add("item", "add " + key(category, k) + " " + FormatNumber(n) + " to " + FormatNumber(held));
 }
 
@@ -158,6 +161,7 @@ void HUserItemMgr::loadState(const Value& state) {
     if (!state.isTable()) return;
     const auto& t = *state.asTable();
     readNumbers(core_, "count of", t.get("items"), items_);
+    ++changes_;
     readNumbers(core_, "grade of", t.get("grades"), grades_);
     readIds(core_, t.get("pendingAwards"), pending_);
     readIds(core_, t.get("awards"), awarded_);

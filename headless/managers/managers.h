@@ -23,6 +23,7 @@ public:
     HUserItemMgr(HostCore& core, EntityManager& entities) : core_(core), entities_(entities) {}
     void AddItem(std::string_view category, std::string_view key) override;
     double GetItemNum(std::string_view category, std::string_view key) override;
+    double GetChangeCount() override { return changes_; }
     void SetItemNum(std::string_view category, std::string_view key, double n) override;
     void AddItemNum(std::string_view category, std::string_view key, double n) override;
     void UpgradeItem(std::string_view category, std::string_view key, double grade) override;
@@ -67,6 +68,7 @@ private:
     EntityManager& entities_;
     HPropertyMgr* catalogue_ = nullptr;
     std::map<std::string, double, std::less<>> items_;
+    double changes_ = 0;  // raised by every write of items_
     std::string lookup_;  // GetItemNum's key
     struct Asked {
         std::string category, key;

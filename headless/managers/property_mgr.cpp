@@ -50,7 +50,10 @@ double HPropertyItem::GetGrade() {
     return number(g.isNil() ? field("lv") : g);
 }
 
-void HPropertyItem::SetGrade(double g) { own_["Grade"] = g; }
+void HPropertyItem::SetGrade(double g) {
+    own_["Grade"] = g;
+    ++writes_;
+}
 
 double HPropertyItem::GetPrice() {
     Value p = field("Price");

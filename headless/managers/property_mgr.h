@@ -26,7 +26,10 @@ public:
     double GetCurGrade() override { return category_ == "pet" ? GetGrade() : curGrade; }
     double curGrade = 0;  // the upgrade grade UpgradeItem stores
     bool gradeSet() const { return own_.count("Grade") > 0; }
-    void SetShow(bool show) override { own_["bIsShow"] = show; }
+    void SetShow(bool show) override {
+        own_["bIsShow"] = show;
+        ++writes_;
+    }
     bool IsShow() override { return field("bIsShow").truthy(); }
     std::string GetIcon() override { return text("Icon", "icon"); }
     std::string GetInfo() override { return text("Info", "info"); }
@@ -64,7 +67,13 @@ public:
     const std::string& category() const { return category_; }
     const std::string& key() const { return key_; }
     // A field set over the catalogue's record for this run (a test's own prices); not saved.
-    void setField(std::string_view name, Value v) { own_[std::string(name)] = std::move(v); }
+    void setField(std::string_view name, Value v) {
+        own_[std::string(name)] = std::move(v);
+        ++writes_;
+    }
+    // Raised by every write over the record, which itself never changes once read: a
+    // field read once stays right while this stays the same.
+    unsigned long long writes() const { return writes_; }
 
 private:
     std::string text(std::string_view field, std::string_view eggField) const;
@@ -92,6 +101,7 @@ private:
     std::string module_;
     mutable std::shared_ptr<const Table> record_;
     std::map<std::string, Value, std::less<>> own_;
+    unsigned long long writes_ = 0;
     double level_ = 0;
 };
 

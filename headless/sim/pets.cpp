@@ -40,10 +40,16 @@ std::shared_ptr<LogicTable> Pets::recordTable(std::string_view key) {
     return core_.logic ? core_.logic->GetCallbackTable(name.asString()) : nullptr;
 }
 
+// Asked every frame: the field is read again only when the record has been written.
 double Pets::followRange() const {
     if (!record_ && catalogue_) record_ = catalogue_->find("pet", key_);
-    Value v = record_ ? record_->GetField("FollowRange") : Value();
-    return v.isNumber() && v.asNumber() > 0 ? v.asNumber() : kFollowRange;
+    if (!record_) return kFollowRange;
+    if (followOf_ == record_ && followSeen_ == record_->writes()) return followRange_;
+    Value v = record_->GetField("FollowRange");
+    followRange_ = v.isNumber() && v.asNumber() > 0 ? v.asNumber() : kFollowRange;
+    followOf_ = record_;
+    followSeen_ = record_->writes();
+    return followRange_;
 }
 
 void Pets::summon(std::string_view key) {

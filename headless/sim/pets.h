@@ -84,6 +84,10 @@ private:
     // The catalogue's record of the pet out, found once per summon (its items stay put
     // once loaded); null until found.
     mutable HPropertyItem* record_ = nullptr;
+    // Its follow range as last read, and the record and write count it was read at.
+    mutable double followRange_ = 0;
+    mutable const HPropertyItem* followOf_ = nullptr;
+    mutable unsigned long long followSeen_ = 0;
     HPetActor* actor_ = nullptr;
     bool following_ = false, hungry_ = false;
 };

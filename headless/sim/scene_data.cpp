@@ -10,9 +10,6 @@ namespace ck::headless {
 
 namespace {
 
-// How far outside its box a point counts as parked out of play.
-constexpr double kOffMapMargin = 200;
-
 std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> out;
     size_t i = 0;
@@ -62,11 +59,6 @@ const Sphere* SceneData::sphere(std::string_view n) const {
 const Rail* SceneData::rail(std::string_view n) const {
     auto it = rails.find(n);
     return it == rails.end() ? nullptr : &it->second;
-}
-
-bool SceneData::offMap(const Vector3& p) const {
-    auto out = [](double v, double lo, double hi) { return v < lo - kOffMapMargin || v > hi + kOffMapMargin; };
-    return out(p.x, low.x, high.x) || out(p.y, low.y, high.y) || out(p.z, low.z, high.z);
 }
 
 SceneParse ParseScene(std::string_view name, std::string_view text) {

@@ -53,8 +53,14 @@ struct SceneData {
 
     const Sphere* sphere(std::string_view n) const;
     const Rail* rail(std::string_view n) const;
-    // Far outside the scene's box: a place the logic parks things out of play.
-    bool offMap(const Vector3& p) const;
+    // Far outside the scene's box: a place the logic parks things out of play. Asked
+    // for many actors a frame, so it is written here, where callers can inline it.
+    bool offMap(const Vector3& p) const {
+        auto out = [](double v, double lo, double hi) { return v < lo - kOffMapMargin || v > hi + kOffMapMargin; };
+        return out(p.x, low.x, high.x) || out(p.y, low.y, high.y) || out(p.z, low.z, high.z);
+    }
+    // How far outside its box a point counts as parked out of play.
+    static constexpr double kOffMapMargin = 200;
 };
 
 // Parses one data file; errors name the line.

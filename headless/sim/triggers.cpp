@@ -4,6 +4,8 @@
 // passage out through OnExit. An actor made or moved inside a sphere is reported
 // by the next pass, never inside the call that put it there.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +15,7 @@ namespace ck::headless {
 
 namespace {
 Value ref(Entity* e) { return Value(static_cast<HostObject*>(e)); }
+uint64_t Bits(double d) { return std::bit_cast<uint64_t>(d); }
 }  // namespace
 
 void HGameTrigger::CreateSphere(std::string_view name) {
@@ -47,14 +50,23 @@ void World::detectTriggers() {
     reports_.clear();
     // Each actor against the spheres, read once into a short list: the actor's own state is
     // read once, not once per sphere. The passages are put back in sphere order after.
-    spheres_.clear();
-    for (HGameTrigger* t : triggers_)
-        spheres_.push_back({t->st.pos, t->radius, t->radius * t->radius, static_cast<size_t>(t->slot),
-                            t->st.inGroup(group::kTrap) && t->radius > 0});
-    if (spheres_ != lastSpheres_) {
-        ++sphereSet_;
-        lastSpheres_ = spheres_;
+    // The list is mended in place: on most passes no sphere has moved, and nothing is copied.
+    bool moved = spheres_.size() != triggers_.size();
+    if (moved) spheres_.resize(triggers_.size());
+    for (size_t ti = 0; ti < triggers_.size(); ++ti) {
+        const HGameTrigger& t = *triggers_[ti];
+        SphereNow& s = spheres_[ti];
+        const bool on = t.st.inGroup(group::kTrap) && t.radius > 0;
+        // Compared bit for bit, which costs less than by value: a -0 for a 0 only has the
+        // actors tested again, and a sphere at NaN holds no one, moved or not.
+        const uint64_t diff = (Bits(s.centre.x) ^ Bits(t.st.pos.x)) | (Bits(s.centre.y) ^ Bits(t.st.pos.y)) |
+                              (Bits(s.centre.z) ^ Bits(t.st.pos.z)) | (Bits(s.r) ^ Bits(t.radius)) |
+                              (s.slot ^ static_cast<size_t>(t.slot)) | static_cast<uint64_t>(s.on != on);
+        if (!diff) continue;
+        s = {t.st.pos, t.radius, t.radius * t.radius, static_cast<size_t>(t.slot), on};
+        moved = true;
     }
+    if (moved) ++sphereSet_;
     for (size_t ai = 0; ai < actors_.size(); ++ai) {
         EntityCore* a = actors_[ai];
         auto& st = a->st;
@@ -71,7 +83,7 @@ void World::detectTriggers() {
                 const double outer = s.r + margin, inner = s.r - margin;
                 if (d2 < outer * outer && (inner <= 0 || d2 > inner * inner)) margin = std::min(margin, std::abs(std::sqrt(d2) - s.r));
             }
-            if (in == st.inside.test(s.slot)) continue;
+            if (in == st.inside[s.slot]) continue;  // a slot is below kMaxTriggers
             st.inside.set(s.slot, in);
             reports_.push_back({triggers_[ti], a, in, ti, ai});
         }

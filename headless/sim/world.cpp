@@ -16,7 +16,6 @@ World::World(HostCore& core) : core_(core) {
     // The frame's working lists, sized for a busy battle before it starts.
     reports_.reserve(256);
     spheres_.reserve(kMaxTriggers);
-    lastSpheres_.reserve(kMaxTriggers);
     actors_.reserve(256);
     struck_.reserve(16);
     near_.reserve(256);

@@ -256,9 +256,8 @@ private:
         double r, r2;
         size_t slot;
         bool on;
-        bool operator==(const SphereNow&) const = default;
     };
-    std::vector<SphereNow> spheres_, lastSpheres_;
+    std::vector<SphereNow> spheres_;  // as the last pass found them
     unsigned long long sphereSet_ = 1;  // rises whenever the pass's spheres differ from the last pass's
     // The crystal, the player and the working towers as seek last found them, while
     // nothing can change them.

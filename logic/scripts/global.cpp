@@ -85,7 +85,17 @@ double global::GetResetTalentTimes() {
     return g_resetTimes;
 }
 
-bool global::IsBuyPickGoldItem() const { return host().items().GetItemNum("drug", "item_greedy") > 0; }
+// Asked every frame for what lies near the player: the bag is read again only once it has changed.
+bool global::IsBuyPickGoldItem() const {
+    UserItemMgr& bag = host().items();
+    const double changes = bag.GetChangeCount();
+    if (&bag != m_greedyBag || changes != m_greedySeen) {
+        m_greedy = bag.GetItemNum("drug", "item_greedy") > 0;
+        m_greedyBag = &bag;
+        m_greedySeen = changes;
+    }
+    return m_greedy;
+}
 
 // ---- Mailbox ----
 

@@ -17,6 +17,7 @@
 // and the recommended bundle (scripts/global_rewards.cpp).
 namespace ck {
 class Global;
+class UserItemMgr;
 }
 
 namespace ck::scripts {
@@ -345,6 +346,10 @@ private:
                       void (global::*set)(double));
 
     double g_gold = 0, g_diamond = 0;
+    // IsBuyPickGoldItem's answer, and the bag and its change count it was read at.
+    mutable const UserItemMgr* m_greedyBag = nullptr;
+    mutable double m_greedySeen = 0;
+    mutable bool m_greedy = false;
     // Shadows hold the negated amount: exact for every double, so the check never
     // cuts an amount that was set through the setters.
     double g_goldSecu = 0, g_crystalSecu = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "logic/SaveData.h"
 #include "logic/scripts/global.h"
 #include "tests/headless/recorder.h"
@@ -53,6 +55,43 @@ TEST(UserItemMgr, ItemsGradesAndTheLogicsAmounts) {
     EXPECT_TRUE(items.IsGetAchieveAward(4));
     items.InserAchieveAward(4);  // taken already: not waiting again
     EXPECT_TRUE(items.pendingAwards().empty());
+}
+
+// The logic keeps its answer on the greedy item while the bag's change count stays:
+// every way a count changes must move it.
+TEST(UserItemMgr, EveryChangeOfACountReachesAnAnswerKeptFromTheBag) {
+    testing::HeadlessGame g;
+    auto& items = g.host().items();
+    const auto& global = g.logic().global();
+    auto restored = [&](double n) {
+        auto counts = std::make_shared<Table>();
+        counts->set("drug/item_greedy", n);
+        auto state = std::make_shared<Table>();
+        state->set("items", Value(counts));
+        items.loadState(Value(state));
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool greedy;
+    } steps[] = {
+        {"added", [&] { items.AddItem("drug", "item_greedy"); }, true},
+        {"set to none", [&] { items.SetItemNum("drug", "item_greedy", 0); }, false},
+        {"added by a number", [&] { items.AddItemNum("drug", "item_greedy", 2); }, true},
+        {"taken by a number", [&] { items.AddItemNum("drug", "item_greedy", -2); }, false},
+        {"restored", [&] { restored(3); }, true},
+        {"restored as none", [&] { restored(0); }, false},
+    };
+    EXPECT_FALSE(global.IsBuyPickGoldItem());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const double before = items.GetChangeCount();
+        step.change();
+        EXPECT_GT(items.GetChangeCount(), before);
+        EXPECT_EQ(global.IsBuyPickGoldItem(), step.greedy);
+    }
+    items.AddItem("drug", "bullet1");  // another item's change leaves the answer as it is
+    EXPECT_FALSE(global.IsBuyPickGoldItem());
 }
 
 TEST(UserItemMgr, CountsStaffSlotsAndStaffGrades) {

@@ -1,5 +1,7 @@
 #include "headless/sim/pets.h"
 
+#include "headless/managers/property_mgr.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/headless/recorder.h"
@@ -109,6 +111,32 @@ TEST_F(PetFixture, SceneLoadTakesThePetWithoutADismissal) {
     EXPECT_EQ(petTable->updates, 0);
     EXPECT_EQ(pet->GetEntityId(), pet->GetEntityId());  // the handle stays valid
     EXPECT_EQ(log, (Log{"msg_summon", "PetOnSummon(pet1)"}));
+}
+
+// The follow range is the pet record's, read again whenever the record is written: a
+// range written while the pet is out counts from the next frame, and so does a new summon.
+TEST_F(PetFixture, TheFollowRangeFollowsTheRecord) {
+    world().LoadProperty("scripts/property");
+    headless::HPropertyItem* record = game.host().property().find("pet", "pet1");
+    ASSERT_NE(record, nullptr);
+    record->setField("FollowRange", 4);
+    player().SummonPet("pet1");
+    player().SetPos({30, 0, 0});
+    game.Seconds(10);
+    EXPECT_LE(gap(), 4);
+    EXPECT_GE(gap(), 2 - 1e-9);  // it stops halfway in
+
+    record->setField("FollowRange", 40);
+    const Vector3 stay = pets().actor()->GetPos();
+    player().SetPos({60, 0, 0});
+    game.Seconds(5);
+    EXPECT_EQ(pets().actor()->GetPos(), stay);  // within the wider range it waits
+
+    record->SetShow(true);  // any write over the record counts, not only this field's
+    record->setField("FollowRange", 0);  // no usable range: the host's own
+    game.Seconds(10);
+    EXPECT_LE(gap(), headless::Pets::kFollowRange);
+    EXPECT_GE(gap(), headless::Pets::kFollowRange / 2 - 1e-9);
 }
 
 }  // namespace

@@ -147,6 +147,17 @@ TEST(Triggers, EntryExitAndDeathRules) {
              f.game.Frames(2);
          },
          {"enter AIPoints3 gbl_ac_crb", "moved", "enter AIPoints4 gbl_ac_crb"}},
+        {"a sphere moved by SetPos, and back, reports the entry and the exit of an enemy standing still",
+         [](Field& f) {
+             f.enemy(f.centre(0));
+             f.game.Frames(2);
+             const Vector3 home = f.centre(1);
+             f.triggers[1]->SetPos(f.centre(0));
+             f.game.Frames(2);
+             f.triggers[1]->SetPos(home);
+             f.game.Frames(2);
+         },
+         {"enter AIPoints3 gbl_ac_crb", "enter AIPoints4 gbl_ac_crb", "exit AIPoints4 gbl_ac_crb"}},
         {"a sphere taken out of its group reports nothing more",
          [](Field& f) {
              f.world().RemoveEntityRef(f.triggers[0], group::kTrap, false);
