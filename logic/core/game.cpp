@@ -261,7 +261,15 @@ void Game::GameInit() {
     callFunction("GameInit");
 }
 void Game::Update() {
-    if (!hostRefused() && hasFunction("Update")) callFunction("Update");
+    if (hostRefused()) return;
+    // Functions are replaced in place and never removed, so the entry once found stays
+    // valid and sees every later registration under the name.
+    if (!frameFunction_) {
+        auto it = functions_.find("Update");
+        if (it == functions_.end()) return;
+        frameFunction_ = &it->second;
+    }
+    (*frameFunction_)({});
 }
 void Game::CameraTrackOver() {
     if (!hostRefused()) callFunction("CameraTrackOver");

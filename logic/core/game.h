@@ -148,6 +148,7 @@ private:
     std::unordered_map<std::string, ScriptTable*, NameHash, std::equal_to<>> tables_;
     unsigned long long tablesChanged_ = 0;  // rises with every registration and removal
     std::unordered_map<std::string, std::function<Value(Args)>, NameHash, std::equal_to<>> functions_;
+    const std::function<Value(Args)>* frameFunction_ = nullptr;  // "Update", once registered
     SaveRecordSource* saveSource_ = nullptr;
 
     std::mt19937 ownRandom_;

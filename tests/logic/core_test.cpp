@@ -149,5 +149,21 @@ TEST(Game, TwoGamesRunSideBySide) {
     EXPECT_EQ(a.host().level().loads, b.host().level().loads);
 }
 
+// The host's frame call keeps the frame function it found: a later registration
+// under the name must still be the one that runs.
+TEST(Game, FrameFunctionRegisteredLaterRunsFromTheNextFrame) {
+    testing::HeadlessGame g;
+    g.Boot();
+    g.logic().Update();
+    int first = 0, second = 0;
+    g.logic().registerFunction("Update", [&](Args) { return Value(++first); });
+    g.logic().Update();
+    g.logic().registerFunction("Update", [&](Args) { return Value(++second); });
+    g.logic().Update();
+    g.logic().Update();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+}
+
 }  // namespace
 }  // namespace ck
