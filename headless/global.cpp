@@ -1,5 +1,7 @@
 #include "headless/global.h"
 
+#include <algorithm>
+
 #include "headless/sim/world.h"
 #include "headless/store.h"
 
@@ -36,14 +38,28 @@ void HGlobal::Play3DSound(std::string_view rawPath, const Vector3& centre, doubl
 }
 
 void HGlobal::PlayMusic(std::string_view path, double loop) {
-    music_ = AssetPath(path);
-    core_.journal.add("music", music_ + (loop == -1 ? " loop" : " once") + " fade " + num(fadeTime_));
+    // A boss show changes the music in a running battle: the track is kept in the room the
+    // last one left, and its line is joined on the stack, as one part like any other line.
+    music_.assign(path);
+    std::replace(music_.begin(), music_.end(), '\\', '/');
+    const std::string fade = num(fadeTime_);
+    const std::string_view parts[] = {music_, loop == -1 ? " loop" : " once", " fade ", fade};
+    char line[256];
+    size_t n = 0;
+    for (std::string_view part : parts)
+        if (n + part.size() <= sizeof line) n += part.copy(line + n, part.size());
+        else n = sizeof line + 1;
+    if (n <= sizeof line) core_.journal.add("music", std::string_view(line, n));
+    else core_.journal.add("music", music_ + std::string(parts[1]) + " fade " + fade);
 }
 
 void HGlobal::StopSound(std::string_view rawPath) {
-    std::string path = AssetPath(rawPath);
+    // Stopped as the music changes in a running battle: a path already in the asset form builds no text.
+    const bool asset = rawPath.find('\\') == std::string_view::npos;
+    const std::string built = asset ? std::string() : AssetPath(rawPath);
+    const std::string_view path = asset ? rawPath : std::string_view(built);
     core_.journal.add("stopsound", path);
-    loops_.erase(path);
+    if (auto it = loops_.find(path); it != loops_.end()) loops_.erase(it);
     if (music_ == path) music_.clear();
 }
 

@@ -99,7 +99,10 @@ concept OwnFamily = requires { typename T::FamilyClass; } && std::is_same_v<type
 
 class Value {
 public:
-    using Storage = std::variant<std::monostate, bool, double, std::string, TablePtr, HostObject*, LogicTable*>;
+    // The last kind is text the logic keeps for the whole run (a constant name), referred
+    // to rather than copied; it reads as a string in every way.
+    using Storage =
+        std::variant<std::monostate, bool, double, std::string, TablePtr, HostObject*, LogicTable*, const std::string*>;
 
     Value() = default;
     Value(std::nullptr_t) {}
@@ -125,11 +128,17 @@ public:
     Value(T* t) : Value(static_cast<LogicTable*>(t)) {}
 
     static Value List(std::initializer_list<Value> items);
+    // A string that costs no copy: `text` must outlive every value made from it.
+    static Value Constant(const std::string& text) {
+        Value v;
+        v.v_.emplace<7>(&text);
+        return v;
+    }
 
     bool isNil() const { return v_.index() == 0; }
     bool isBool() const { return v_.index() == 1; }
     bool isNumber() const { return v_.index() == 2; }
-    bool isString() const { return v_.index() == 3; }
+    bool isString() const { return v_.index() == 3 || v_.index() == 7; }
     bool isTable() const { return v_.index() == 4; }
     bool isHost() const { return v_.index() == 5; }
     bool isLogicTable() const { return v_.index() == 6; }
@@ -144,6 +153,7 @@ public:
     }
     const std::string& asString() const {
         static const std::string empty;
+        if (v_.index() == 7) return *std::get<7>(v_);
         return isString() ? std::get<std::string>(v_) : empty;
     }
     const TablePtr& asTable() const {
@@ -171,7 +181,8 @@ public:
         switch (v_.index()) {
             case 1: return std::get<bool>(v_) ? "true" : "false";
             case 2: return FormatNumber(std::get<double>(v_));
-            case 3: return std::get<std::string>(v_);
+            case 3:
+            case 7: return asString();
             case 0: return "nil";
             default: return "";
         }
@@ -182,7 +193,9 @@ public:
     Value copy() const;
 
     // Value equality for scalars, identity for tables and objects.
-    friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
+    friend bool operator==(const Value& a, const Value& b) {
+        return a.isString() && b.isString() ? a.asString() == b.asString() : a.v_ == b.v_;
+    }
 
     const Storage& storage() const { return v_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,11 +33,12 @@ const EntityCore* MapCrystal(World& world) {
 }
 
 // The crystal when it stands on the map, else the escape goal, else where the player is.
-Vector3 Post(World& world) {
-    if (const EntityCore* crystal = MapCrystal(world)) return crystal->st.pos;
+Vector3 Post(World& world, const EntityCore* mapCrystal) {
+    if (mapCrystal) return mapCrystal->st.pos;
     if (const HGameTrigger* goal = world.goal()) return goal->st.pos;
     return world.player().st.pos;
 }
+Vector3 Post(World& world) { return Post(world, MapCrystal(world)); }
 
 EntityCore* NearestEnemy(World& world, const Vector3& from, double range) {
     EntityCore* best = nullptr;
@@ -88,21 +90,25 @@ private:
     // "no money" notice teaches a player these soon enough.
     static constexpr double kOrderPrice[] = {100, 500, 1000};
 
-    std::map<double, double> tried_;  // tower id → the clock at its last try
-    std::map<double, int> orders_;    // tower id → the builds and raises it ordered there
-    std::map<double, int> idle_;      // tower id → visits in a row it had nothing to order there
+    struct Tried {
+        double at = 0;   // the clock at its last try
+        int orders = 0;  // the builds and raises it ordered there
+        int idle = 0;    // visits in a row it had nothing to order there
+    };
+    std::map<double, Tried> tried_;  // tower id → what it made of the site; one lookup a site
 
     // Worth leaving a fight for: a site it has not found at its top twice in a row, whose next
-    // order the gold shown covers.
-    bool worthAFight(HeadlessHost& host, double id) const {
-        const auto count = [](const std::map<double, int>& m, double k) {
-            auto it = m.find(k);
-            return it == m.end() ? 0 : it->second;
-        };
-        const int made = count(orders_, id);
-        if (made >= 3 || count(idle_, id) >= 2) return false;
-        HNode* gold = host.windows().findControl("figure", "GoldSt");
-        return gold && !gold->st.text.empty() && std::atof(gold->st.text.c_str()) >= kOrderPrice[made];
+    // order the gold shown covers; the label is read once a visit, at the first site that asks.
+    bool worthAFight(HeadlessHost& host, const Tried* tried, std::optional<double>& gold) {
+        const int made = tried ? tried->orders : 0;
+        if (made >= 3 || (tried ? tried->idle : 0) >= 2) return false;
+        if (!gold) {
+            // NaN while none is shown: it covers nothing.
+            HNode* label = goldLabel_.get(host.windows());
+            gold = !label || label->st.text.empty() ? std::numeric_limits<double>::quiet_NaN()
+                                                    : std::atof(label->st.text.c_str());
+        }
+        return *gold >= kOrderPrice[made];
     }
 
 protected:
@@ -116,12 +122,14 @@ protected:
         const double now = static_cast<double>(host.core().frame) * host.core().options.frameTime;
         HDefenseTower* site = nullptr;
         double bestD2 = radius * radius;
+        std::optional<double> gold;
         world.eachIn(group::kTower, [&](EntityCore& c) {
             if (c.type != Kind::Tower) return;
             auto* t = static_cast<HDefenseTower*>(c.self);
             if (t->st.pos.Distance(post) > radius) return;
-            if (auto it = tried_.find(t->st.id); it != tried_.end() && now - it->second < kRetry) return;
-            if (inFight && !worthAFight(host, t->st.id)) return;
+            const auto it = tried_.find(t->st.id);
+            if (it != tried_.end() && now - it->second.at < kRetry) return;
+            if (inFight && !worthAFight(host, it == tried_.end() ? nullptr : &it->second, gold)) return;
             double d2 = me.st.pos.Distance2(t->st.pos);
             if (d2 < bestD2) bestD2 = d2, site = t;
         });
@@ -141,9 +149,10 @@ protected:
         });
         if (element) {
             world.touch(element);
-            tried_[site->st.id] = now;
-            ++orders_[site->st.id];
-            idle_[site->st.id] = 0;
+            Tried& tried = tried_[site->st.id];
+            tried.at = now;
+            ++tried.orders;
+            tried.idle = 0;
             opened_ = false;
             return true;
         }
@@ -155,19 +164,21 @@ protected:
         }
         // The buttons come up within a frame of arriving, the element buttons within a
         // frame of opening: past that the site has nothing to order now (or is charging).
-        if (++waited_ > 2) tried_[site->st.id] = now, opened_ = false, ++idle_[site->st.id];
+        if (++waited_ > 2) {
+            Tried& tried = tried_[site->st.id];
+            tried.at = now, opened_ = false, ++tried.idle;
+        }
         return true;
     }
     // The crystal's potion, taken from its button beside the crystal's bar once the crystal is
     // down to this share of its health, while the button counts one held ("x3").
     static constexpr double kHealBelow = 0.5;
-    bool healCrystal(HeadlessHost& host) {
+    bool healCrystal(HeadlessHost& host, const EntityCore* crystal) {
         // The crystal first: the buttons are looked up only when it needs the potion.
-        const EntityCore* crystal = MapCrystal(host.world());
         if (!crystal || crystal->st.dead || !(crystal->st.hp < kHealBelow * crystal->st.maxHp)) return false;
         WindowSystem& ws = host.windows();
-        HNode* count = ws.findControl("crystaladd", "Count");
-        HNode* button = ws.findControl("crystaladd", "AddHp");
+        HNode* count = crystalCount_.get(ws);
+        HNode* button = crystalAdd_.get(ws);
         if (!count || !button || !button->onScreen() || !button->usableNow()) return false;
         const std::string& text = count->st.text;
         if (text.size() < 2 || text[0] != 'x' || std::atof(text.c_str() + 1) < 1) return false;
@@ -175,10 +186,10 @@ protected:
     }
 
     // A potion from the potion drawer, while its row counts one held ("x3").
-    static bool UsePotion(HeadlessHost& host, std::string_view name) {
+    bool UsePotion(HeadlessHost& host, std::string_view name) {
         WindowSystem& ws = host.windows();
-        HNode* list = ws.findControl("itemlist", "Item");
-        if (!ws.isVisible("itemlist") || !list || list->kind() != UiKind::Table) return false;
+        HNode* list = potionList_.get(ws);
+        if (!potionList_.window().visible(ws) || !list || list->kind() != UiKind::Table) return false;
         const auto& rows = static_cast<HTable*>(list)->rows;
         for (size_t i = 0; i < rows.size(); ++i) {
             if (rows[i].name != name || !rows[i].enabled || !rows[i].item) continue;
@@ -195,9 +206,8 @@ protected:
     // within its radius.
     static constexpr double kPotionBelow = 0.3;
     double glassUntil_ = 0;  // the clock until which the last sand glass still runs
-    bool usePotions(HeadlessHost& host, bool enemyNear) {
+    bool usePotions(HeadlessHost& host, const EntityCore* crystal, bool enemyNear) {
         const HPlayer& me = host.world().player();
-        const EntityCore* crystal = MapCrystal(host.world());
         const bool hurt = me.st.hp < kPotionBelow * me.st.maxHp;
         const bool falling = crystal && !crystal->st.dead && crystal->st.hp < kPotionBelow * crystal->st.maxHp;
         if (hurt && UsePotion(host, "drug1")) return true;
@@ -216,6 +226,9 @@ protected:
 
     // How far from a crystal it goes to a site while the crystal is whole.
     double farSites_ = kGuardRadius;
+    ControlHandle goldLabel_{"figure", "GoldSt"};
+    ControlHandle crystalCount_{"crystaladd", "Count"}, crystalAdd_{"crystaladd", "AddHp"};
+    ControlHandle potionList_{"itemlist", "Item"};
     double siteId_ = 0;    // the site it is tending
     long waited_ = 0;      // frames at that site without an order to give
     bool opened_ = false;  // it opened that site's element buttons
@@ -224,7 +237,9 @@ protected:
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead || me.st.frozen || !me.st.inScene()) return;
-        Vector3 post = Post(world);
+        // Looked up once: nothing moves it before the one thing it does this frame.
+        const EntityCore* crystal = MapCrystal(world);
+        Vector3 post = Post(world, crystal);
         // The nearest it can fight: one by a portal circle is left to the others.
         EntityCore* enemy = nullptr;
         double nearest = kGuardRadius;
@@ -232,9 +247,8 @@ protected:
             if (c.st.dead || c.st.dying()) return;
             if (double d = c.st.pos.Distance(post); d <= nearest && !nearPortal(host, c.st.pos)) nearest = d, enemy = &c;
         });
-        if (healCrystal(host) || usePotions(host, enemy != nullptr)) return;
+        if (healCrystal(host, crystal) || usePotions(host, crystal, enemy != nullptr)) return;
         if (keepOffPortals(host)) return;
-        const EntityCore* crystal = MapCrystal(world);
         // A crystal stands a while against enemies not yet on it: an order the gold covers at a
         // near site is given between two of them, at a far one while the crystal is still whole.
         const bool whole = crystal && crystal->st.hp >= kWhole * crystal->st.maxHp;
@@ -244,11 +258,12 @@ protected:
         if (enemy) {
             // Hurt, it fights a dark wizard within its radius first: its spells hurt the most.
             EntityCore* target = enemy;
-            double best = me.st.hp < kHurt * me.st.maxHp ? kGuardRadius : -1;
-            world.eachIn(group::kEnemy, [&](EntityCore& c) {
-                if (c.st.dead || c.st.dying() || c.st.kind != "DarkWizard") return;
-                if (double d = c.st.pos.Distance(post); d <= best && !nearPortal(host, c.st.pos)) best = d, target = &c;
-            });
+            double best = kGuardRadius;
+            if (me.st.hp < kHurt * me.st.maxHp)
+                world.eachIn(group::kEnemy, [&](EntityCore& c) {
+                    if (c.st.dead || c.st.dying() || c.st.kind != "DarkWizard") return;
+                    if (double d = c.st.pos.Distance(post); d <= best && !nearPortal(host, c.st.pos)) best = d, target = &c;
+                });
             if (me.attackOrder != target->self) world.attack(target->self);
             return;
         }
@@ -306,7 +321,7 @@ class Quitter : public Agent {
         World& world = host.world();
         HPlayer& me = world.player();
         if (me.st.dead) {
-            if (host.windows().isVisible("revive")) host.windows().click("revive", "QuitBt");
+            if (revive_.visible(host.windows())) host.windows().click("revive", "QuitBt");
             return;
         }
         if (me.st.frozen || !me.st.inScene()) return;
@@ -484,9 +499,11 @@ class Quitter : public Agent {
         stalled_ = feeble ? stalled_ + dt : 0;
         return stalled_ > kStallFor && WavesToCome(host);
     }
-    static bool WavesToCome(HeadlessHost& host) {
-        const HNode* cur = host.windows().findControl("nextwavetip", "Cur");
-        const HNode* total = host.windows().findControl("nextwavetip", "Total");
+    ControlHandle waveCur_{"nextwavetip", "Cur"}, waveTotal_{"nextwavetip", "Total"};
+    WindowHandle revive_{"revive"};
+    bool WavesToCome(HeadlessHost& host) {
+        const HNode* cur = waveCur_.get(host.windows());
+        const HNode* total = waveTotal_.get(host.windows());
         if (!cur || !total || cur->st.text.empty() || total->st.text.empty()) return false;
         return std::atof(cur->st.text.c_str()) < std::atof(total->st.text.c_str());
     }
@@ -523,18 +540,17 @@ class Seeker : public Defender {
     static constexpr double kArming = 3;
 
     std::map<double, long> seen_;  // portal entity id → the frame it was first seen
+    WindowHandle revive_{"revive"};
 
     void play(HeadlessHost& host) override {
         World& world = host.world();
         HPlayer& me = world.player();
-        if (me.st.dead && host.windows().isVisible("revive")) {
+        if (me.st.dead && revive_.visible(host.windows())) {
             host.windows().click("revive", "QuitBt");
             return;
         }
         const long frame = host.core().frame;
-        for (Entity* e : world.group(group::kClickable)) {
-            auto* c = dynamic_cast<HInteractive*>(e);
-            if (!c || c->func != kPortalTouch) continue;
+        for (const HInteractive* c : portals(host)) {
             auto [it, fresh] = seen_.emplace(c->st.id, frame);
             const double age = static_cast<double>(frame - it->second) * host.core().options.frameTime;
             if (age <= kArming || me.st.dead || me.st.frozen || !me.st.inScene()) continue;
@@ -544,9 +560,7 @@ class Seeker : public Defender {
             return;
         }
         // With no crystal on the map (the arena) it goes after the enemies wherever they stand.
-        bool crystal = false;
-        for (Entity* c : world.group(group::kCrystal)) crystal = crystal || !world.offMap(c->GetPos());
-        if (!crystal && !me.st.dead && !me.st.frozen && me.st.inScene()) {
+        if (!MapCrystal(world) && !me.st.dead && !me.st.frozen && me.st.inScene()) {
             if (EntityCore* enemy = NearestEnemy(world, me.st.pos, 1e9)) {
                 if (me.attackOrder != enemy->self) world.attack(enemy->self);
                 return;
@@ -566,6 +580,8 @@ private:
     MarketLessons market_;
     // The arrow stays shown when it stops; a pointing is answered once, while it loops.
     std::string arrowSeen_;
+    WindowHandle arrow_{"arrowfrm"}, marketWindow_{"market"};
+    ControlHandle skip_{"prompt", "SkipAni"};
 
     void play(HeadlessHost& host) override {
         // Each map's lessons are read only on that map: the day town's arrow asks for a
@@ -584,19 +600,19 @@ private:
         WindowSystem& ws = host.windows();
         World& world = host.world();
         HPlayer& me = world.player();
-        if (ws.isVisible("prompt")) {
-            if (HNode* skip = ws.findControl("prompt", "SkipAni"); skip && skip->st.visible) {
+        if (skip_.window().visible(ws)) {
+            if (HNode* skip = skip_.get(ws); skip && skip->st.visible) {
                 ws.click("prompt", "btn_ClickToSkip");
                 return true;
             }
         }
-        if (ws.isVisible("market")) {
+        if (marketWindow_.visible(ws)) {
             ws.click("market", "Close");
             return true;
         }
         // The control the arrow points at, as the screen shows it, is tapped once while the
         // arrow points there; a refused tap is tried again at the next frame.
-        if (const std::string target = PointedAt(host, "arrowfrm"); target.empty()) arrowSeen_.clear();
+        if (const std::string target = PointedAt(host, arrow_); target.empty()) arrowSeen_.clear();
         else if (target != arrowSeen_ && TapAt(host, target)) {
             arrowSeen_ = target;
             return true;
@@ -609,7 +625,7 @@ private:
             auto* b = static_cast<HInteractive*>(c.self);
             if (!b->shown) return;
             if (b->effect.find("dec_arrow_") != std::string::npos) walk = b;
-            else if (b->effect.find("ui_pointer") != std::string::npos && b->func == "OnTouch") pointer = b;
+            else if (b->func == "OnTouch" && b->effect.find("ui_pointer") != std::string::npos) pointer = b;
             else if (b->func == "OnPointerClicked") tower = b;
         });
         if (pointer) {
@@ -638,6 +654,7 @@ private:
 }  // namespace
 
 bool Agent::keepOffPortals(HeadlessHost& host) const {
+    if (portals(host).empty()) return false;
     World& world = host.world();
     HPlayer& me = world.player();
     Vector3 to;
@@ -648,11 +665,7 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
     constexpr double kPathClearance = 3;
     auto flat = [](const Vector3& v) { return Vector3{v.x, 0, v.z}; };
     const Vector3 from = flat(me.st.pos), dest = flat(to);
-    // Walked without building a list: the agent plays every frame.
-    return world.firstIn(group::kClickable, [&](EntityCore& e) {
-        if (e.type != Kind::Interactive) return false;
-        auto* c = static_cast<HInteractive*>(e.self);
-        if (c->func != kPortalTouch) return false;
+    for (const HInteractive* c : portals(host)) {
         const Vector3 centre = flat(c->st.pos);
         Vector3 out = from.Sub(centre);
         if (out.Length() < kPathClearance) {
@@ -665,19 +678,31 @@ bool Agent::keepOffPortals(HeadlessHost& host) const {
         // The nearest point of the way to the circle's centre.
         const Vector3 way = dest.Sub(from);
         const double len2 = way.Length2();
-        if (len2 < 1e-9) return false;
+        if (len2 < 1e-9) continue;
         const double t = std::clamp(centre.Sub(from).Dot(way) / len2, 0.0, 1.0);
         Vector3 nearest = way;
         nearest.Scale(t);
         nearest = from.Add(nearest);
-        if (nearest.Distance(centre) >= kPathClearance) return false;
+        if (nearest.Distance(centre) >= kPathClearance) continue;
         // Around it, on the side the way already passes.
         Vector3 side{-way.z, 0, way.x};
         if (side.Dot(nearest.Sub(centre)) < 0) side.Scale(-1);
         side.Scale((kPathClearance + 1.5) / side.Length());
         world.walkTo(centre.Add(side).Add({0, me.st.pos.y, 0}));
         return true;
-    }) != nullptr;
+    }
+    return false;
+}
+
+const std::vector<const HInteractive*>& Agent::portals(HeadlessHost& host) const {
+    if (portalsSeen_) return portals_;
+    portals_.clear();
+    host.world().eachIn(group::kClickable, [&](EntityCore& c) {
+        if (c.type == Kind::Interactive && static_cast<HInteractive*>(c.self)->func == kPortalTouch)
+            portals_.push_back(static_cast<HInteractive*>(c.self));
+    });
+    portalsSeen_ = true;
+    return portals_;
 }
 
 bool Agent::nearPortal(HeadlessHost& host, const Vector3& p) const {
@@ -685,20 +710,17 @@ bool Agent::nearPortal(HeadlessHost& host, const Vector3& p) const {
     if (const SceneData* scene = world.scene())
         for (const Sphere& sphere : scene->portals)
             if (p.Distance(sphere.centre) < sphere.radius + kPortalClearance) return true;
-    bool near = false;
-    world.eachIn(group::kClickable, [&](EntityCore& c) {
-        if (near || c.type != Kind::Interactive) return;
-        auto& b = static_cast<HInteractive&>(*c.self);
-        if (b.func == kPortalTouch && p.Distance(b.st.pos) < kPortalClearance) near = true;
-    });
-    return near;
+    for (const HInteractive* b : portals(host))
+        if (p.Distance(b->st.pos) < kPortalClearance) return true;
+    return false;
 }
 
 void Agent::act(HeadlessHost& host) {
+    portalsSeen_ = false;
     // The loading screen offers its tap once the scene is in and the level waits.
     if (host.level().IsPause())
-        if (HNode* star = host.windows().findControl("loading", "ClickStar");
-            star && host.windows().isVisible("loading") && star->st.animation != 0)
+        if (HNode* star = loadingStar_.get(host.windows());
+            star && loadingStar_.window().visible(host.windows()) && star->st.animation != 0)
             host.windows().click("loading", "ClickBt");
     play(host);
 }

@@ -33,11 +33,13 @@
 #include <string_view>
 #include <vector>
 
+#include "headless/sim/window_handles.h"
 #include "host/vector3.h"
 
 namespace ck::headless {
 
 class HeadlessHost;
+class HInteractive;
 struct EntityCore;
 
 class Agent {
@@ -63,6 +65,15 @@ protected:
     // Where the player heads (his walk's goal or the enemy he was told to fight) passes a
     // portal circle: he is sent around it, or out of it. True when it sent him.
     bool keepOffPortals(HeadlessHost& host) const;
+    // The portal clickables, in registration order, gathered at the first question of an act
+    // and kept for the rest of it: an agent acts at most once a frame and then stops, so none
+    // comes or goes while it still asks.
+    const std::vector<const HInteractive*>& portals(HeadlessHost& host) const;
+
+private:
+    ControlHandle loadingStar_{"loading", "ClickStar"};
+    mutable std::vector<const HInteractive*> portals_;
+    mutable bool portalsSeen_ = false;
 };
 
 }  // namespace ck::headless

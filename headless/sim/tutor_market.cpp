@@ -43,9 +43,9 @@ constexpr Marker kMarkers[] = {
 
 }  // namespace
 
-std::string PointedAt(HeadlessHost& host, std::string_view pointer) {
+std::string PointedAt(HeadlessHost& host, WindowHandle& pointer) {
     WindowSystem& w = host.windows();
-    HNode* frame = w.isVisible(pointer) ? w.findFrame(pointer) : nullptr;
+    HNode* frame = pointer.visible(w) ? pointer.frame(w) : nullptr;
     return frame ? w.pointedAt(*frame) : std::string();
 }
 
@@ -91,14 +91,14 @@ bool TapAt(HeadlessHost& host, std::string_view target) {
 
 bool MarketLessons::play(HeadlessHost& host) {
     WindowSystem& w = host.windows();
-    if (!w.isVisible("talkdialog") || (!w.isVisible("market") && !w.isVisible("talenttree"))) return false;
-    HNode* frame = w.findFrame("talkdialog");
+    if (!bubble_.visible(w) || (!market_.visible(w) && !talents_.visible(w))) return false;
+    HNode* frame = bubble_.frame(w);
     if (!frame) return false;
     // A bubble that waits for its OK: the OK shows after its timer.
-    if (HNode* ok = w.findControl("talkdialog", "OK"); ok && ok->st.visible && ok->usableNow())
+    if (HNode* ok = ok_.get(w); ok && ok->st.visible && ok->usableNow())
         return w.click("talkdialog", "OK");
     // A bubble at a bar or a label points at nothing to tap: its step moves on by itself.
-    const std::string target = PointedAt(host, "talkdialog");
+    const std::string target = PointedAt(host, bubble_);
     if (target.empty()) return true;
     const double now = host.core().time;
     if (frame->epoch != epoch_ || target != target_) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "headless/sim/window_handles.h"
+
 namespace ck::headless {
 
 class HeadlessHost;
@@ -23,7 +25,7 @@ struct TapAim {
 
 // The control that the bubble or the arrow points at, as the screen dump names it ("" when
 // the pointer is hidden, stopped or points at no button).
-std::string PointedAt(HeadlessHost& host, std::string_view pointer);
+std::string PointedAt(HeadlessHost& host, WindowHandle& pointer);
 // Where a tap on "window.control" lands: a marker's tap reaches the control beneath it, a
 // row's button goes through its row. None for a name the screen does not show.
 std::optional<TapAim> AimOf(HeadlessHost& host, std::string_view target);
@@ -44,6 +46,8 @@ public:
     static constexpr int kTries = 5;
 
 private:
+    WindowHandle bubble_{"talkdialog"}, market_{"market"}, talents_{"talenttree"};
+    ControlHandle ok_{"talkdialog", "OK"};
     unsigned epoch_ = 0;   // the bubble's showing it tapped for
     std::string target_;   // and what it pointed at
     double tappedAt_ = 0;  // host seconds of the last taken tap

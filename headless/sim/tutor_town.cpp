@@ -11,18 +11,18 @@ namespace ck::headless {
 
 namespace {
 
-bool Offered(HeadlessHost& host, const char* window, const char* control) {
-    HNode* c = host.windows().findControl(window, control);
-    return host.windows().isVisible(window) && c && c->onScreen() && c->usableNow();
+bool Offered(HeadlessHost& host, ControlHandle& control) {
+    HNode* c = control.get(host.windows());
+    return control.window().visible(host.windows()) && c && c->onScreen() && c->usableNow();
 }
 
 double Laid(HeadlessHost& host) { return static_cast<double>(host.world().group(group::kTrap).size()); }
 
 }  // namespace
 
-std::optional<double> DayTownLessons::PointedRow(HeadlessHost& host, const char* window, const char* table) {
-    for (const char* pointer : {"arrowfrm", "talkdialog"}) {
-        const std::string at = PointedAt(host, pointer);
+std::optional<double> DayTownLessons::PointedRow(HeadlessHost& host, std::string_view window, const char* table) {
+    for (WindowHandle* pointer : {&arrow_, &bubble_}) {
+        const std::string at = PointedAt(host, *pointer);
         if (at.empty()) continue;
         const std::optional<TapAim> aim = AimOf(host, at);
         if (aim && aim->window == window && aim->control == table && aim->index >= 0 && aim->button.empty()) return aim->index;
@@ -32,8 +32,8 @@ std::optional<double> DayTownLessons::PointedRow(HeadlessHost& host, const char*
 
 bool DayTownLessons::play(HeadlessHost& host) {
     if (tipsAndMarket(host)) return true;
-    if (drawer(host, "traplist", "TrapItemList", "TrapListBt")) return true;
-    if (drawer(host, "itemlist", "Item", "ItemShow")) return true;
+    if (drawer(host, traps_, "TrapItemList", "TrapListBt")) return true;
+    if (drawer(host, potions_, "Item", "ItemShow")) return true;
     if (archers(host)) return true;
     return pickup(host);
 }
@@ -41,17 +41,16 @@ bool DayTownLessons::play(HeadlessHost& host) {
 bool DayTownLessons::tipsAndMarket(HeadlessHost& host) {
     WindowSystem& w = host.windows();
     // A tip that waits for its tap runs its skip animation until it is tapped.
-    if (HNode* skip = w.findControl("prompt", "SkipAni");
-        skip && skip->st.animation != 0 && Offered(host, "prompt", "btn_ClickToSkip"))
+    if (HNode* skip = skipAnimation_.get(w); skip && skip->st.animation != 0 && Offered(host, skip_))
         return w.click("prompt", "btn_ClickToSkip");
-    if (w.isVisible("market")) {
+    if (market_.visible(w)) {
         if (!marketOpened_) return false;
         marketOpened_ = false;
         return w.click("market", "Close");
     }
     // The arrow at a control of its own (not a drawer's row, which the drawer taps): tapped
     // once while it points there, again while the tap is refused.
-    const std::string at = PointedAt(host, "arrowfrm");
+    const std::string at = PointedAt(host, arrow_);
     if (at.empty() || at == arrowSeen_) {
         if (at.empty()) arrowSeen_.clear();
         return false;
@@ -59,19 +58,20 @@ bool DayTownLessons::tipsAndMarket(HeadlessHost& host) {
     const std::optional<TapAim> aim = AimOf(host, at);
     if (!aim || aim->index >= 0 || !TapAt(host, *aim)) return false;
     arrowSeen_ = at;
-    marketOpened_ = w.isVisible("market");
+    marketOpened_ = market_.visible(w);
     return true;
 }
 
-bool DayTownLessons::drawer(HeadlessHost& host, const char* window, const char* table, const char* toggle) {
+bool DayTownLessons::drawer(HeadlessHost& host, WindowHandle& list, const char* table, const char* toggle) {
     WindowSystem& w = host.windows();
     const long frame = host.core().frame;
-    if (!w.isVisible(window)) {
+    const std::string_view window = list.name();
+    if (!list.visible(w)) {
         tapped_ = false;
         tries_ = 0;
         return false;
     }
-    const bool potions = std::string_view(window) == "itemlist";
+    const bool potions = window == "itemlist";
     // Done once the trap lies (a trap lesson) or the pointer leaves the row (a potion lesson).
     const std::optional<double> row = PointedRow(host, window, table);
     if (row && !(tapped_ && !potions && Laid(host) > laidBefore_)) {

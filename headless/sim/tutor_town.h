@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "headless/sim/window_handles.h"
 #include "host/vector3.h"
 
 namespace ck::headless {
@@ -36,11 +37,11 @@ public:
 
 private:
     bool tipsAndMarket(HeadlessHost& host);
-    bool drawer(HeadlessHost& host, const char* window, const char* table, const char* toggle);
+    bool drawer(HeadlessHost& host, WindowHandle& list, const char* table, const char* toggle);
     bool archers(HeadlessHost& host);
     bool pickup(HeadlessHost& host);
     // The row of window.table that the arrow or the bubble points at, if any.
-    static std::optional<double> PointedRow(HeadlessHost& host, const char* window, const char* table);
+    std::optional<double> PointedRow(HeadlessHost& host, std::string_view window, const char* table);
 
     bool clearArchers_;
     long lastTap_ = -1000;
@@ -51,6 +52,9 @@ private:
     long waitedFrom_ = -1;        // the frame it began to wait for the tenth archer to fall
     bool marketOpened_ = false;   // it opened the market for a lesson
     std::string arrowSeen_;       // the arrow's pointing it answered
+    WindowHandle arrow_{"arrowfrm"}, bubble_{"talkdialog"}, market_{"market"};
+    WindowHandle traps_{"traplist"}, potions_{"itemlist"};
+    ControlHandle skipAnimation_{"prompt", "SkipAni"}, skip_{"prompt", "btn_ClickToSkip"};
 };
 
 }  // namespace ck::headless

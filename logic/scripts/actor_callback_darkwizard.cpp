@@ -90,9 +90,16 @@ void cb_dw::OnSummoning(Entity* actor) {
     }
 }
 
-std::string cb_dw::OnSkillDecide(Entity*) {
-    m_curSkill = Draw() < 0.5 ? "chant_blackball" : "chant_blackblade";
-    return m_curSkill;
+namespace {
+// Made before the game starts, so that the first blow of a battle builds no text either.
+const std::string kBall = "chant_blackball", kBlade = "chant_blackblade";
+}  // namespace
+
+Value cb_dw::OnSkillDecide(Entity*) {
+    // Asked before every blow: the answer is one of two constant names, handed over without a copy.
+    const std::string& skill = Draw() < 0.5 ? kBall : kBlade;
+    m_curSkill = skill;
+    return Value::Constant(skill);
 }
 
 double cb_dw::OnAnimDecide(Entity*) { return m_curSkill == "chant_blackball" ? 0 : 1; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logic/scripts/actor_callback_enemy.h"
@@ -22,7 +23,7 @@ public:
     double m_summonInterval = 2;
     double m_summonRate = 0.2;
     double m_summonTimes = 0;
-    std::string m_curSkill;
+    std::string_view m_curSkill;  // one of the two spell names, kept for the program's life
     Enemy* m_curPawn = nullptr;  // the last enemy summoned
     double m_listSum = 8;
     std::vector<std::vector<std::string>> m_summonList;  // groups, each summoned whole
@@ -30,7 +31,7 @@ public:
     void OnUpdate(Entity* actor);
     double OnDecide(Entity* actor);  // 1: summon now
     void OnSummoning(Entity* actor);
-    std::string OnSkillDecide(Entity* actor);
+    Value OnSkillDecide(Entity* actor);
     double OnAnimDecide(Entity* actor);
     void OnBlackBallEffect(Entity* actor);
     void OnBlacBladeEffect(Entity* actor);

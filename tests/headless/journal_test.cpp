@@ -45,5 +45,42 @@ TEST(Journal, LinesStopAtTheBoundWhileCountsAndHashGoOn) {
     EXPECT_NE(none.hash(), full.hash());
 }
 
+// The music and stop lines are joined without building text where they can be; each is
+// still hashed as one part, and a path with backslashes or past the joining room reads
+// the same as the plain one.
+TEST(Journal, MusicLinesHashAsOnePartHoweverThePathIsWritten) {
+    const std::string longPath = "audio/" + std::string(300, 'm') + ".ogg";
+    const struct {
+        std::string raw, asset;
+    } cases[] = {
+        {"audio/msc_sceneboss2.ogg", "audio/msc_sceneboss2.ogg"},
+        {"audio\\msc_sceneboss2.ogg", "audio/msc_sceneboss2.ogg"},
+        {longPath, longPath},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw.substr(0, 30));
+        headless::HeadlessOptions o;
+        o.journalLines = 100;
+        headless::HeadlessHost host(o);
+        headless::HGlobal& g = host.global();
+        headless::Journal expected;
+        expected.continueHash(host.journal().hash());
+        g.SetFadeTime(2);
+        g.PlaySound(c.asset, -1);
+        g.PlayMusic(c.raw, -1);
+        EXPECT_EQ(g.music(), c.asset);
+        g.PlayMusic(c.raw, 0);
+        g.StopSound(c.raw);
+        expected.add("sound", c.asset + " loop");
+        for (const char* mode : {" loop", " once"}) expected.add("music", c.asset + mode + " fade 2");
+        expected.add("stopsound", c.asset);
+        EXPECT_EQ(host.journal().hash(), expected.hash());
+        EXPECT_EQ(host.journal().of("music"),
+                  (std::vector<std::string>{c.asset + " loop fade 2", c.asset + " once fade 2"}));
+        EXPECT_TRUE(g.music().empty());
+        EXPECT_TRUE(g.loopingSounds().empty());
+    }
+}
+
 }  // namespace
 }  // namespace ck

@@ -159,6 +159,24 @@ TEST(NumberFormat, CheckedWholeNumbers) {
     EXPECT_EQ(IntKey(nan), 0);
 }
 
+// A constant string is referred to, not copied, and reads as a copied one everywhere: a
+// handler's answer, a call's argument, a comparison either way round.
+TEST(ValueText, AConstantReadsAsACopiedString) {
+    static const std::string blade = "chant_blackblade";
+    const Value constant = Value::Constant(blade), copied("chant_blackblade"), other("chant_blackball");
+    for (const Value& v : {constant, constant.copy()}) {
+        EXPECT_TRUE(v.isString());
+        EXPECT_EQ(&v.asString(), &blade);
+        EXPECT_EQ(v.toString(), "chant_blackblade");
+        EXPECT_TRUE(v.startsWith("chant_"));
+        EXPECT_EQ(v, copied);
+        EXPECT_EQ(copied, v);
+        EXPECT_FALSE(v == other);
+        EXPECT_FALSE(v == Value());
+        EXPECT_EQ(detail::FromValue<std::string>::get(v), "chant_blackblade");
+    }
+}
+
 }  // namespace
 }  // namespace ck
 

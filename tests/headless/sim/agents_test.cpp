@@ -152,21 +152,29 @@ TEST(Agents, TheQuitterShootsAStragglerOnlyBeforeTheLastWave) {
 }
 
 // A dark portal on the way back to the crystal: the defender walks around it, the seeker
-// walks into it once it is armed.
+// walks into it once it is armed; one that opens while the defender is already walking
+// (after it has looked for portals and found none) is passed by all the same.
 TEST(Agents, TheDefenderPassesADarkPortalByAndTheSeekerWalksIn) {
-    for (const char* agent : {"defender", "seeker"}) {
-        SCOPED_TRACE(agent);
-        Battle b(agent);
+    struct Case {
+        const char* agent;
+        int framesBefore;
+    };
+    for (const Case& c : {Case{"defender", 0}, Case{"seeker", 0}, Case{"defender", 10}}) {
+        const std::string agent = c.agent;
+        SCOPED_TRACE(agent + " " + std::to_string(c.framesBefore));
+        Battle b(c.agent);
         const Vector3 post = b.crystal->GetPos();
         headless::HPlayer& me = b.game.host().world().player();
         me.SetPos({post.x, me.GetPos().y, post.z + 24});
+        b.game.Frames(c.framesBefore);
+        ASSERT_GT(me.GetPos().z, post.z + 12 + 4);  // still short of where the portal opens
         auto portal = b.game.logic().module<scripts::portal_arena>().AddPortalArena({post.x, me.GetPos().y, post.z + 12});
         double closest = 1e9;
         for (int i = 0; i < 30 * 20 && !portal->m_bEntered; ++i) {
             b.game.Frames(1);
             closest = std::min(closest, me.GetPos().Distance(*portal->m_pos));
         }
-        if (std::string(agent) == "seeker") {
+        if (agent == "seeker") {
             EXPECT_TRUE(portal->m_bEntered);
         } else {
             EXPECT_FALSE(portal->m_bEntered);
