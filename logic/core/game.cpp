@@ -1,6 +1,7 @@
 #include "logic/core/game.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,6 +52,32 @@ void* Game::find(const void* key) const {
     }
     slot = {key, it->second};
     return it->second;
+}
+
+namespace {
+constexpr std::ptrdiff_t kNoCast = PTRDIFF_MIN;
+}
+
+template <class T>
+T* Game::tableAs(LogicTable& handle) const {
+    char* const at = reinterpret_cast<char*>(&handle);
+    const std::type_info* type = &typeid(handle);
+    const std::type_info* target = &typeid(T);
+    const std::ptrdiff_t part = at - static_cast<char*>(dynamic_cast<void*>(&handle));
+    std::uint64_t h = (reinterpret_cast<std::uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull;
+    h ^= (reinterpret_cast<std::uintptr_t>(target) >> 4) ^ static_cast<std::uint64_t>(part);
+    h ^= h >> 29;
+    for (std::size_t i = 0; i < kCastSlots; ++i) {
+        Cast& c = casts_[(h + i) % kCastSlots];
+        if (!c.type) {
+            T* found = dynamic_cast<T*>(&handle);
+            c = {type, target, part, found ? reinterpret_cast<char*>(found) - at : kNoCast};
+            return found;
+        }
+        if (c.type == type && c.target == target && c.part == part)
+            return c.step == kNoCast ? nullptr : reinterpret_cast<T*>(at + c.step);
+    }
+    return dynamic_cast<T*>(&handle);
 }
 
 void Game::registerTable(std::string name, ScriptTable& table) {
@@ -162,7 +189,7 @@ std::shared_ptr<LogicTable> Game::GetCallbackTable(std::string_view name) {
 
 Value Game::RaiseEvent(LogicTable& handle, std::string_view event, Args args) {
     if (hostRefused()) return {};
-    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    auto* table = tableAs<CallbackTable>(handle);
     if (!table) {
         Print("event " + std::string(event) + " raised on a table that is not a callback table");
         return {};
@@ -180,7 +207,7 @@ Value Game::RaiseEvent(LogicTable& handle, std::string_view event, Args args) {
 
 void Game::UpdateCallback(LogicTable& handle, Args args) {
     if (hostRefused()) return;
-    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    auto* table = tableAs<CallbackTable>(handle);
     if (!table) {
         Print("frame call on a table that is not a callback table");
         return;
@@ -191,7 +218,7 @@ void Game::UpdateCallback(LogicTable& handle, Args args) {
 
 // A resolved handler is the table's own handle on the method's entry in its static list.
 HandlerRef Game::ResolveEvent(LogicTable& handle, std::string_view event) {
-    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    auto* table = tableAs<CallbackTable>(handle);
     if (!table) return nullptr;
     const std::string* handler = table->handlerFor(event);
     if (!handler) return nullptr;
@@ -202,7 +229,7 @@ HandlerRef Game::ResolveEvent(LogicTable& handle, std::string_view event) {
 
 // Asked when the host attaches a table: its handles are made then, whatever it maps.
 HandlerRef Game::ResolveUpdate(LogicTable& handle) {
-    auto* table = dynamic_cast<CallbackTable*>(&handle);
+    auto* table = tableAs<CallbackTable>(handle);
     if (!table) return nullptr;
     table->prepareHandles();
     if (table->Update.empty()) return nullptr;
@@ -212,7 +239,7 @@ HandlerRef Game::ResolveUpdate(LogicTable& handle) {
 }
 
 HandlerRef Game::ResolveField(LogicTable& handle, std::string_view field) {
-    auto* table = dynamic_cast<TriggerTable*>(&handle);
+    auto* table = tableAs<TriggerTable>(handle);
     if (!table) return nullptr;
     table->prepareHandles();
     const HandlerName* name = field == "OnEnter" ? &table->OnEnter : field == "OnExit" ? &table->OnExit : nullptr;
@@ -223,7 +250,7 @@ HandlerRef Game::ResolveField(LogicTable& handle, std::string_view field) {
 }
 
 HandlerRef Game::ResolveMethod(LogicTable& handle, std::string_view method) {
-    auto* table = dynamic_cast<ScriptTable*>(&handle);
+    auto* table = tableAs<ScriptTable>(handle);
     return table ? table->resolve(table->methods().find(method)) : nullptr;
 }
 
@@ -261,7 +288,15 @@ void Game::GameInit() {
     callFunction("GameInit");
 }
 void Game::Update() {
-    if (!hostRefused() && hasFunction("Update")) callFunction("Update");
+    if (hostRefused()) return;
+    // Functions are replaced in place and never removed, so the entry once found stays
+    // valid and sees every later registration under the name.
+    if (!frameFunction_) {
+        auto it = functions_.find("Update");
+        if (it == functions_.end()) return;
+        frameFunction_ = &it->second;
+    }
+    (*frameFunction_)({});
 }
 void Game::CameraTrackOver() {
     if (!hostRefused()) callFunction("CameraTrackOver");

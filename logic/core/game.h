@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -136,6 +137,10 @@ private:
     void* find(const void* key) const;
     // A host built against other host/ headers: the host's calls run nothing.
     bool hostRefused() const { return host_.version() != kHostVersion; }
+    // The host hands tables back as LogicTable. A class's layout never changes, so the
+    // step from the handed part to the class asked for is searched once per class.
+    template <class T>
+    T* tableAs(LogicTable& handle) const;
 
     Host& host_;
     GameOptions options_;
@@ -148,6 +153,7 @@ private:
     std::unordered_map<std::string, ScriptTable*, NameHash, std::equal_to<>> tables_;
     unsigned long long tablesChanged_ = 0;  // rises with every registration and removal
     std::unordered_map<std::string, std::function<Value(Args)>, NameHash, std::equal_to<>> functions_;
+    const std::function<Value(Args)>* frameFunction_ = nullptr;  // "Update", once registered
     SaveRecordSource* saveSource_ = nullptr;
 
     std::mt19937 ownRandom_;
@@ -165,6 +171,17 @@ private:
         const auto a = reinterpret_cast<std::uintptr_t>(key);
         return (a ^ (a >> 7) ^ (a >> 14)) % kFoundSlots;
     }
+    // The steps found by tableAs: by the table's class, the part of it handed over and
+    // the class asked for. Fixed in size, so that a class met in a steady frame allocates
+    // nothing; when full, the search runs every time.
+    struct Cast {
+        const std::type_info* type = nullptr;
+        const std::type_info* target = nullptr;
+        std::ptrdiff_t part = 0;
+        std::ptrdiff_t step = 0;  // kNoCast when the class is not the one asked for
+    };
+    static constexpr std::size_t kCastSlots = 512;
+    mutable Cast casts_[kCastSlots];
     std::vector<std::unique_ptr<Module>> owned_;  // in load order
     scripts::global* global_ = nullptr;
 };

@@ -26,7 +26,8 @@ struct FromValue;
 
 template <>
 struct FromValue<Value> {
-    static Value get(const Value& v) { return v; }
+    // By reference: a handler taking const Value& reads the call's own argument, uncopied.
+    static const Value& get(const Value& v) { return v; }
 };
 template <>
 struct FromValue<double> {

@@ -181,7 +181,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
         }
     }
 
-    if (g.GetGlobalMsg().first == Value("msg_lose")) {
+    if (g.GlobalMsgIs("msg_lose")) {
         layout.ShowWindow("revive", false);
         if (m_bWaitPayRevive && !m_bLose) DropPendingPress();
         m_bLose = true;
@@ -194,7 +194,7 @@ void PlayerCallback::OnUpdate(Entity* actor) {
         m_maxHP = actor->GetMaxHP();
         UiButton& drugBt = layout.GetFrame("revive").Child<UiButton>("DrugBt");
 
-        if (g.GetGlobalMsg().first == Value("msg_giveup_revive")) {
+        if (g.GlobalMsgIs("msg_giveup_revive")) {
             Print("player:msg_giveup_revive");
             layout.ShowWindow("revive", false);
             g.SendGlobalMsg("msg_dielose");

@@ -80,8 +80,10 @@ namespace {
 // The two wagons run their track alike; the plain one has three seats, the elemental one one.
 template <class W>
 void FirstFrame(W& w, Entity* actor) {
+    // Called every frame: the type is asked only on the frame that needs it.
+    if (!w.m_bFistRun) return;
     auto* wagon = dynamic_cast<Enemy*>(actor);
-    if (!w.m_bFistRun || !wagon) return;
+    if (!wagon) return;
     w.m_bFistRun = false;
     w.m_maxSpeed = wagon->GetMaxSpeed();
 }

@@ -326,8 +326,11 @@ void ai::Build(const RouteGraph& graph) {
 }
 
 void ai::UpdatePortals() {
+    // A portal has work only on its first frame and while a teleport runs; the flag is
+    // read again for each, as a portal's own step may end the teleport.
+    const auto& g = game().global();
     for (size_t i = 0; i < PTPoints.size(); ++i)
-        if (PTPoints[i]) PTPoints[i]->update();
+        if (PTPoints[i] && (PTPoints[i]->m_bFistRun || g.g_bPorting)) PTPoints[i]->update();
 }
 
 }  // namespace ck::scripts::ai

@@ -342,10 +342,10 @@ void pickable_item::OnUpdate(const Value&) {
     }
     if (!m_bPicked && m_bPickable) {
         const double d2 = m_entity->GetPos().Distance2(m_player->GetPos());
-        // The bag's count is asked only of what lies within the magnet's reach.
-        if (d2 < kMagnetReach2 && !m_bMagnet && game().global().IsBuyPickGoldItem()) {
-            if (isCoin()) m_bMagnet = true;
-            else if (d2 < kWalkOver2) game().module<drop>().OnItemClicked(Value(static_cast<HostObject*>(m_entity)), this);
+        // The magnet pulls only coins, so the bag's count is asked only of a coin within
+        // its reach; anything else is taken when walked over, magnet or not.
+        if (d2 < kMagnetReach2 && !m_bMagnet && isCoin() && game().global().IsBuyPickGoldItem()) {
+            m_bMagnet = true;
         } else if (d2 < kWalkOver2) {
             game().module<drop>().OnItemClicked(Value(static_cast<HostObject*>(m_entity)), this);
         }

@@ -1,6 +1,7 @@
 // Loot: what a dying enemy leaves, within the level's gold budget, and the pickups it places.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,7 @@ struct pickable_item : CallbackTableOf<pickable_item, ActorCallback> {
     const MethodTable& methods() const override { return Methods(); }
 
     // A coin, of any look, or a coin pair: what the magnet pulls.
-    bool isCoin() const { return m_func.kind.compare(0, 4, "coin") == 0; }
+    bool isCoin() const { return m_func.kind.size() >= 4 && std::memcmp(m_func.kind.data(), "coin", 4) == 0; }
 
     InteractiveEntity* m_entity = nullptr;
     InteractiveEntity* m_entity2 = nullptr;  // pointer icon

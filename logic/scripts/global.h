@@ -165,6 +165,8 @@ public:
     // --- Mailbox ---
     void SendGlobalMsg(const Value& s1, const Value& s2 = {});
     std::pair<Value, Value> GetGlobalMsg() const { return {g_msg, g_lastMsg}; }
+    // Asked by frame handlers every frame: read in place, without copying the mailbox.
+    bool GlobalMsgIs(std::string_view msg) const { return g_msg.isString() && g_msg.asString() == msg; }
     void ResetGlobalMsg();
 
     void TakeFreeCrystal() { g_bCrystalTaken = true; }

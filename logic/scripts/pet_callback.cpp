@@ -146,7 +146,7 @@ void pet_holy::auraCalcu(PetActor* actor) {
     if (!actor || g.g_numIsTeachFeed > 0) return;
     double max = actor->GetMaxLP();
     if (actor->GetCurLP() < 0.05 * max) actor->SetCurLP(0.08 * max);
-    if (g.GetGlobalMsg().first == Value("msg_pet_feed")) {
+    if (g.GlobalMsgIs("msg_pet_feed")) {
         actor->SetCurLP(0.06 * max);
         g.g_numIsTeachFeed = 1;
     }

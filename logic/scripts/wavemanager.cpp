@@ -201,7 +201,7 @@ void WaveMgr::update() {
     m_bPause = true;
     for (const RespawnPoint& p : m_respList)
         m_bPause = m_bPause && (p.m_bPause || p.m_bOver || (p.m_bRest && !m_bRest));
-    if (!m_bLose && game_->global().GetGlobalMsg().first == Value("msg_dielose")) m_bLoseDie = true;
+    if (!m_bLose && game_->global().GlobalMsgIs("msg_dielose")) m_bLoseDie = true;
     Outcome(dt);
     if (m_bLose) DefeatScene(dt);
     m_textInfo.update(*game_);

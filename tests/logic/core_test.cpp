@@ -97,6 +97,35 @@ TEST(Callback, EventsReachMappedHandlersOnlyAndByReference) {
     EXPECT_TRUE(g.journal().contains("entity", "SetCurHP on removed GoblinWarrior#" + FormatNumber(e.GetEntityId())));
 }
 
+// The host hands tables back as LogicTable; the step to the logic's class is kept per
+// class and per part handed over, so classes of other layouts must not borrow it.
+TEST(Callback, EventsFindTheirTableWhateverItsClassAndLayout) {
+    struct Padding {
+        virtual ~Padding() = default;
+        double pad[3] = {};
+    };
+    struct Shifted : Padding, Counter {};
+    struct Plain : LogicTable {};
+    testing::HeadlessGame g;
+    Plain plain;
+    Counter counter;
+    Shifted shifted;
+    counter.Triggers = {{"FlyHit", "OnHit"}};
+    shifted.Triggers = {{"FlyHit", "OnHit"}};
+    Value three[] = {Value(), Value(3)}, four[] = {Value(), Value(4)};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(g.logic().RaiseEvent(plain, "FlyHit", three).isNil());
+        g.logic().RaiseEvent(counter, "FlyHit", three);
+        g.logic().RaiseEvent(static_cast<LogicTable&>(static_cast<Counter&>(shifted)), "FlyHit", four);
+        EXPECT_EQ(counter.hits, round + 1);
+        EXPECT_EQ(counter.last, 3);
+        EXPECT_EQ(shifted.hits, round + 1);
+        EXPECT_EQ(shifted.last, 4);
+    }
+    EXPECT_TRUE(g.journal().contains("print", "event FlyHit raised on a table that is not a callback table"));
+}
+
 TEST(NumberFormat, GameStyle) {
     struct Case {
         double n;
@@ -165,6 +194,22 @@ TEST(Game, TwoGamesRunSideBySide) {
     EXPECT_EQ(a.logic().global().GetGold(), 1234);
     EXPECT_NE(b.logic().global().GetGold(), 1234);
     EXPECT_EQ(a.host().level().loads, b.host().level().loads);
+}
+
+// The host's frame call keeps the frame function it found: a later registration
+// under the name must still be the one that runs.
+TEST(Game, FrameFunctionRegisteredLaterRunsFromTheNextFrame) {
+    testing::HeadlessGame g;
+    g.Boot();
+    g.logic().Update();
+    int first = 0, second = 0;
+    g.logic().registerFunction("Update", [&](Args) { return Value(++first); });
+    g.logic().Update();
+    g.logic().registerFunction("Update", [&](Args) { return Value(++second); });
+    g.logic().Update();
+    g.logic().Update();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
 }
 
 }  // namespace

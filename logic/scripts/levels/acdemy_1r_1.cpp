@@ -63,7 +63,7 @@ Value Acdemy1rStory::Route(const RoutedCall& call, const Value& a, const Value& 
 
 void Acdemy1rStory::Tip(std::string_view key, bool tap) const { game().module<library>().SetTeachInfo(key, {}, tap); }
 void Acdemy1rStory::ClosePrompt() const { game().module<library>().ClosePrompt(); }
-bool Acdemy1rStory::Mailed(std::string_view word) const { return game().global().GetGlobalMsg().first == Value(std::string(word)); }
+bool Acdemy1rStory::Mailed(std::string_view word) const { return game().global().GlobalMsgIs(word); }
 void Acdemy1rStory::ClearMail() const { game().global().ResetGlobalMsg(); }
 void Acdemy1rStory::Analytics(std::string_view step) const {
     host().global().EventNoticeEx("tutorial_step", Value(std::string(step)));

@@ -89,7 +89,7 @@ void colosseum_1::Update() {
         if (row < wards.size()) game().module<create_trap>().createTrap(1, wards[row], m_lavaPos);
         m_timer = 0;
     }
-    if (g.GetGlobalMsg().first == Value("msg_dielose")) m_bLose = true;
+    if (g.GlobalMsgIs("msg_dielose")) m_bLose = true;
     if (h.global().GetEntityManager().GetEnemyCount() <= 0) {
         m_bWin = true;
         m_timer = 0;  // no ward once the field is clear

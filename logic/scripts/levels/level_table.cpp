@@ -32,7 +32,7 @@ void LevelScriptTable::AdvanceTimer() { m_levelTimer += host().global().ElapsedT
 
 bool LevelScriptTable::DeathWhileHeld() const {
     return !m_bWaveOn && !m_waveMgr.m_bLoseDie && !m_waveMgr.m_bLose && !m_waveMgr.m_bAbandoned &&
-           game().global().GetGlobalMsg().first == Value("msg_dielose");
+           game().global().GlobalMsgIs("msg_dielose");
 }
 
 void LevelScriptTable::UpdateWaves() {

@@ -96,7 +96,7 @@ void TownDayStory::Blink(const char* control, bool on) {
     else button.StopAnimation();
 }
 
-bool TownDayStory::Mailbox(const char* msg) const { return game().global().GetGlobalMsg().first == Value(msg); }
+bool TownDayStory::Mailbox(const char* msg) const { return game().global().GlobalMsgIs(msg ? msg : ""); }
 
 Enemy* TownDayStory::LessonEnemy(const char* id, const Vector3& at, std::optional<double> attackMode) {
     auto& lib = game().module<library>();
@@ -317,7 +317,7 @@ void town_2r_1::SetUpIntroduction() {
         Step{2, "Print1", true, [&lib](Scenario&) { lib.SetTeachInfo("teach_waveinterval", {}, true); }},
         Step{0, "Print1", false,
              [this, &lib, &gl](Scenario& sc) {
-                 if (gl.GetGlobalMsg().first != Value("skip_prompt")) return;
+                 if (!gl.GlobalMsgIs("skip_prompt")) return;
                  sc.nextStep();
                  gl.ResetGlobalMsg();
                  WaveSwitch(true);
