@@ -19,12 +19,12 @@ World::World(HostCore& core) : core_(core) {
     actors_.reserve(256);
     struck_.reserve(16);
     near_.reserve(256);
-    listedFrom_.reserve(256);
     tickers_.reserve(256);
     fighters_.reserve(256);
     auto p = std::make_unique<HPlayer>(*this, core_, nextId_++);
     player_ = p.get();
     live_.push_back(player_);
+    ++liveChanges_;
     all_.push_back(std::move(p));
 }
 
@@ -59,7 +59,10 @@ void World::AddEntityRef(Entity* e, double group) {
     st.groups |= 1u << g;
     groups_[g].push_back(c);
     ++groupCount_[g];
-    if (!wasIn && !st.hostPlaced) live_.push_back(c);
+    if (!wasIn && !st.hostPlaced) {
+        live_.push_back(c);
+        ++liveChanges_;
+    }
 }
 
 // Out of its last group an entity has left the scene for good; a second removal is harmless.
@@ -92,7 +95,7 @@ void World::retire(EntityCore& c) {
 void World::compact() {
     if (!dirty_) return;
     dirty_ = false;
-    std::erase_if(live_, [](EntityCore* c) { return !c->st.inScene(); });
+    if (std::erase_if(live_, [](EntityCore* c) { return !c->st.inScene(); }) > 0) ++liveChanges_;
     for (int g = 0; g < 32; ++g)
         if (groups_[g].size() != groupCount_[g])
             std::erase_if(groups_[g], [g](EntityCore* c) { return !c->st.inGroup(g); });
@@ -270,10 +273,10 @@ void World::tickActors() {
     }
 }
 
-// A kind never changes, so the lists hold while the walk holds what they were made from.
+// A kind never changes, so the lists hold while the walk is unchanged since they were made.
 void World::walkLists() {
-    if (live_ == listedFrom_) return;
-    listedFrom_ = live_;
+    if (listedAt_ == liveChanges_) return;
+    listedAt_ = liveChanges_;
     tickers_.clear();
     fighters_.clear();
     for (EntityCore* c : live_) {

@@ -185,6 +185,7 @@ public:
     void place(EntityCore& c) {
         c.st.hostPlaced = true;
         live_.push_back(&c);
+        ++liveChanges_;
     }
 
     // Scene (scene.cpp)
@@ -230,6 +231,7 @@ private:
     // heavy parts are, at the next scene load), so a handle never dangles.
     std::vector<std::unique_ptr<EntityCore>> all_;
     std::vector<EntityCore*> live_;        // in the scene, in creation order
+    unsigned long long liveChanges_ = 0;   // rises with every change to live_
     std::vector<EntityCore*> groups_[32];  // registration order; removed ones dropped lazily
     size_t groupCount_[32] = {};
     bool dirty_ = false;                   // something left the scene since the last compaction
@@ -281,9 +283,9 @@ private:
     std::vector<EntityCore*> struck_;
     std::vector<Near> near_;
     // The frame's walks over the scene's entities by kind, made from live_ again whenever
-    // it holds other entities than the lists were made from.
+    // it changed since the lists were made.
     void walkLists();
-    std::vector<EntityCore*> listedFrom_;
+    unsigned long long listedAt_ = ~0ull;  // liveChanges_ when the lists were made
     std::vector<EntityCore*> tickers_;   // the kinds with a frame handler
     std::vector<EntityCore*> fighters_;  // the kinds that count down to their next blow
     Pets pets_{*this, core_};
